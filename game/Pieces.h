@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Codes.h"
+#include "platform/Image.h"
+
+#include <array>
+
+class TMainWindow;
+class TPlateau;
+
+// One piece, or one lake cell, standing on the board or in the reserve.
+class TPion : public TImage {
+    Q_OBJECT
+public:
+    TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur);
+    ~TPion() override;
+
+    // Moves the control to the pixel position of a cell; the grid is not touched.
+    void Positionne(int colonne, int ligne);
+    int LitCode() const { return Code; }
+    int LitCouleur() const { return Couleur; }
+    int LitColonne() const { return Geometrie::ColonneDe(x()); }
+    int LitLigne() const { return Geometrie::LigneDe(y()); }
+
+    // Shows the piece as the side joueur (1 red, 0 blue) is to see it.
+    void AppliqueVue(unsigned char joueur, bool compose);
+
+    void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
+    void DoEndDrag(TImage* cible, int x, int y) override;
+
+private:
+    int Code;
+    int Couleur;
+    TPlateau* Plateau;
+};
+
+// A side's hand-over screen, laid over the board between turns.
+class TChangeJoueur : public TImage {
+    Q_OBJECT
+public:
+    TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose);
+    ~TChangeJoueur() override;
+
+    void Affiche();
+    void Click() override;
+    unsigned char LitJoueur() const { return Joueur; }
+
+private:
+    TPlateau* Plateau;
+    unsigned char Joueur;
+    bool Compose;
+};
+
+// Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
+// red, blue), eliminated (both, red, blue).
+using TComptes = std::array<std::array<int, 12>, 6>;
+
+// The board: its picture, the grid of pieces with the reserve columns, the eliminated
+// pieces and the two hand-over screens. It owns all of them.
+class TPlateau : public TImage {
+    Q_OBJECT
+public:
+    static constexpr int MaxElimines = 80;
+
+    TPlateau(TMainWindow* fenetre, bool compose);
+    ~TPlateau() override;
+
+    TPhase LitPhase() const { return Phase; }
+    void FixePhase(TPhase phase) { Phase = phase; }
+    bool LitAvecReserve() const { return AvecReserve; }
+    bool EstCompose() const { return Compose; }
+    TMainWindow* Fenetre() const { return MainWindow; }
+
+    TPion* LitCase(int colonne, int ligne) const;
+    int LitNbElimines() const { return NbElimines; }
+    TPion* LitElimine(int i) const { return i >= 0 && i < NbElimines ? Elimines[i] : nullptr; }
+    TChangeJoueur* LitEcranRouge() const { return EcranRouge; }
+    TChangeJoueur* LitEcranBleu() const { return EcranBleu; }
+
+    // Puts a new piece on an empty cell (used to build a position from stored codes).
+    TPion* PosePion(int code, int colonne, int ligne);
+
+    // Move rules.
+    int VerifieDeplacement(int colonneDepart, int ligneDepart, int colonneArrivee,
+                           int ligneArrivee, bool Effectuer);
+    static QString MessageDeplacement(int resultat);
+
+    // Attack and combat.
+    void Attaque(int colonneAttaquant, int ligneAttaquant, int colonneCible, int ligneCible);
+    static int ResoudCombat(int codeAttaquant, int codeDefenseur);
+    void Elimine(int colonne, int ligne);
+
+    // Placement.
+    void AfficheReserve(bool avec);
+    bool RemplitReserve(unsigned char joueur);
+    bool PlacementComplet() const;
+    void PlacementAutomatique();
+    void VideReserve();
+
+    // Hand-over and concealment.
+    void PasseLaMain(unsigned char joueur);
+    void PrepareVue(unsigned char joueur);
+    void CachePions();
+    void MontrePions();
+    void CliqueEcran(unsigned char joueur);
+
+    // The 100 board cells' codes (−1 for an empty cell): cell k as entry k when telQuel,
+    // as entry 99 − k otherwise.
+    void ExportePosition(int codes[100], bool telQuel) const;
+
+    // Statistics: adds the board's counts into comptes.
+    void ComptePieces(TComptes& comptes) const;
+
+    void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
+
+private:
+    bool ReserveOccupee() const;
+    int VerifieChemin(int cD, int lD, int cA, int lA) const;
+    void Insere(TPion* pion);
+
+    TMainWindow* MainWindow;
+    TPhase Phase = phAttente;
+    bool AvecReserve = false;
+    bool Compose;
+    TPion* Cases[Geometrie::NbColonnes][Geometrie::NbLignes];
+    TPion* Elimines[MaxElimines];
+    int NbElimines = 0;
+    TChangeJoueur* EcranRouge = nullptr;
+    TChangeJoueur* EcranBleu = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Where the program lives: pictures, cursors, help pages, the settings file and the
+// high-score file are all beside the program file.
+namespace Application {
+
+// The program's folder with a trailing separator.
+QString Repertoire();
+
+// Tests point the program at a folder of their own.
+void FixeRepertoire(const QString& repertoire);
+
+// A relative name such as "res/map.bmp" resolved under the program's folder.
+QString Chemin(const QString& relatif);
+
+// Shows a top-level window: centred on the screen the first time, afterwards where it
+// was left.
+void Montre(QWidget* fenetre);
+
+// Centres a top-level window on its screen.
+void Centre(QWidget* fenetre);
+
+} // namespace Application

@@ -1,0 +1,101 @@
+#include "Dialogues.h"
+
+#include "Application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace Dialogues {
+namespace {
+
+QMessageBox::Icon IconeQt(TIcone icone) {
+    switch (icone) {
+    case TIcone::Information: return QMessageBox::Information;
+    case TIcone::Avertissement: return QMessageBox::Warning;
+    case TIcone::Erreur: return QMessageBox::Critical;
+    case TIcone::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class TRepondeurQt : public TRepondeur {
+public:
+    TReponse Message(const TMessage& m) override {
+        QMessageBox boite(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton,
+                          QApplication::activeWindow());
+        if (m.boutons == TBoutons::OuiNon) {
+            boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            boite.setDefaultButton(QMessageBox::Yes);
+        } else {
+            boite.setStandardButtons(QMessageBox::Ok);
+        }
+        int r = boite.exec();
+        if (m.boutons == TBoutons::Ok) return TReponse::Ok;
+        return r == QMessageBox::Yes ? TReponse::Oui : TReponse::Non;
+    }
+
+    QString Fichier(const TChoixFichier& c) override {
+        QFileDialog dlg(QApplication::activeWindow(), c.titre, c.repertoire, c.filtre);
+        dlg.setAcceptMode(c.sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dlg.setFileMode(c.sauver || !c.fichierDoitExister ? QFileDialog::AnyFile
+                                                           : QFileDialog::ExistingFile);
+        dlg.setDefaultSuffix(c.extension);
+        if (!c.nomPropose.isEmpty()) dlg.selectFile(c.nomPropose);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        return dlg.selectedFiles().first();
+    }
+
+    int Modal(QDialog* fenetre) override {
+        Application::Montre(fenetre);
+        return fenetre->exec();
+    }
+
+    bool OuvreUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+TRepondeurQt& RepondeurQt() {
+    static TRepondeurQt repondeur;
+    return repondeur;
+}
+
+TRepondeur* repondeurActuel = nullptr;
+
+TRepondeur& Repondeur() { return repondeurActuel ? *repondeurActuel : RepondeurQt(); }
+
+} // namespace
+
+void FixeRepondeur(TRepondeur* repondeur) { repondeurActuel = repondeur; }
+
+TReponse Message(const QString& texte, const QString& titre, TIcone icone, TBoutons boutons) {
+    return Repondeur().Message({texte, titre, icone, boutons});
+}
+
+void Erreur(const QString& texte) {
+    Message(texte, QStringLiteral("Erreur"), TIcone::Erreur);
+}
+
+void Information(const QString& texte) {
+    Message(texte, QStringLiteral("Message"), TIcone::Information);
+}
+
+bool Question(const QString& texte, const QString& titre) {
+    return Message(texte, titre, TIcone::Question, TBoutons::OuiNon) == TReponse::Oui;
+}
+
+QString Fichier(const TChoixFichier& choix) { return Repondeur().Fichier(choix); }
+
+int Modal(QDialog* fenetre) { return Repondeur().Modal(fenetre); }
+
+bool OuvreUrl(const QUrl& url) { return Repondeur().OuvreUrl(url); }
+
+bool OuvrePage(const QString& relatif) {
+    // The page is handed to the desktop as a file URL: no shell ever sees the path.
+    return OuvreUrl(QUrl::fromLocalFile(QFileInfo(Application::Chemin(relatif)).absoluteFilePath()));
+}
+
+} // namespace Dialogues

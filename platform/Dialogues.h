@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QUrl;
+
+// Every message box, question, file dialog, modal window and page opening goes through
+// here. The program uses the real Qt dialogs; tests install a TRepondeur that answers at
+// once, so no test ever waits for a person.
+namespace Dialogues {
+
+enum class TIcone { Information, Avertissement, Erreur, Question };
+enum class TBoutons { Ok, OuiNon };
+enum class TReponse { Ok, Oui, Non };
+
+struct TMessage {
+    QString texte;
+    QString titre;
+    TIcone icone;
+    TBoutons boutons;
+};
+
+// What a file dialog is to show.
+struct TChoixFichier {
+    bool sauver = false;       // save dialog rather than open dialog
+    QString titre;             // "Ouvrir une partie ..."
+    QString filtre;            // Qt filter text, e.g. "Kel Tarvolen Game (*.ktg)"
+    QString extension;         // added when the user types none, e.g. "ktg"
+    QString repertoire;        // where the dialog starts
+    QString nomPropose;        // proposed file name in a save dialog
+    bool fichierDoitExister = true;
+};
+
+class TRepondeur {
+public:
+    virtual ~TRepondeur() = default;
+    virtual TReponse Message(const TMessage& message) = 0;
+    // Full path of the chosen file, empty when the user cancels.
+    virtual QString Fichier(const TChoixFichier& choix) = 0;
+    // Runs a modal window and returns its result code.
+    virtual int Modal(QDialog* fenetre) = 0;
+    // Hands a page or link to the user's default program.
+    virtual bool OuvreUrl(const QUrl& url) = 0;
+};
+
+// Installs another answerer (nullptr restores the real dialogs). Not owned.
+void FixeRepondeur(TRepondeur* repondeur);
+
+TReponse Message(const QString& texte, const QString& titre, TIcone icone,
+                 TBoutons boutons = TBoutons::Ok);
+// "Erreur" box with the error icon.
+void Erreur(const QString& texte);
+// "Message" box with the information icon.
+void Information(const QString& texte);
+// "Question" with yes and no; true only on yes.
+bool Question(const QString& texte, const QString& titre = QStringLiteral("Question"));
+
+QString Fichier(const TChoixFichier& choix);
+int Modal(QDialog* fenetre);
+bool OuvreUrl(const QUrl& url);
+// Opens a file under the program's folder (a help page) with the default program.
+bool OuvrePage(const QString& relatif);
+
+} // namespace Dialogues

@@ -1,0 +1,261 @@
+#include "FichierIni.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <limits>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+// The name-taking constructors: QStringConverter's own list has no Windows-1252, the name is
+// resolved by ICU.
+const char* const CodePage = "windows-1252";
+
+QString DepuisCodePage(const QByteArray& octets) {
+    QStringDecoder decodeur(CodePage);
+    Q_ASSERT(decodeur.isValid());
+    return decodeur.decode(octets);
+}
+
+// The characters the code page can hold, found by decoding each of its 256 bytes: anything
+// else is replaced by "?" before encoding, because the encoder alone would write 0x1A (or a
+// "best fit" look-alike) and the player would find a control character in the file.
+bool DansCodePage(char16_t c) {
+    static const std::unordered_set<char16_t> jeu = [] {
+        std::unordered_set<char16_t> caracteres;
+        for (int octet = 0; octet < 256; ++octet) {
+            const QString texte = DepuisCodePage(QByteArray(1, char(octet)));
+            if (texte.size() == 1 && texte[0] != QChar::ReplacementCharacter)
+                caracteres.insert(texte[0].unicode());
+        }
+        return caracteres;
+    }();
+    return jeu.count(c) != 0;
+}
+
+QByteArray VersCodePage(const QString& texte) {
+    QString sur;
+    sur.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
+            ++i; // one character outside the BMP gives one "?", not two
+            sur += u'?';
+        } else {
+            sur += DansCodePage(c.unicode()) ? c : QChar(u'?');
+        }
+    }
+    QStringEncoder encodeur(CodePage);
+    Q_ASSERT(encodeur.isValid());
+    return encodeur.encode(sur);
+}
+
+bool EstBlanc(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r';
+}
+
+QString Rogne(QStringView texte) {
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && EstBlanc(texte[debut])) ++debut;
+    while (fin > debut && EstBlanc(texte[fin - 1])) --fin;
+    return texte.mid(debut, fin - debut).toString();
+}
+
+// What we write must stay on its line and read back the same.
+QString SurUneLigne(const QString& texte) {
+    QString ligne = texte;
+    ligne.replace(u'\r', u' ').replace(u'\n', u' ');
+    return Rogne(ligne);
+}
+
+bool MemeNom(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int ValeurChiffre(QChar c, int base) {
+    const char16_t u = c.unicode();
+    int valeur = base; // not a digit
+    if (u >= u'0' && u <= u'9')
+        valeur = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        valeur = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+        valeur = u - u'A' + 10;
+    return valeur < base ? valeur : -1;
+}
+
+// By hand rather than QString::toInt: base 0 would read "010" as octal, and base 10 lets
+// through things players never write (inner blanks, non-ASCII digits).
+std::optional<int> LitNombre(QStringView texte) {
+    int base = 10;
+    bool negatif = false;
+    if (texte.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        texte = texte.mid(2);
+    } else if (texte.startsWith(u'-') || texte.startsWith(u'+')) {
+        negatif = texte.startsWith(u'-');
+        texte = texte.mid(1);
+    }
+    if (texte.isEmpty()) return std::nullopt;
+    const qint64 limite = negatif ? -qint64(std::numeric_limits<int>::min())
+                                  : qint64(std::numeric_limits<int>::max());
+    qint64 valeur = 0;
+    for (QChar c : texte) {
+        const int chiffre = ValeurChiffre(c, base);
+        if (chiffre < 0) return std::nullopt;
+        valeur = valeur * base + chiffre;
+        if (valeur > limite) return std::nullopt;
+    }
+    return int(negatif ? -valeur : valeur);
+}
+
+} // namespace
+
+TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
+    QFile fichier(chemin);
+    if (!fichier.exists()) return;
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        erreur_ = fichier.errorString();
+        return;
+    }
+    const QByteArray contenu = fichier.readAll();
+    QList<QByteArray> lignes = contenu.split('\n');
+    if (lignes.last().isEmpty()) lignes.removeLast(); // the file ends with a line end
+    for (QByteArray& ligne : lignes) {
+        if (ligne.endsWith('\r')) ligne.chop(1);
+        lignes_.append(Analyse(ligne));
+    }
+}
+
+TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets) {
+    TLigne ligne;
+    ligne.octets = octets;
+    const QString texte = Rogne(DepuisCodePage(octets));
+    if (texte.isEmpty()) ligne.genre = gVide;
+    if (texte.isEmpty() || texte.startsWith(u';') || texte.startsWith(u'#')) return ligne;
+    if (texte.startsWith(u'[')) {
+        const qsizetype fin = texte.indexOf(u']');
+        if (fin > 0) {
+            ligne.genre = gSection;
+            ligne.nom = Rogne(QStringView(texte).mid(1, fin - 1));
+        }
+        return ligne;
+    }
+    const qsizetype egal = texte.indexOf(u'=');
+    if (egal > 0) {
+        ligne.genre = gCle;
+        ligne.nom = Rogne(QStringView(texte).left(egal));
+        ligne.valeur = Rogne(QStringView(texte).mid(egal + 1));
+    }
+    return ligne;
+}
+
+qsizetype TFichierIni::ChercheCle(const QString& section, const QString& cle) const {
+    // Lines before the first section belong to the section with no name. A section that
+    // appears twice is searched in both places, in file order.
+    bool dedans = section.isEmpty();
+    for (qsizetype i = 0; i < lignes_.size(); ++i) {
+        const TLigne& ligne = lignes_[i];
+        if (ligne.genre == gSection)
+            dedans = MemeNom(ligne.nom, section);
+        else if (dedans && ligne.genre == gCle && MemeNom(ligne.nom, cle))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TFichierIni::PlacePourNouvelleCle(const QString& section) const {
+    qsizetype debut = 0; // first line of the section's first block, after its header
+    if (!section.isEmpty()) {
+        debut = -1;
+        for (qsizetype i = 0; i < lignes_.size() && debut < 0; ++i)
+            if (lignes_[i].genre == gSection && MemeNom(lignes_[i].nom, section)) debut = i + 1;
+        if (debut < 0) return -1;
+    }
+    qsizetype derniereCle = -1, dernierTexte = -1;
+    for (qsizetype i = debut; i < lignes_.size() && lignes_[i].genre != gSection; ++i) {
+        if (lignes_[i].genre == gCle) derniereCle = i;
+        if (lignes_[i].genre != gVide) dernierTexte = i;
+    }
+    // After the last key; in a section without keys, after what it holds (its header, or the
+    // comments at the top of the file), never among the blank lines before the next section.
+    if (derniereCle >= 0) return derniereCle + 1;
+    return dernierTexte >= 0 ? dernierTexte + 1 : debut;
+}
+
+QString TFichierIni::LitTexte(const QString& section, const QString& cle,
+                              const QString& defaut) const {
+    const qsizetype i = ChercheCle(Rogne(section), Rogne(cle));
+    return i < 0 ? defaut : lignes_[i].valeur;
+}
+
+int TFichierIni::LitEntier(const QString& section, const QString& cle, int defaut) const {
+    const qsizetype i = ChercheCle(Rogne(section), Rogne(cle));
+    return i < 0 ? defaut : LitNombre(lignes_[i].valeur).value_or(defaut);
+}
+
+bool TFichierIni::LitBooleen(const QString& section, const QString& cle, bool defaut) const {
+    const qsizetype i = ChercheCle(Rogne(section), Rogne(cle));
+    if (i < 0) return defaut;
+    const std::optional<int> nombre = LitNombre(lignes_[i].valeur);
+    return nombre ? *nombre != 0 : defaut;
+}
+
+void TFichierIni::EcritTexte(const QString& section, const QString& cle, const QString& valeur) {
+    const QString nomSection = SurUneLigne(section);
+    const QString nomCle = SurUneLigne(cle);
+    const QString texte = SurUneLigne(valeur);
+    // Names the file could not give back would make every save add one more line.
+    Q_ASSERT(!nomSection.contains(u']'));
+#ifndef QT_NO_DEBUG
+    const TLigne essai = Analyse(VersCodePage(nomCle + u'='));
+    Q_ASSERT(essai.genre == gCle && essai.nom == nomCle);
+#endif
+
+    const qsizetype existante = ChercheCle(nomSection, nomCle);
+    if (existante >= 0) {
+        // The key keeps the spelling the file gives it. The program writes back all its
+        // settings at once: a value that did not change leaves the player's line alone.
+        TLigne& ligne = lignes_[existante];
+        const TLigne nouvelle = Analyse(VersCodePage(ligne.nom + u'=' + texte));
+        if (nouvelle.valeur != ligne.valeur) ligne = nouvelle;
+        return;
+    }
+    const TLigne nouvelle = Analyse(VersCodePage(nomCle + u'=' + texte));
+    const qsizetype place = PlacePourNouvelleCle(nomSection);
+    if (place >= 0) {
+        lignes_.insert(place, nouvelle);
+        return;
+    }
+    if (!lignes_.isEmpty() && lignes_.last().genre != gVide) lignes_.append(Analyse(QByteArray()));
+    lignes_.append(Analyse(VersCodePage(u'[' + nomSection + u']')));
+    lignes_.append(nouvelle);
+}
+
+void TFichierIni::EcritEntier(const QString& section, const QString& cle, int valeur) {
+    EcritTexte(section, cle, QString::number(valeur));
+}
+
+void TFichierIni::EcritBooleen(const QString& section, const QString& cle, bool valeur) {
+    EcritTexte(section, cle, valeur ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TFichierIni::Enregistre() {
+    QByteArray contenu;
+    for (const TLigne& ligne : lignes_) contenu += ligne.octets + "\r\n";
+
+    // QSaveFile writes a temporary file next to the real one and renames it over the real one
+    // only when everything was written; its direct-write fallback stays off.
+    QSaveFile fichier(chemin_);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size() ||
+        !fichier.commit()) {
+        erreur_ = fichier.errorString();
+        return false; // the temporary file goes with `fichier`
+    }
+    erreur_.clear();
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Reads and writes the program's settings files.
+//
+// The format comes from Windows and players edit these files by hand, so it is kept exactly:
+// - the bytes are Windows-1252 ("é" is 0xE9, "€" 0x80); written lines end with CRLF, read
+//   lines may end with CRLF or LF;
+// - "[Section]" lines and "key=value" lines; blanks around section names, keys and values do
+//   not count; section and key names match whatever their case;
+// - values are raw text: no quoting, no escapes, so "C:\games\h.kth" or "a;b,c" read back as
+//   written;
+// - comments (";" or "#"), blank lines and lines we do not understand are written back
+//   untouched and in their place; only the lines we change are rebuilt;
+// - when a key appears twice in a section, the first one counts and is the one updated.
+//
+// QSettings cannot do this (it drops comments, sorts keys, writes UTF-8 and escapes
+// backslashes), hence this class. Nothing here shows a message: callers report failures.
+class TFichierIni {
+public:
+    // Reads the file at once. A missing file is an empty ini; so is an unreadable one, whose
+    // reason is then in Erreur().
+    explicit TFichierIni(const QString& chemin);
+
+    QString LitTexte(const QString& section, const QString& cle, const QString& defaut) const;
+    // Decimal with an optional sign, or hexadecimal after "0x"/"0X" ("010" is ten). Anything
+    // else, or a number outside the int range, gives the default.
+    int LitEntier(const QString& section, const QString& cle, int defaut) const;
+    // Read as an integer, any value but 0 meaning true; a value that is no integer gives the
+    // default.
+    bool LitBooleen(const QString& section, const QString& cle, bool defaut) const;
+
+    // An existing key gets its new value in place (a value that does not change leaves the
+    // player's line untouched). A new key goes at the end of its section (after its last key,
+    // before the blank lines that part it from the next section); a new section goes at the
+    // end of the file, after a blank line.
+    // The value is stored on one line, trimmed, in Windows-1252: line breaks become spaces
+    // and a character the code page lacks becomes "?". LitTexte then returns what the file
+    // will hold. Section and key names are the program's own: a section name must not hold
+    // "]", nor a key "=" or start with ";", "#" or "[".
+    void EcritTexte(const QString& section, const QString& cle, const QString& valeur);
+    void EcritEntier(const QString& section, const QString& cle, int valeur);
+    // Written as 1 or 0.
+    void EcritBooleen(const QString& section, const QString& cle, bool valeur);
+
+    // Writes the whole file through a temporary file that replaces it only once complete, so
+    // a failure (missing folder, no right to write, full disk) leaves the previous file as it
+    // was. False on failure, with the reason in Erreur().
+    bool Enregistre();
+    // The system's reason for the last failure to read or write the file; empty after a
+    // successful Enregistre().
+    QString Erreur() const { return erreur_; }
+
+private:
+    enum TGenre { gVide, gAutre, gSection, gCle }; // gAutre: comments and unknown lines
+    struct TLigne {
+        QByteArray octets; // as in the file, without the line end
+        TGenre genre = gAutre;
+        QString nom;    // section name or key, trimmed
+        QString valeur; // trimmed
+    };
+
+    static TLigne Analyse(const QByteArray& octets);
+    // Index of the line that holds the key, -1 when there is none.
+    qsizetype ChercheCle(const QString& section, const QString& cle) const;
+    // Where a new key of the section goes, -1 when the file has no such section.
+    qsizetype PlacePourNouvelleCle(const QString& section) const;
+
+    QString chemin_;
+    QList<TLigne> lignes_;
+    QString erreur_;
+};

@@ -1,0 +1,176 @@
+#include "Image.h"
+
+#include "Application.h"
+#include "Curseurs.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QDrag>
+#include <QHash>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Every live control by its id: a drag's data names its source by id, never by address,
+// so a drag that outlives its source finds nothing instead of a dangling pointer.
+QHash<quint64, TImage*>& Registre() {
+    static QHash<quint64, TImage*> registre;
+    return registre;
+}
+quint64 prochainId = 1;
+
+// The control that took the last drop, and where.
+QPointer<TImage> cibleDepot;
+QPoint pointDepot;
+
+QPixmap PictureCache(const QString& chemin, bool transparent) {
+    static QHash<QString, QPixmap> cache;
+    const QString cle = (transparent ? QStringLiteral("t:") : QStringLiteral("o:")) + chemin;
+    auto it = cache.constFind(cle);
+    if (it != cache.constEnd()) return *it;
+    QImage img(chemin);
+    if (img.isNull()) return {};
+    QPixmap pm = QPixmap::fromImage(img);
+    if (transparent) {
+        // The colour of the bottom-left pixel is the transparent colour.
+        QColor cle = img.pixelColor(0, img.height() - 1);
+        pm.setMask(pm.createMaskFromColor(cle, Qt::MaskInColor));
+    }
+    cache.insert(cle, pm);
+    return pm;
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent), id_(prochainId++) {
+    Registre().insert(id_, this);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+TImage::~TImage() { Registre().remove(id_); }
+
+bool TImage::ChargeImage(const QString& relatif) {
+    image_ = relatif;
+    pixmap_ = PictureCache(Application::Chemin(relatif), transparent_);
+    update();
+    return !pixmap_.isNull();
+}
+
+void TImage::FixeIndice(const QString& indice) { setToolTip(indice); }
+
+void TImage::FixeCurseur(int n) {
+    curseur_ = n;
+    if (n == 0)
+        unsetCursor();
+    else
+        setCursor(Curseurs::Curseur(n));
+}
+
+void TImage::DragOver(TImage*, int, int, TDragState, bool& accepte) { accepte = false; }
+
+void TImage::DoEndDrag(TImage*, int, int) {}
+
+void TImage::Click() { emit Clique(); }
+
+const char* TImage::TypeMime() { return "application/x-kel-tarvolen-piece"; }
+
+TImage* TImage::SourceDe(const QMimeData* donnees) {
+    if (!donnees || !donnees->hasFormat(TypeMime())) return nullptr;
+    return Registre().value(donnees->data(TypeMime()).toULongLong(), nullptr);
+}
+
+QMimeData* TImage::DonneesGlisser() const {
+    auto* donnees = new QMimeData;
+    donnees->setData(TypeMime(), QByteArray::number(id_));
+    return donnees;
+}
+
+void TImage::AcheveGlisser(TImage* source) {
+    TImage* cible = cibleDepot.data();
+    QPoint point = pointDepot;
+    cibleDepot = nullptr;
+    if (source) source->DoEndDrag(cible, point.x(), point.y());
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) return;
+    QPainter p(this);
+    if (centre_)
+        p.drawPixmap((width() - pixmap_.width()) / 2, (height() - pixmap_.height()) / 2, pixmap_);
+    else
+        p.drawPixmap(0, 0, pixmap_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        appuye_ = true;
+        pointAppui_ = e->position().toPoint();
+    }
+    e->accept();
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* e) {
+    if (!appuye_ || !(e->buttons() & Qt::LeftButton) || modeGlisser_ != dmAutomatic) return;
+    // A drag starts only past the usual distance, so that a click stays a click.
+    if ((e->position().toPoint() - pointAppui_).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    appuye_ = false;
+    LanceGlisser();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+    bool clic = appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    appuye_ = false;
+    if (clic) Click();
+}
+
+void TImage::LanceGlisser() {
+    QPointer<TImage> moi(this);
+    cibleDepot = nullptr;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DonneesGlisser());
+    // Only the drag cursor shows what is carried: the drag itself has an empty picture.
+    QPixmap vide(1, 1);
+    vide.fill(Qt::transparent);
+    drag->setPixmap(vide);
+    QPixmap curseur = Curseurs::Image(curseurGlisser_);
+    if (!curseur.isNull()) drag->setDragCursor(curseur, Qt::MoveAction);
+    Qt::DropAction action = drag->exec(Qt::MoveAction);
+    if (!moi) return;
+    if (action == Qt::IgnoreAction) cibleDepot = nullptr;
+    AcheveGlisser(this);
+}
+
+void TImage::dragEnterEvent(QDragEnterEvent* e) {
+    // Qt follows every enter with a move event, which gives the real answer.
+    if (SourceDe(e->mimeData()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TImage::dragMoveEvent(QDragMoveEvent* e) {
+    TImage* source = SourceDe(e->mimeData());
+    bool accepte = false;
+    const QPoint p = e->position().toPoint();
+    if (source) DragOver(source, p.x(), p.y(), dsDragMove, accepte);
+    if (accepte)
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TImage::dropEvent(QDropEvent* e) {
+    if (!SourceDe(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    cibleDepot = this;
+    pointDepot = e->position().toPoint();
+    e->acceptProposedAction();
+}

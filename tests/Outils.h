@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Dialogues.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+class TPion;
+class TPlateau;
+class TImage;
+
+// Answers every message box, file dialog and modal window at once, and remembers what was
+// asked.
+class TRepondeurTest : public Dialogues::TRepondeur {
+public:
+    QList<Dialogues::TMessage> messages;
+    QList<Dialogues::TReponse> reponses; // next answers to questions; "Oui" when empty
+    QStringList fichiers;                // next file names; cancel when empty
+    QList<QDialog*> modales;
+    QList<QUrl> urls;
+
+    Dialogues::TReponse Message(const Dialogues::TMessage& m) override;
+    QString Fichier(const Dialogues::TChoixFichier& choix) override;
+    int Modal(QDialog* fenetre) override;
+    bool OuvreUrl(const QUrl& url) override;
+
+    QStringList Textes() const;
+};
+
+// Creates every window of the program in a program folder of its own (pictures and pages
+// linked from the build), with the answerer in place. The settings file starts with
+// `ini` as its contents.
+class TFenetresTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the settings file, then creates the windows.
+    void Demarre(const QByteArray& ini = "[Interface]\r\nShowLogo=0\r\n");
+
+    QTemporaryDir dossier;
+    TRepondeurTest repondeur;
+    bool demarre = false;
+};
+
+// The folder of the test program, where the build put res/ and hlp/.
+QString RepertoireConstruction();

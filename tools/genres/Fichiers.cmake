@@ -1,0 +1,23 @@
+# Files written by kt_genres. The list is fixed: the program reads these names.
+# KT_RES_FICHIERS go to <build>/res (read at run time beside the program),
+# KT_EMB_FICHIERS go to <build>/embarque (compiled into the program as Qt resources).
+set(KT_RES_FICHIERS
+  map.bmp map_reserve.bmp
+  pion_vide.bmp pion_rouge.bmp pion_bleu.bmp
+  change_rouge.bmp change_bleu.bmp
+  splashscreen.bmp aboutlogo.bmp
+  pion_rouge.cur pion_bleu.cur)
+foreach(couleur rouge bleu)
+  foreach(kind 1 2 3 4 5 6 7 8 9 espion bombe drapeau)
+    list(APPEND KT_RES_FICHIERS pion_${couleur}_${kind}.bmp pion_${couleur}_${kind}.cur)
+  endforeach()
+endforeach()
+set(KT_EMB_FICHIERS
+  curseur_main.cur icone.png texture.png
+  outil_00.png outil_01.png outil_02.png outil_03.png outil_04.png outil_05.png
+  outil_06.png outil_07.png outil_08.png outil_09.png outil_10.png outil_11.png
+  outil_12.png outil_13.png outil_14.png outil_15.png outil_16.png
+  bouton_placer.png bouton_auto.png bouton_valider.png bouton_commencer.png
+  bouton_ok.png bouton_fermer.png bouton_annuler.png bouton_aide.png bouton_defaut.png
+  bouton_parcourir.png bouton_stats.png bouton_scores.png bouton_rafraichir.png
+  bouton_effacer.png onglet_interface.png onglet_jeu.png)

@@ -1,0 +1,14 @@
+// Kel Tarvolen — picture generator: the hand cursor.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+namespace kt {
+
+// Hotspot of the hand: the tip of the index finger.
+inline constexpr QPoint kPointeMain{10, 1};
+
+QImage imageMain(); // 32 × 32 with alpha
+
+} // namespace kt

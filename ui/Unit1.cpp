@@ -1,0 +1,120 @@
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+#include "platform/Application.h"
+#include "platform/Dialogues.h"
+#include "platform/Image.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <stdexcept>
+
+TSplashScreen* SplashScreen = nullptr;
+
+TSplashScreen::TSplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Bienvenue dans `Kel Tarvolen´"));
+    setFixedSize(571, 535);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette noir = palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    setPalette(noir);
+    setAutoFillBackground(true);
+    Splash = new TImage(this);
+    Splash->setAcceptDrops(false);
+    Splash->FixeCentre(true);
+    Splash->setGeometry(2, 2, 567, 531);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(3000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TSplashScreen::SplashClick);
+    connect(Splash, &TImage::Clique, this, &TSplashScreen::SplashClick);
+    if (MainWindow && MainWindow->LitShowLogo()) {
+        if (!Splash->ChargeImage(QStringLiteral("res/splashscreen.bmp")))
+            throw std::runtime_error("Impossible de lire l'image « res/splashscreen.bmp ».");
+        Application::Montre(this);
+        Timer1->start();
+    } else {
+        close();
+    }
+}
+
+void TSplashScreen::SplashClick() {
+    Timer1->stop();
+    close();
+}
+
+void TSplashScreen::paintEvent(QPaintEvent*) {
+    // A thin border around the black picture.
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.setPen(QPen(QColor(90, 90, 90), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+namespace Demarrage {
+
+bool CreeFenetres() {
+    try {
+        MainWindow = new TMainWindow;
+        SplashScreen = new TSplashScreen;
+        OptionsDLG = new TOptionsDLG(MainWindow);
+        AboutDLG = new TAboutDLG(MainWindow);
+        StatWindow = new TStatWindow;
+        CombatWindow = new TCombatWindow(MainWindow);
+        ReseauWindow = new TReseauWindow(MainWindow);
+        VainqueurWindow = new TVainqueurWindow(MainWindow);
+        HighscoresWindow = new THighscoresWindow(MainWindow);
+        StatWindow->setAttribute(Qt::WA_QuitOnClose, false);
+        return true;
+    } catch (const std::exception& e) {
+        // The usual report of what went wrong, then the closing message.
+        Dialogues::Message(QString::fromUtf8(e.what()), QStringLiteral("Kel Tarvolen"),
+                           Dialogues::TIcone::Erreur);
+        Dialogues::Erreur(QStringLiteral(
+            "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être fermé, "
+            "et ceci pour suivre l'esprit Windows."));
+        DetruitFenetres();
+        return false;
+    }
+}
+
+void DetruitFenetres() {
+    // The game goes first: its board lives among the main window's controls.
+    if (MainWindow) {
+        delete MainWindow->Partie;
+        MainWindow->Partie = nullptr;
+    }
+    delete StatWindow;
+    StatWindow = nullptr;
+    delete SplashScreen;
+    SplashScreen = nullptr;
+    // The dialogs are children of the main window and go with it.
+    delete MainWindow;
+    MainWindow = nullptr;
+    OptionsDLG = nullptr;
+    AboutDLG = nullptr;
+    CombatWindow = nullptr;
+    ReseauWindow = nullptr;
+    VainqueurWindow = nullptr;
+    HighscoresWindow = nullptr;
+}
+
+int Lance() {
+    if (!CreeFenetres()) return 0;
+    MainWindow->show();
+    if (SplashScreen->isVisible()) SplashScreen->raise();
+    QApplication::exec();
+    DetruitFenetres();
+    return 0;
+}
+
+} // namespace Demarrage

@@ -1,0 +1,491 @@
+#include "Unit3.h"
+
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit9.h"
+#include "game/Codes.h"
+#include "game/Partie.h"
+#include "platform/Application.h"
+#include "platform/Curseurs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+TMainWindow* MainWindow = nullptr;
+
+// The strip along the top that holds the tool bar; with flat buttons its texture shows
+// through.
+class TCoolBar : public QWidget {
+public:
+    explicit TCoolBar(QWidget* parent) : QWidget(parent), texture_(":/embarque/texture.png") {}
+    void FixeTexture(bool avec) {
+        avecTexture_ = avec;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (avecTexture_ && !texture_.isNull())
+            p.drawTiledPixmap(rect(), texture_);
+        else
+            p.fillRect(rect(), palette().window());
+        p.setPen(palette().dark().color());
+        p.drawLine(0, height() - 1, width(), height() - 1);
+    }
+
+private:
+    QPixmap texture_;
+    bool avecTexture_ = true;
+};
+
+namespace {
+constexpr int LargeurBouton = 27;
+constexpr int HauteurBarre = 30;
+constexpr int HauteurEtat = 20;
+} // namespace
+
+TMainWindow::TMainWindow() {
+    setWindowTitle(QStringLiteral("Kel Tarvolen"));
+    setWindowIcon(QIcon(QStringLiteral(":/embarque/icone.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    for (int i = 0; i < 17; ++i)
+        ImageList1.append(QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
+
+    Zone = new QWidget(this);
+    setCentralWidget(Zone);
+    CoolBar1 = new TCoolBar(Zone);
+    CoolBar1->setGeometry(0, 0, 444, HauteurBarre);
+    ToolBar1 = new QWidget(CoolBar1);
+    ToolBar1->setGeometry(0, 2, 444, 26);
+    StatusBar1 = new QLabel(Zone);
+    StatusBar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->setToolTip(QStringLiteral("Déplacement précédent"));
+    StatusBar1->setIndent(4);
+    TimerDepl = new QTimer(this);
+    connect(TimerDepl, &QTimer::timeout, this, &TMainWindow::TimerDeplTimer);
+
+    CreeMenus();
+    CreeBarreOutils();
+    CreeBoutonsPlacement();
+    FixeTailleClient(444, 457);
+    EtatReplay(false, false, false, true);
+    Centre();
+
+    Partie = nullptr;
+    RepertoireProgramme = Application::Repertoire();
+    ChargeCurseurs();
+    CreeDialoguesFichiers();
+    ChargeOptions(this);
+}
+
+TMainWindow::~TMainWindow() {
+    delete Partie;
+    Partie = nullptr;
+    if (MainWindow == this) MainWindow = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Construction
+
+void TMainWindow::CreeMenus() {
+    auto action = [this](const QString& texte, int image, const QKeySequence& raccourci,
+                         void (TMainWindow::*slot)()) {
+        auto* a = new QAction(ImageList1.value(image), texte, this);
+        if (!raccourci.isEmpty()) a->setShortcut(raccourci);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* jeu = menuBar()->addMenu(QStringLiteral("&Jeu"));
+    M_Nouveau = action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
+    M_Reseau = action("Nouveau jeu &réseau ...", 15, {}, &TMainWindow::M_ReseauClick);
+    M_Composer = action("Com&poser", 6, {}, &TMainWindow::M_ComposerClick);
+    M_Charger = action("&Ouvrir ...", 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
+    M_Sauver = action("&Sauver ...", 16, QKeySequence("Ctrl+S"), &TMainWindow::M_SauverClick);
+    M_Stats = action("S&tatistiques ...", 9, QKeySequence("F8"), &TMainWindow::M_StatsClick);
+    M_Scores = action("&Meilleurs scores ...", 11, {}, &TMainWindow::M_ScoresClick);
+    M_Options = action("Opt&ions ...", 1, {}, &TMainWindow::M_OptionsClick);
+    M_Quitter = action("&Quitter", 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
+    jeu->addActions({M_Nouveau, M_Reseau, M_Composer});
+    jeu->addSeparator();
+    jeu->addActions({M_Charger, M_Sauver});
+    jeu->addSeparator();
+    jeu->addActions({M_Stats, M_Scores, M_Options});
+    jeu->addSeparator();
+    jeu->addAction(M_Quitter);
+
+    QMenu* replays = menuBar()->addMenu(QStringLiteral("&Historique"));
+    M_Replay = action("&Charger ...", 10, {}, &TMainWindow::M_ReplayClick);
+    M_Auto = action("Replay &Automatique", 14, QKeySequence("F3"), &TMainWindow::B_AutoClick);
+    M_Manuel = action("Replay &Manuel", 13, QKeySequence("F4"), &TMainWindow::B_ManuelClick);
+    M_MovNext = action("Déplacement &suivant", 12, QKeySequence("F5"), &TMainWindow::M_MovNextClick);
+    auto* radio = new QActionGroup(this);
+    for (QAction* a : {M_Auto, M_Manuel}) {
+        a->setCheckable(true);
+        radio->addAction(a);
+    }
+    replays->addAction(M_Replay);
+    replays->addSeparator();
+    replays->addActions({M_Auto, M_Manuel, M_MovNext});
+
+    QMenu* aides = menuBar()->addMenu(QStringLiteral("&Aide"));
+    M_Aide = action("&Rubriques d'aide", 7, QKeySequence("F1"), &TMainWindow::M_AideClick);
+    M_About = action("&A propos de ...", 3, {}, &TMainWindow::M_AboutClick);
+    aides->addActions({M_Aide, M_About});
+
+    M_Reseau->setEnabled(false);
+    M_Sauver->setEnabled(false);
+    M_Stats->setEnabled(false);
+}
+
+QToolButton* TMainWindow::Bouton(int gauche, const QString& indice, int image,
+                                 void (TMainWindow::*action)()) {
+    auto* b = new QToolButton(ToolBar1);
+    b->setGeometry(gauche, 0, LargeurBouton, 26);
+    b->setIcon(ImageList1.value(image));
+    b->setIconSize(QSize(16, 16));
+    b->setToolTip(indice);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, action);
+    return b;
+}
+
+void TMainWindow::CreeBarreOutils() {
+    B_Nouveau = Bouton(0, "Nouveau jeu local", 0, &TMainWindow::M_NouveauClick);
+    B_Reseau = Bouton(27, "Nouveau jeu réseau", 15, &TMainWindow::M_ReseauClick);
+    B_Composer = Bouton(54, "Composer une partie", 6, &TMainWindow::M_ComposerClick);
+    B_Charger = Bouton(81, "Charger une partie", 8, &TMainWindow::M_ChargerClick);
+    B_Sauver = Bouton(108, "Sauvegarder la partie en cours", 16, &TMainWindow::M_SauverClick);
+    B_Stats = Bouton(135, "Statistiques de la partie en cours", 9, &TMainWindow::M_StatsClick);
+    B_Scores = Bouton(162, "Affiche le tableau des meilleurs scores", 11, &TMainWindow::M_ScoresClick);
+    B_Options = Bouton(189, "Changer les options", 1, &TMainWindow::M_OptionsClick);
+    B_Quitter = Bouton(216, "Quitter le programme", 2, &TMainWindow::M_QuitterClick);
+    B_Replay = Bouton(260, "Charger un historique pour voir le replay", 10, &TMainWindow::M_ReplayClick);
+    B_Auto = Bouton(287, "Rejouer automatiquement", 14, &TMainWindow::B_AutoClick);
+    B_Manuel = Bouton(314, "Rejouer manuellement", 13, &TMainWindow::B_ManuelClick);
+    B_MovNext = Bouton(341, "Mouvement suivant", 12, &TMainWindow::M_MovNextClick);
+    B_Aide = Bouton(385, "Rubriques d'aide", 7, &TMainWindow::M_AideClick);
+    B_About = Bouton(412, "À propos de Tarvolen", 3, &TMainWindow::M_AboutClick);
+    // The two replay modes are check buttons of one group: one stays down.
+    auto* groupe = new QButtonGroup(this);
+    for (QToolButton* b : {B_Auto, B_Manuel}) {
+        b->setCheckable(true);
+        groupe->addButton(b);
+    }
+    for (int gauche : {243, 368}) {
+        auto* sep = new QFrame(ToolBar1);
+        sep->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        sep->setGeometry(gauche + 7, 3, 3, 20);
+    }
+    for (QToolButton* b : {B_Reseau, B_Sauver, B_Stats, B_Auto, B_Manuel, B_MovNext})
+        b->setEnabled(false);
+}
+
+QPushButton* TMainWindow::BoutonPlacement(int gauche, const QString& texte, const QString& indice,
+                                          const QString& image, void (TMainWindow::*action)()) {
+    auto* b = new QPushButton(QIcon(":/embarque/" + image + ".png"), texte, Zone);
+    b->setGeometry(gauche, 475, 156, 25);
+    b->setToolTip(indice);
+    b->setEnabled(false);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, action);
+    return b;
+}
+
+void TMainWindow::CreeBoutonsPlacement() {
+    const QString placer = QStringLiteral("Placer les pions");
+    const QString autom = QStringLiteral("Placer automatiquement");
+    const QString indiceAuto = QStringLiteral("Placer automatiquement les pièces restantes");
+    const QString indiceOk = QStringLiteral("Confirmer le placement des pions");
+    BJoueurRouge = BoutonPlacement(0, placer, "Placer les pions (Joueur rouge)", "bouton_placer",
+                                   &TMainWindow::BJoueurRougeClick);
+    BJoueurBleu = BoutonPlacement(0, placer, "Placer les pions (Joueur bleu)", "bouton_placer",
+                                  &TMainWindow::BJoueurBleuClick);
+    BJoueurRougeAuto = BoutonPlacement(156, autom, indiceAuto, "bouton_auto",
+                                       &TMainWindow::BJoueurRougeAutoClick);
+    BJoueurBleuAuto = BoutonPlacement(156, autom, indiceAuto, "bouton_auto",
+                                      &TMainWindow::BJoueurBleuAutoClick);
+    BJoueurRougeOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
+                                     &TMainWindow::BJoueurRougeOKClick);
+    BJoueurBleuOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
+                                    &TMainWindow::BJoueurBleuOKClick);
+    BCommencer = BoutonPlacement(468, "Commencer la partie", "Commencer la partie",
+                                 "bouton_commencer", &TMainWindow::BCommencerClick);
+}
+
+void TMainWindow::CreeDialoguesFichiers() {
+    const QString jeu = QStringLiteral("Kel Tarvolen Game (*.ktg)");
+    const QString hist = QStringLiteral("Kel Tarvolen History (*.kth)");
+    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", RepertoireProgramme, {}, true};
+    SDSauver = {true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme,
+                "Saved game", false};
+    ODReplay = {false, "Charger un historique pour le replay ...", hist, "kth",
+                RepertoireProgramme, {}, true};
+    SDReplay = {true, "Choisir un nom de fichier pour enregistrer l'historique ...", hist, "kth",
+                RepertoireProgramme, "Historique", false};
+}
+
+void TMainWindow::ChargeCurseurs() {
+    // A cursor that cannot be read stays the arrow; nothing is reported.
+    for (int n = 1; n <= 26; ++n)
+        Curseurs::ChargeFichier(n, RepertoireProgramme + Codes::FichierCurseur(n));
+    Curseurs::ChargeMain();
+}
+
+// ---------------------------------------------------------------------------------------
+// Client area
+
+void TMainWindow::InsereControle(QWidget* controle) {
+    controle->setParent(Zone);
+    controle->raise();
+    controle->show();
+}
+
+void TMainWindow::RetireControle(QWidget* controle) {
+    controle->hide();
+    controle->setParent(nullptr);
+}
+
+void TMainWindow::FixeTailleClient(int largeur, int hauteur) {
+    Zone->setFixedSize(largeur, hauteur);
+    CoolBar1->resize(largeur, HauteurBarre);
+    ToolBar1->resize(largeur, ToolBar1->height());
+    StatusBar1->setGeometry(0, hauteur - HauteurEtat, largeur, HauteurEtat);
+    setFixedSize(largeur, hauteur + menuBar()->sizeHint().height());
+}
+
+QSize TMainWindow::TailleClient() const { return Zone->size(); }
+
+void TMainWindow::Centre() { Application::Centre(this); }
+
+void TMainWindow::FixeTexteEtat(const QString& texte) { StatusBar1->setText(texte); }
+
+QString TMainWindow::LitTexteEtat() const { return StatusBar1->text(); }
+
+// ---------------------------------------------------------------------------------------
+// Operations
+
+void TMainWindow::RemplaceJeu(bool compose) {
+    ActiveStatistiques(false);
+    ActiveSauvegarde(false);
+    delete Partie;
+    Partie = nullptr;
+    Partie = new TPartie(this, compose);
+}
+
+void TMainWindow::NouveauJeu() { RemplaceJeu(false); }
+
+void TMainWindow::ActiveStatistiques(bool actif) {
+    B_Stats->setEnabled(actif);
+    M_Stats->setEnabled(actif);
+}
+
+void TMainWindow::ActiveSauvegarde(bool actif) {
+    B_Sauver->setEnabled(actif);
+    M_Sauver->setEnabled(actif);
+}
+
+void TMainWindow::EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) {
+    B_Manuel->setChecked(manuelEnfonce);
+    M_Manuel->setChecked(manuelEnfonce);
+    if (!manuelEnfonce) {
+        // Neither mode stays selected: lift the exclusive groups for a moment.
+        for (QToolButton* b : {B_Auto, B_Manuel}) {
+            b->group()->setExclusive(false);
+            b->setChecked(false);
+            b->group()->setExclusive(true);
+        }
+        M_Manuel->actionGroup()->setExclusive(false);
+        M_Manuel->setChecked(false);
+        M_Auto->setChecked(false);
+        M_Manuel->actionGroup()->setExclusive(true);
+    }
+    B_Auto->setEnabled(autom);
+    M_Auto->setEnabled(autom);
+    B_Manuel->setEnabled(manuel);
+    M_Manuel->setEnabled(manuel);
+    B_MovNext->setEnabled(suivant);
+    M_MovNext->setEnabled(suivant);
+}
+
+void TMainWindow::ErreurFormat() {
+    Dialogues::Erreur(QStringLiteral("Format de fichier incorrect"));
+    ActiveStatistiques(false);
+}
+
+bool TMainWindow::ConfirmeQuitter() {
+    if (ConfirmExit &&
+        !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
+                             QStringLiteral("Quitter")))
+        return false;
+    delete Partie;
+    Partie = nullptr;
+    return true;
+}
+
+void TMainWindow::EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom,
+                                bool valider, bool commencer) {
+    BCommencer->setVisible(visible);
+    BCommencer->setEnabled(commencer);
+    if (!visible) {
+        for (QPushButton* b : {BJoueurRouge, BJoueurRougeAuto, BJoueurRougeOK, BJoueurBleu,
+                               BJoueurBleuAuto, BJoueurBleuOK})
+            b->hide();
+        return;
+    }
+    QPushButton* const rouges[3] = {BJoueurRouge, BJoueurRougeAuto, BJoueurRougeOK};
+    QPushButton* const bleus[3] = {BJoueurBleu, BJoueurBleuAuto, BJoueurBleuOK};
+    QPushButton* const* montres;
+    QPushButton* const* caches;
+    if (joueur == Codes::JoueurRouge) {
+        montres = rouges;
+        caches = bleus;
+    } else if (joueur == Codes::JoueurBleu) {
+        montres = bleus;
+        caches = rouges;
+    } else {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        montres[i]->show();
+        caches[i]->hide();
+    }
+    montres[0]->setEnabled(placer);
+    montres[1]->setEnabled(autom);
+    montres[2]->setEnabled(valider);
+}
+
+void TMainWindow::OKClick() {
+    if (!Partie) return;
+    if (!Partie->ValidePlacement()) {
+        if (Partie->EstCompose()) {
+            Dialogues::Message(QStringLiteral("Le drapeau n'a pas été placé"),
+                               QStringLiteral("Message"), Dialogues::TIcone::Avertissement);
+            return;
+        }
+        if (!Dialogues::Question(QStringLiteral("Toutes les pièces n'ont pas été placées\nVoulez-vous "
+                                                "placer automatiquement les pièces restantes ?")))
+            return;
+        Partie->PlaceAutomatiquement(true);
+    } else {
+        Partie->ConfirmePlacement();
+    }
+    FixeTexteEtat(QString());
+    Partie->FinDeTour();
+    if (Partie->EstCompose()) BCommencerClick();
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings
+
+void TMainWindow::FixeToolbarStyle(bool plat) {
+    ToolbarStyle = plat;
+    ToolBar1->setFixedHeight(plat ? 26 : HauteurBarre);
+    ToolBar1->move(0, plat ? 2 : 0);
+    for (QToolButton* b : ToolBar1->findChildren<QToolButton*>()) {
+        b->setAutoRaise(plat);
+        b->resize(LargeurBouton, plat ? 26 : HauteurBarre - 2);
+    }
+    CoolBar1->FixeTexture(plat);
+}
+
+void TMainWindow::FixeReplay(int style, const QString& fichier) {
+    ReplayStyle = static_cast<unsigned char>(style);
+    ReplayFile = fichier.left(255);
+}
+
+int TMainWindow::LitReplay(QString* fichier) const {
+    if (fichier) *fichier = ReplayFile;
+    return ReplayStyle;
+}
+
+void TMainWindow::FixeReplaySpeed(int n) {
+    ReplaySpeed = n;
+    TimerDepl->setInterval(n * 50 + 1);
+}
+
+void TMainWindow::FixeRecentrer(bool recentrer) {
+    Recentrer = recentrer;
+    if (recentrer) Centre();
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void TMainWindow::M_NouveauClick() { NouveauJeu(); }
+
+void TMainWindow::M_ComposerClick() {
+    RemplaceJeu(true);
+    BJoueurRougeClick();
+}
+
+void TMainWindow::M_ReseauClick() {}
+
+void TMainWindow::M_ChargerClick() {}
+
+void TMainWindow::M_SauverClick() {}
+
+void TMainWindow::M_StatsClick() { Application::Montre(StatWindow); }
+
+void TMainWindow::M_ScoresClick() { Dialogues::Modal(HighscoresWindow); }
+
+void TMainWindow::M_OptionsClick() { AfficheOptions(this); }
+
+void TMainWindow::M_QuitterClick() { close(); }
+
+void TMainWindow::M_ReplayClick() {}
+
+void TMainWindow::B_AutoClick() {}
+
+void TMainWindow::B_ManuelClick() {}
+
+void TMainWindow::M_MovNextClick() {}
+
+void TMainWindow::M_AideClick() { Dialogues::OuvrePage(QStringLiteral("hlp/index.html")); }
+
+void TMainWindow::M_AboutClick() { Dialogues::Modal(AboutDLG); }
+
+void TMainWindow::TimerDeplTimer() {}
+
+void TMainWindow::BJoueurRougeClick() {
+    if (Partie) Partie->DevoileJoueur();
+}
+
+void TMainWindow::BJoueurBleuClick() {
+    if (Partie) Partie->DevoileJoueur();
+}
+
+void TMainWindow::BJoueurRougeAutoClick() {
+    if (Partie) Partie->PlaceAutomatiquement(false);
+}
+
+void TMainWindow::BJoueurBleuAutoClick() {
+    if (Partie) Partie->PlaceAutomatiquement(false);
+}
+
+void TMainWindow::BJoueurRougeOKClick() { OKClick(); }
+
+void TMainWindow::BJoueurBleuOKClick() { OKClick(); }
+
+void TMainWindow::BCommencerClick() {
+    if (Partie) Partie->DevoileJoueur();
+}
+
+void TMainWindow::closeEvent(QCloseEvent* e) {
+    // FormCloseQuery: the window closes only when the user confirms.
+    if (ConfirmeQuitter())
+        e->accept();
+    else
+        e->ignore();
+}

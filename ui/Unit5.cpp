@@ -1,0 +1,152 @@
+#include "Unit5.h"
+
+#include "Fenetres.h"
+#include "Unit3.h"
+#include "game/Partie.h"
+#include "platform/Image.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+using namespace Fenetres;
+
+TStatWindow* StatWindow = nullptr;
+
+namespace {
+const char* const NomsLignes[12] = {"Maréchaux [1]",   "Généraux [2]",   "Colonels [3]",
+                                    "Commandants [4]", "Capitaines [5]", "Lieutenants [6]",
+                                    "Sergents [7]",    "Démineurs [8]",  "Éclaireurs [9]",
+                                    "Espions",         "Bombes",         "Drapeaux"};
+} // namespace
+
+TStatWindow::TStatWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Statistiques de la partie en cours"));
+    setFixedSize(476, 293);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setGeometry(8, 8, 460, 209);
+    ListView1->setColumnCount(7);
+    ListView1->setHeaderLabels({"Pièces", "Restants", "Rouges", "Bleus", "Éliminés", "Rouges",
+                                "Bleus"});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->setColumnWidth(0, 95);
+    for (int c = 1; c < 7; ++c) {
+        ListView1->setColumnWidth(c, 60);
+        ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Resting the mouse on a row selects it, which shows that kind's two pieces.
+    ListView1->setMouseTracking(true);
+    connect(ListView1, &QTreeWidget::itemEntered, this,
+            [this](QTreeWidgetItem* item) { ListView1->setCurrentItem(item); });
+    connect(ListView1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* nouvelle, QTreeWidgetItem* ancienne) {
+                if (ancienne) ListView1SelectItem(ListView1->indexOfTopLevelItem(ancienne), false);
+                if (nouvelle) ListView1SelectItem(ListView1->indexOfTopLevelItem(nouvelle), true);
+            });
+
+    auto* p2 = new QFrame(this);
+    p2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p2->setGeometry(8, 224, 121, 63);
+    Image1 = ImagePiece(p2, 11, 11);
+    Image2 = ImagePiece(p2, 67, 11);
+
+    auto* p1 = new QFrame(this);
+    p1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p1->setGeometry(136, 224, 217, 63);
+    Etiquette(p1, QStringLiteral("Nombre de déplacements :"), 8, 8);
+    Etiquette(p1, QStringLiteral("Nombre de victoires rouges :"), 8, 24);
+    Etiquette(p1, QStringLiteral("Nombre de victoires bleues :"), 8, 40);
+    auto compteur = [p1](int haut) {
+        auto* l = new QLabel(QStringLiteral("0"), p1);
+        l->setGeometry(152, haut, 57, 15);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    LDeplacements = compteur(8);
+    LVictoiresRouges = compteur(24);
+    LVictoiresBleues = compteur(40);
+
+    B_Refresh = BoutonImage(this, QStringLiteral("Rafraîchir"), "bouton_rafraichir", 360, 224, 108,
+                            29, QStringLiteral("Met à jour les informations contenues dans cette fenêtre"));
+    B_Fermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 360, 258, 108, 29,
+                           QStringLiteral("Ferme cette fenêtre"));
+    B_Fermer->setFocus();
+    connect(B_Refresh, &QPushButton::clicked, this, &TStatWindow::B_RefreshClick);
+    connect(B_Fermer, &QPushButton::clicked, this, &TStatWindow::B_FermerClick);
+}
+
+void TStatWindow::AjouteVictoire(int couleur) {
+    if (couleur == Codes::CouleurRouge) ++NbVictoiresRouges;
+    if (couleur == Codes::CouleurBleue) ++NbVictoiresBleues;
+}
+
+int TStatWindow::LitVictoires(int couleur) const {
+    if (couleur == Codes::CouleurRouge) return NbVictoiresRouges;
+    if (couleur == Codes::CouleurBleue) return NbVictoiresBleues;
+    return 0;
+}
+
+void TStatWindow::RemplitListe() {
+    for (auto& colonne : Comptes) colonne.fill(0);
+    // With no game in progress the list shows zeros.
+    if (MainWindow && MainWindow->Partie) MainWindow->Partie->ComptePieces(Comptes);
+    int totaux[6] = {};
+    auto ajoute = [this](const QString& nom, const int* valeurs) {
+        auto* item = new QTreeWidgetItem(ListView1);
+        item->setText(0, nom);
+        for (int c = 0; c < 6; ++c) {
+            item->setText(c + 1, QString::number(valeurs[c]));
+            item->setTextAlignment(c + 1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    };
+    for (int r = 0; r < 12; ++r) {
+        int ligne[6];
+        for (int c = 0; c < 6; ++c) {
+            ligne[c] = Comptes[c][r];
+            totaux[c] += ligne[c];
+        }
+        ajoute(QString::fromUtf8(NomsLignes[r]), ligne);
+    }
+    ajoute(QStringLiteral(">> Total"), totaux);
+}
+
+void TStatWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TStatWindow::FormShow() {
+    // Clearing the list moves the selection away: the pictures keep what they show.
+    const QSignalBlocker silence(ListView1);
+    ListView1->clear();
+    RemplitListe();
+    LDeplacements->setText(QString::number(NbDeplacements));
+    LVictoiresRouges->setText(QString::number(NbVictoiresRouges));
+    LVictoiresBleues->setText(QString::number(NbVictoiresBleues));
+}
+
+void TStatWindow::B_RefreshClick() {
+    Image1->ChargeImage(Codes::Image(Codes::Lac));
+    Image2->ChargeImage(Codes::Image(Codes::Lac));
+    FormShow();
+}
+
+void TStatWindow::B_FermerClick() { hide(); }
+
+void TStatWindow::ListView1SelectItem(int ligne, bool selectionnee) {
+    if (!selectionnee) {
+        Image1->ChargeImage(Codes::Image(Codes::Lac));
+        Image2->ChargeImage(Codes::Image(Codes::Lac));
+    } else if (ligne >= 0 && ligne < 12) {
+        Image1->ChargeImage(Codes::Image(ligne + 1));
+        Image2->ChargeImage(Codes::Image(ligne + 14));
+    }
+}

@@ -1,0 +1,48 @@
+#include "Unit6.h"
+
+#include "Fenetres.h"
+#include "game/Codes.h"
+#include "platform/Image.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Fenetres;
+
+TCombatWindow* CombatWindow = nullptr;
+
+TCombatWindow::TCombatWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Résultat du combat"));
+    setFixedSize(450, 266);
+    QFrame* p1 = Panneau(this, 8, 8, 185, 89);
+    PAttaqu = ImagePiece(p1, 72, 10);
+    LAttaqu = EtiquetteCentree(p1, QStringLiteral("ATTAQUANT"), 8, 64, 169, 13);
+    Etiquette(this, QStringLiteral("A attaqué"), 200, 48);
+    QFrame* p2 = Panneau(this, 256, 8, 185, 89);
+    PVictime = ImagePiece(p2, 72, 8);
+    LVictime = EtiquetteCentree(p2, QStringLiteral("VICTIME"), 8, 64, 169, 13);
+    Ligne(this, 8, 104, 433, 9);
+    auto* groupe = new QGroupBox(QStringLiteral(" Le vainqueur est : "), this);
+    groupe->setGeometry(8, 120, 433, 97);
+    PVainqueur = ImagePiece(groupe, 196, 16);
+    LVainqueur = EtiquetteCentree(groupe, QStringLiteral("VAINQUEUR"), 8, 72, 417, 13);
+    BitBtn1 = BoutonImage(this, QStringLiteral("OK"), QStringLiteral("bouton_ok"), 8, 224, 433, 33);
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocus();
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TCombatWindow::AfficheCombat(int attaquant, int victime, int vainqueur) {
+    LAttaqu->setText(Codes::Nom(attaquant));
+    LVictime->setText(Codes::Nom(victime));
+    PAttaqu->ChargeImage(Codes::Image(attaquant));
+    PVictime->ChargeImage(Codes::Image(victime));
+    if (vainqueur == -1) {
+        PVainqueur->ChargeImage(Codes::Image(Codes::Lac));
+        LVainqueur->setText(QStringLiteral("Aucun vainqueur !"));
+    } else {
+        PVainqueur->ChargeImage(Codes::Image(vainqueur));
+        LVainqueur->setText(Codes::Nom(vainqueur));
+    }
+}

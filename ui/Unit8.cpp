@@ -1,0 +1,77 @@
+#include "Unit8.h"
+
+#include "Fenetres.h"
+#include "Unit5.h"
+#include "game/Codes.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+using namespace Fenetres;
+
+TVainqueurWindow* VainqueurWindow = nullptr;
+
+TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Partie terminée"));
+    setFixedSize(482, 305);
+    EtiquetteCentree(this, QStringLiteral("La partie est terminée - Le vainqueur est"), 0, 8, 481, 13);
+    QFrame* p3 = Panneau(this, 148, 32, 185, 89);
+    PVainqueur = ImagePiece(p3, 72, 8);
+    LVainqueur = EtiquetteCentree(p3, QStringLiteral("VAINQUEUR"), 8, 64, 169, 17);
+    Ligne(this, 8, 136, 465, 9);
+    QFrame* p1 = Panneau(this, 8, 160, 185, 89);
+    PDrapeau = ImagePiece(p1, 72, 16);
+    LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
+    Etiquette(this, QStringLiteral("A été capturé par"), 200, 200);
+    QFrame* p2 = Panneau(this, 288, 160, 185, 89);
+    PUnite = ImagePiece(p2, 72, 16);
+    LUnite = EtiquetteCentree(p2, QStringLiteral("UNITE"), 8, 64, 169, 17);
+    BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
+                        151, 33, QStringLiteral("Affiche les statistiques de la partie"));
+    // This button carries its hint but does not show it.
+    BScores = BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151,
+                          33);
+    BScores->setProperty("indice",
+                         QStringLiteral("Rajouter son nom au tableau des meilleurs scores"));
+    BFermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 322, 264, 151, 33,
+                          QStringLiteral("Ferme cette fenêtre"));
+    BFermer->setDefault(true);
+    BFermer->setFocus();
+    connect(BStat, &QPushButton::clicked, this, &TVainqueurWindow::BStatClick);
+    connect(BScores, &QPushButton::clicked, this, &TVainqueurWindow::BScoresClick);
+    connect(BFermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
+    LUnite->setText(Codes::Nom(unite));
+    PUnite->ChargeImage(Codes::Image(unite));
+    LDrapeau->setText(Codes::Nom(drapeau));
+    PDrapeau->ChargeImage(Codes::Image(drapeau));
+    if (drapeau == 12) {
+        CouleurVainqueur = Codes::CouleurBleue;
+        LVainqueur->setText(QStringLiteral("Joueur bleu"));
+        PVainqueur->ChargeImage(Codes::Image(Codes::FaceBleue));
+    } else if (drapeau == 25) {
+        CouleurVainqueur = Codes::CouleurRouge;
+        LVainqueur->setText(QStringLiteral("Joueur rouge"));
+        PVainqueur->ChargeImage(Codes::Image(Codes::FaceRouge));
+    }
+}
+
+void TVainqueurWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TVainqueurWindow::FormShow() { ScoreTransmis = false; }
+
+void TVainqueurWindow::BStatClick() { Application::Montre(StatWindow); }
+
+void TVainqueurWindow::BScoresClick() {
+    // The high-score entry takes the score once per showing of this window.
+    if (ScoreTransmis) return;
+    ScoreTransmis = true;
+}

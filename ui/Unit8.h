@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TImage;
+
+// "Partie terminée": the winning side, the flag taken and the piece that took it.
+class TVainqueurWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVainqueurWindow(QWidget* parent = nullptr);
+
+    void AfficheVainqueur(int unite, int drapeau);
+    int LitCouleurVainqueur() const { return CouleurVainqueur; }
+    bool LitScoreTransmis() const { return ScoreTransmis; }
+    void FixeScoreTransmis(bool transmis) { ScoreTransmis = transmis; }
+
+    TImage *PVainqueur, *PDrapeau, *PUnite;
+    QLabel *LVainqueur, *LDrapeau, *LUnite;
+    QPushButton *BStat, *BScores, *BFermer;
+
+public slots:
+    void FormShow();
+    void BStatClick();
+    void BScoresClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    int CouleurVainqueur = 0;
+    bool ScoreTransmis = false;
+};
+
+extern TVainqueurWindow* VainqueurWindow;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The high-score table.
+class THighscoresWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit THighscoresWindow(QWidget* parent = nullptr);
+};
+
+extern THighscoresWindow* HighscoresWindow;
