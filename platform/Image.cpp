@@ -140,6 +140,10 @@ void TImage::LanceGlisser() {
     drag->setPixmap(vide);
     QPixmap curseur = Curseurs::Image(curseurGlisser_);
     if (!curseur.isNull()) drag->setDragCursor(curseur, Qt::MoveAction);
+    // The pointer is over the dragged control when the drag starts: it is asked first,
+    // whatever the window system reports next.
+    bool accepte = false;
+    DragOver(this, pointAppui_.x(), pointAppui_.y(), dsDragEnter, accepte);
     Qt::DropAction action = drag->exec(Qt::MoveAction);
     if (!moi) return;
     if (action == Qt::IgnoreAction) cibleDepot = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Dialogues.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>

@@ -8,6 +8,7 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "game/Partie.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/Image.h"
@@ -63,6 +64,10 @@ void TSplashScreen::paintEvent(QPaintEvent*) {
 namespace Demarrage {
 
 bool CreeFenetres() {
+    // The windows are laid out for a small 8-point font.
+    QFont police = QApplication::font();
+    police.setPointSizeF(8);
+    QApplication::setFont(police);
     try {
         MainWindow = new TMainWindow;
         SplashScreen = new TSplashScreen;

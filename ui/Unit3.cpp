@@ -80,7 +80,7 @@ TMainWindow::TMainWindow() {
     CreeBarreOutils();
     CreeBoutonsPlacement();
     FixeTailleClient(444, 457);
-    EtatReplay(false, false, false, true);
+    M_Manuel->setChecked(true);
     Centre();
 
     Partie = nullptr;
@@ -144,9 +144,8 @@ void TMainWindow::CreeMenus() {
     M_About = action("&A propos de ...", 3, {}, &TMainWindow::M_AboutClick);
     aides->addActions({M_Aide, M_About});
 
-    M_Reseau->setEnabled(false);
-    M_Sauver->setEnabled(false);
-    M_Stats->setEnabled(false);
+    for (QAction* a : {M_Reseau, M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext})
+        a->setEnabled(false);
 }
 
 QToolButton* TMainWindow::Bouton(int gauche, const QString& indice, int image,

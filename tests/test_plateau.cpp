@@ -1,0 +1,125 @@
+#include "Outils.h"
+#include "game/Partie.h"
+#include "game/Pieces.h"
+#include "ui/Unit3.h"
+
+#include <QWidget>
+
+using namespace Geometrie;
+
+class Plateau : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Demarre();
+    }
+};
+
+TEST_F(Plateau, NewBoardHoldsOnlyTheEightLakes) {
+    TPlateau plateau(MainWindow, false);
+    int pieces = 0;
+    for (int c = 0; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (TPion* p = plateau.LitCase(c, r)) {
+                ++pieces;
+                EXPECT_TRUE(EstLac(c, r));
+                EXPECT_EQ(p->LitCode(), 0);
+                EXPECT_EQ(p->LitCouleur(), 0);
+                EXPECT_EQ(p->LitModeGlisser(), dmManual);
+                EXPECT_EQ(p->LitIndice(), "Zone interdite");
+                EXPECT_EQ(p->pos(), QPoint(Gauche(c), Haut(r)));
+                EXPECT_EQ(p->parentWidget(), MainWindow->ZoneClient());
+            }
+    EXPECT_EQ(pieces, 8);
+    EXPECT_EQ(plateau.LitNbElimines(), 0);
+    EXPECT_EQ(plateau.LitPhase(), phAttente);
+    EXPECT_FALSE(plateau.LitAvecReserve());
+    EXPECT_EQ(plateau.geometry(), QRect(0, 30, 444, 444));
+    EXPECT_EQ(plateau.LitImage(), "res/map.bmp");
+}
+
+// The hand-over screens start behind the board picture, where nobody sees them.
+TEST_F(Plateau, HandOverScreensStartBehindTheBoard) {
+    TPlateau plateau(MainWindow, false);
+    const QObjectList& enfants = MainWindow->ZoneClient()->children();
+    const auto rang = [&](QObject* o) { return enfants.indexOf(o); };
+    EXPECT_LT(rang(plateau.LitEcranRouge()), rang(&plateau));
+    EXPECT_LT(rang(plateau.LitEcranBleu()), rang(&plateau));
+    EXPECT_EQ(plateau.LitEcranRouge()->LitJoueur(), 1);
+    EXPECT_EQ(plateau.LitEcranBleu()->LitJoueur(), 0);
+    EXPECT_EQ(plateau.LitEcranRouge()->size(), QSize(436, 435));
+}
+
+// Pieces placed by code get their colour, picture, hint and drag cursor.
+TEST_F(Plateau, PiecesTakeTheirColourPictureAndCursorFromTheirCode) {
+    TPlateau plateau(MainWindow, false);
+    TPion* rouge = plateau.PosePion(10, 0, 9);
+    TPion* bleu = plateau.PosePion(22, 9, 0);
+    ASSERT_TRUE(rouge && bleu);
+    EXPECT_EQ(rouge->LitCouleur(), 1);
+    EXPECT_EQ(bleu->LitCouleur(), 2);
+    EXPECT_EQ(bleu->LitCurseurGlisser(), 22);
+    EXPECT_EQ(bleu->LitCurseur(), 27);
+    EXPECT_EQ(bleu->LitModeGlisser(), dmAutomatic);
+    EXPECT_EQ(rouge->LitImage(), "res/pion_rouge_espion.bmp");
+    EXPECT_EQ(rouge->LitIndice(), "Pion rouge : Espion");
+    EXPECT_EQ(plateau.PosePion(3, 0, 9), nullptr) << "an occupied cell takes no second piece";
+}
+
+// Eliminated pieces leave the window but stay owned by the board, which destroys each of
+// them once (the sanitizer build reports a double destruction).
+TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndDieWithTheBoard) {
+    auto* plateau = new TPlateau(MainWindow, false);
+    TPion* a = plateau->PosePion(5, 4, 7);
+    plateau->PosePion(19, 4, 6);
+    QPointer<TPion> suivi(a);
+    plateau->Elimine(4, 7);
+    plateau->Elimine(4, 6);
+    plateau->Elimine(4, 5); // empty cell: nothing happens
+    EXPECT_EQ(plateau->LitNbElimines(), 2);
+    EXPECT_EQ(plateau->LitElimine(0), a);
+    EXPECT_EQ(plateau->LitCase(4, 7), nullptr);
+    EXPECT_EQ(a->parentWidget(), nullptr);
+    EXPECT_FALSE(a->isVisible());
+    delete plateau;
+    EXPECT_TRUE(suivi.isNull());
+    EXPECT_TRUE(MainWindow->ZoneClient()->findChildren<TPion*>().isEmpty());
+}
+
+TEST_F(Plateau, HalfTurnMapsCellsAndKeepsLakes) {
+    TPlateau plateau(MainWindow, false);
+    TPion* p = plateau.PosePion(3, 3, 8);
+    plateau.PrepareVue(0);
+    EXPECT_EQ(plateau.LitCase(6, 1), p);
+    EXPECT_EQ(p->pos(), QPoint(Gauche(6), Haut(1)));
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            if (EstLac(c, r)) {
+                EXPECT_EQ(plateau.LitCase(c, r)->LitCode(), 0);
+            }
+    plateau.PrepareVue(1);
+    EXPECT_EQ(plateau.LitCase(3, 8), p);
+}
+
+// The turn cycle: a new game object has blue "in turn" and its first FinDeTour gives red.
+TEST_F(Plateau, NewGameStartsWithRedAndTurnsAlternate) {
+    MainWindow->NouveauJeu();
+    TPartie* partie = MainWindow->Partie;
+    ASSERT_TRUE(partie);
+    EXPECT_EQ(partie->LitJoueur(), 1);
+    EXPECT_EQ(partie->LitPhase(), phAttente);
+    EXPECT_FALSE(partie->EstCompose());
+    partie->FinDeTour();
+    EXPECT_EQ(partie->LitJoueur(), 0);
+    partie->FinDeTour();
+    EXPECT_EQ(partie->LitJoueur(), 1);
+}
+
+TEST_F(Plateau, ReplacingTheGameDestroysTheOldBoard) {
+    MainWindow->NouveauJeu();
+    QPointer<TPlateau> ancien(MainWindow->Partie->Plateau);
+    MainWindow->M_ComposerClick();
+    EXPECT_TRUE(ancien.isNull());
+    EXPECT_TRUE(MainWindow->Partie->EstCompose());
+    EXPECT_EQ(MainWindow->ZoneClient()->findChildren<TPlateau*>().size(), 1);
+}
