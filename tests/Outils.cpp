@@ -59,3 +59,55 @@ void TFenetresTest::TearDown() {
     Dialogues::FixeRepondeur(nullptr);
     Application::FixeRepertoire(RepertoireConstruction());
 }
+
+#include "game/Partie.h"
+#include "platform/Image.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+void JeuEnCours(bool compose) {
+    TMainWindow* f = MainWindow;
+    if (compose) {
+        f->M_ComposerClick();
+        f->BJoueurRougeAutoClick();
+        f->BJoueurRougeOKClick();
+        f->BJoueurBleuAutoClick();
+        f->BJoueurBleuOKClick();
+    } else {
+        f->M_NouveauClick();
+        f->BJoueurRougeClick();
+        f->BJoueurRougeAutoClick();
+        f->BJoueurRougeOKClick();
+        f->BJoueurBleuClick();
+        f->BJoueurBleuAutoClick();
+        f->BJoueurBleuOKClick();
+        f->BCommencerClick();
+    }
+}
+
+namespace {
+bool EnvoieEntreeEtMouvement(QWidget* cible, QMimeData* d, QPoint p) {
+    QDragEnterEvent entree(p, Qt::MoveAction, d, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &entree);
+    if (!entree.isAccepted()) return false;
+    QDragMoveEvent mouvement(p, Qt::MoveAction, d, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cible, &mouvement);
+    return mouvement.isAccepted();
+}
+} // namespace
+
+bool Accepte(QWidget* cible, TImage* source, QPoint p) {
+    std::unique_ptr<QMimeData> d(source->DonneesGlisser());
+    return EnvoieEntreeEtMouvement(cible, d.get(), p);
+}
+
+void Depose(QWidget* cible, TImage* source, QPoint p) {
+    std::unique_ptr<QMimeData> d(source->DonneesGlisser());
+    if (EnvoieEntreeEtMouvement(cible, d.get(), p)) {
+        QDropEvent depot(p, Qt::MoveAction, d.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cible, &depot);
+    }
+    TImage::AcheveGlisser(source);
+}

@@ -3,6 +3,8 @@
 #include "platform/Dialogues.h"
 
 #include <QDialog>
+#include <QPoint>
+#include <memory>
 #include <QPointer>
 #include <QList>
 #include <QStringList>
@@ -13,6 +15,7 @@
 class TPion;
 class TPlateau;
 class TImage;
+class QWidget;
 
 // Answers every message box, file dialog and modal window at once, and remembers what was
 // asked.
@@ -49,3 +52,12 @@ protected:
 
 // The folder of the test program, where the build put res/ and hlp/.
 QString RepertoireConstruction();
+
+// Drives the buttons of a new local game (or a composed one) through both placements to
+// the start of play: red to move, phase phJeu.
+void JeuEnCours(bool compose = false);
+
+// Hand-built Qt drag events: whether `cible` accepts `source` at point p (in cible's
+// coordinates), and a whole drop there followed by the end of the drag.
+bool Accepte(QWidget* cible, TImage* source, QPoint p);
+void Depose(QWidget* cible, TImage* source, QPoint p);

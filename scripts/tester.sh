@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in a Release build, and
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$racine/scripts/dependances.sh"
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$racine/build-tests" -j"$jobs"
+ctest --test-dir "$racine/build-tests" --output-on-failure -j"$jobs"
+
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON > /dev/null
+cmake --build "$racine/build-asan" -j"$jobs"
+# Leaks that belong to Qt's and the system's libraries are not ours; ours are all reported.
+export LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$racine/build-asan" --output-on-failure -j"$jobs"
