@@ -171,12 +171,7 @@ TPlateau::TPlateau(TMainWindow* fenetre, bool compose)
 
 TPlateau::~TPlateau() {
     for (int r = 0; r < NbLignes; ++r)
-        for (int c = 0; c < NbColonnes; ++c)
-            if (Cases[c][r]) {
-                MainWindow->RetireControle(Cases[c][r]);
-                delete Cases[c][r];
-                Cases[c][r] = nullptr;
-            }
+        for (int c = 0; c < NbColonnes; ++c) RetirePion(c, r);
     for (int i = 0; i < NbElimines; ++i) {
         delete Elimines[i];
         Elimines[i] = nullptr;
@@ -196,6 +191,14 @@ TPion* TPlateau::LitCase(int colonne, int ligne) const {
 
 void TPlateau::Insere(TPion* pion) {
     MainWindow->InsereControle(pion);
+}
+
+void TPlateau::RetirePion(int colonne, int ligne) {
+    TPion* pion = LitCase(colonne, ligne);
+    if (!pion) return;
+    MainWindow->RetireControle(pion);
+    delete pion;
+    Cases[colonne][ligne] = nullptr;
 }
 
 TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
@@ -457,12 +460,7 @@ void TPlateau::PlacementAutomatique() {
 
 void TPlateau::VideReserve() {
     for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-            if (Cases[c][r]) {
-                MainWindow->RetireControle(Cases[c][r]);
-                delete Cases[c][r];
-                Cases[c][r] = nullptr;
-            }
+        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) RetirePion(c, r);
 }
 
 // ---------------------------------------------------------------------------------------

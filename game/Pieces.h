@@ -77,6 +77,8 @@ public:
     TChangeJoueur* LitEcranRouge() const { return EcranRouge; }
     TChangeJoueur* LitEcranBleu() const { return EcranBleu; }
 
+    // Destroys the piece of a cell outside the game: it is not counted as eliminated.
+    void RetirePion(int colonne, int ligne);
     // Puts a new piece on an empty cell (used to build a position from stored codes).
     TPion* PosePion(int code, int colonne, int ligne);
 

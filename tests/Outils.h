@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <array>
+#include <initializer_list>
 #include <memory>
 #include <QPointer>
 #include <QList>
@@ -61,3 +63,7 @@ void JeuEnCours(bool compose = false);
 // coordinates), and a whole drop there followed by the end of the drag.
 bool Accepte(QWidget* cible, TImage* source, QPoint p);
 void Depose(QWidget* cible, TImage* source, QPoint p);
+
+// Clears the board of the game in play and sets out the given pieces {code, column, row},
+// seen by red.
+void PosePosition(std::initializer_list<std::array<int, 3>> pieces);

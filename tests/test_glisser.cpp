@@ -20,15 +20,7 @@ protected:
         Demarre();
     }
     TPlateau* Plateau() const { return MainWindow->Partie->Plateau; }
-    // Clears the board of a game in play and sets out the given pieces, seen by red.
-    void Position(std::initializer_list<std::array<int, 3>> pieces) {
-        for (int c = 0; c < 10; ++c)
-            for (int r = 0; r < 10; ++r)
-                if (!EstLac(c, r)) Plateau()->Elimine(c, r);
-        for (const auto& p : pieces) Plateau()->PosePion(p[0], p[1], p[2]);
-        Plateau()->PrepareVue(1);
-        Plateau()->PrepareVue(1); // twice: a half turn there and back, views applied
-    }
+    void Position(std::initializer_list<std::array<int, 3>> pieces) { PosePosition(pieces); }
 };
 
 TEST_F(Glisser, BoardAcceptsDropsOnlyInsideTheCellsDuringPlay) {

@@ -1,0 +1,248 @@
+#include "Outils.h"
+#include "game/Partie.h"
+#include "game/Pieces.h"
+#include "ui/Unit3.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit8.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace Geometrie;
+
+TEST(Combat, TableDecidesEveryPairWhereARuleDiffers) {
+    struct {
+        int attaquant, defenseur, resultat;
+    } const cas[] = {
+        {5, 19, 1},   {20, 7, 0},   {3, 24, -1}, {8, 24, 1},   {21, 11, 1},  {23, 1, 1},
+        {1, 23, 1},   {10, 15, -1}, {10, 14, 1}, {14, 10, 1},  {10, 23, 0},  {23, 10, 0},
+        {9, 23, 1},   {22, 10, 1},  {1, 24, -1}, {9, 14, -1},  {14, 9, 1},   {1, 14, 0},
+        {22, 25, 25}, {10, 25, 25}, {14, 12, 12}, {9, 22, 0},  {2, 16, 1},   {16, 2, -1},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TPlateau::ResoudCombat(c.attaquant, c.defenseur), c.resultat)
+            << c.attaquant << " attaque " << c.defenseur;
+    // Every ranked pair, both colours attacking: the smaller rank wins.
+    for (int a = 1; a <= 9; ++a)
+        for (int d = 1; d <= 9; ++d) {
+            const int attendu = a == d ? 0 : (a < d ? 1 : -1);
+            EXPECT_EQ(TPlateau::ResoudCombat(a, d + 13), attendu) << a << " vs " << d;
+            EXPECT_EQ(TPlateau::ResoudCombat(a + 13, d), attendu) << a << " vs " << d;
+        }
+}
+
+class Attaque : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Demarre();
+        JeuEnCours();
+    }
+    TPlateau* Plateau() const { return MainWindow->Partie->Plateau; }
+    void Attaquer(int cA, int lA, int cC, int lC) {
+        Depose(Plateau()->LitCase(cC, lC), Plateau()->LitCase(cA, lA), {20, 20});
+    }
+    int Ligne(int type, int colonne) const { return StatWindow->LitComptes()[colonne][type - 1]; }
+};
+
+TEST_F(Attaque, AttackerWinsAndTakesTheCell) {
+    PosePosition({{5, 4, 7}, {19, 4, 6}, {25, 0, 0}});
+    TPion* capitaine = Plateau()->LitCase(4, 7);
+    TPion* lieutenant = Plateau()->LitCase(4, 6);
+    Attaquer(4, 7, 4, 6);
+    const int n = Plateau()->LitNbElimines();
+    EXPECT_EQ(Plateau()->LitElimine(n - 1), lieutenant);
+    EXPECT_EQ(Plateau()->LitCase(4, 6), capitaine);
+    EXPECT_EQ(Plateau()->LitCase(4, 7), nullptr);
+    EXPECT_EQ(capitaine->pos(), QPoint(Gauche(4), Haut(6)));
+    EXPECT_EQ(StatWindow->LitVictoires(1), 1);
+    EXPECT_EQ(StatWindow->LitDeplacements(), 1);
+    ASSERT_EQ(repondeur.modales.size(), 1);
+    EXPECT_EQ(repondeur.modales[0], CombatWindow);
+    EXPECT_EQ(CombatWindow->LAttaqu->text(), "Pion rouge : Capitaine");
+    EXPECT_EQ(CombatWindow->LVictime->text(), "Pion bleu : Lieutenant");
+    EXPECT_EQ(CombatWindow->LVainqueur->text(), "Pion rouge : Capitaine");
+    EXPECT_EQ(CombatWindow->PVictime->LitImage(), "res/pion_bleu_6.bmp");
+    EXPECT_EQ(MainWindow->Partie->LitJoueur(), 0) << "the turn passes after the window";
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+}
+
+TEST_F(Attaque, EqualRanksBothFallTargetFirst) {
+    PosePosition({{7, 4, 7}, {20, 4, 6}, {25, 0, 0}});
+    TPion* rouge = Plateau()->LitCase(4, 7);
+    TPion* bleu = Plateau()->LitCase(4, 6);
+    const int avant = Plateau()->LitNbElimines();
+    Attaquer(4, 7, 4, 6);
+    ASSERT_EQ(Plateau()->LitNbElimines(), avant + 2);
+    EXPECT_EQ(Plateau()->LitElimine(avant), bleu);
+    EXPECT_EQ(Plateau()->LitElimine(avant + 1), rouge);
+    EXPECT_EQ(StatWindow->LitVictoires(1) + StatWindow->LitVictoires(2), 0);
+    EXPECT_EQ(CombatWindow->LVainqueur->text(), "Aucun vainqueur !");
+    EXPECT_EQ(CombatWindow->PVainqueur->LitImage(), "res/pion_vide.bmp");
+    // Statistics: both sergeants counted as eliminated, one move.
+    StatWindow->FormShow();
+    EXPECT_EQ(Ligne(7, 3), 2);
+    EXPECT_EQ(Ligne(7, 4), 1);
+    EXPECT_EQ(Ligne(7, 5), 1);
+    EXPECT_EQ(StatWindow->LDeplacements->text(), "1");
+    EXPECT_EQ(StatWindow->LVictoiresRouges->text(), "0");
+}
+
+TEST_F(Attaque, BombBeatsTheColonelAndStays) {
+    PosePosition({{3, 4, 7}, {24, 4, 6}, {25, 0, 0}});
+    TPion* bombe = Plateau()->LitCase(4, 6);
+    TPion* colonel = Plateau()->LitCase(4, 7);
+    Attaquer(4, 7, 4, 6);
+    EXPECT_EQ(Plateau()->LitCase(4, 6), bombe);
+    EXPECT_EQ(Plateau()->LitCase(4, 7), nullptr);
+    EXPECT_EQ(Plateau()->LitElimine(Plateau()->LitNbElimines() - 1), colonel);
+    EXPECT_EQ(StatWindow->LitVictoires(2), 1);
+    EXPECT_EQ(CombatWindow->LVainqueur->text(), "Pion bleu : Bombe");
+    EXPECT_EQ(CombatWindow->PVainqueur->LitImage(), "res/pion_bleu_bombe.bmp");
+    StatWindow->FormShow();
+    EXPECT_EQ(StatWindow->LVictoiresBleues->text(), "1");
+}
+
+TEST_F(Attaque, IllegalAttackShowsItsMessageAndChangesNothing) {
+    PosePosition({{5, 4, 7}, {19, 4, 5}, {9, 0, 9}, {14, 0, 3}, {15, 1, 6}, {25, 9, 0}});
+    Attaquer(4, 7, 4, 5);
+    Attaquer(0, 9, 0, 3);
+    ASSERT_EQ(repondeur.messages.size(), 2);
+    EXPECT_EQ(repondeur.messages[0].texte, "Ce pion ne peut pas être déplacé de plus d'une case");
+    EXPECT_EQ(repondeur.messages[1].texte, TPlateau::MessageDeplacement(7));
+    EXPECT_TRUE(repondeur.modales.isEmpty());
+    EXPECT_EQ(StatWindow->LitDeplacements(), 0);
+    EXPECT_EQ(Plateau()->LitPhase(), phJeu);
+    EXPECT_EQ(MainWindow->Partie->LitJoueur(), 1) << "the same side tries again";
+}
+
+// Taking the flag ends the game for good: no turn change, no screen, no further drop.
+TEST_F(Attaque, ScoutTakingTheFlagEndsTheGame) {
+    PosePosition({{9, 0, 9}, {12, 5, 9}, {25, 0, 5}, {14, 9, 0}});
+    TPion* eclaireur = Plateau()->LitCase(0, 9);
+    Attaquer(0, 9, 0, 5);
+    EXPECT_EQ(Plateau()->LitCase(0, 5), eclaireur);
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+    EXPECT_FALSE(MainWindow->M_Sauver->isEnabled());
+    EXPECT_EQ(MainWindow->Partie->LitJoueur(), 1);
+    ASSERT_EQ(repondeur.modales.size(), 1);
+    EXPECT_EQ(repondeur.modales[0], VainqueurWindow);
+    EXPECT_EQ(VainqueurWindow->LVainqueur->text(), "Joueur rouge");
+    EXPECT_EQ(VainqueurWindow->PVainqueur->LitImage(), "res/pion_rouge.bmp");
+    EXPECT_EQ(VainqueurWindow->LDrapeau->text(), "Pion bleu : Drapeau");
+    EXPECT_EQ(VainqueurWindow->LUnite->text(), "Pion rouge : Éclaireur");
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), 1);
+    EXPECT_EQ(StatWindow->LitVictoires(1), 1);
+    EXPECT_EQ(StatWindow->LitDeplacements(), 1);
+    EXPECT_FALSE(Plateau()->LitEcranBleu()->pos() == QPoint(8, 39) &&
+                 !Plateau()->LitEcranBleu()->isHidden() &&
+                 MainWindow->ZoneClient()->children().last() == Plateau()->LitEcranBleu());
+    // No drop is accepted any more.
+    EXPECT_FALSE(Accepte(Plateau(), eclaireur, {100, 100}));
+    EXPECT_FALSE(Accepte(Plateau()->LitCase(9, 0), eclaireur, {10, 10}));
+    // The statistics show the flag among blue's eliminated pieces.
+    MainWindow->M_StatsClick();
+    EXPECT_EQ(Ligne(12, 3), 1);
+    EXPECT_EQ(Ligne(12, 5), 1);
+    EXPECT_EQ(Ligne(12, 1), 1);
+}
+
+TEST_F(Attaque, BlueTakingTheRedFlagShowsBlueAsWinner) {
+    PosePosition({{12, 4, 7}, {19, 4, 6}, {1, 0, 9}});
+    // Blue's turn: a red piece moves, then blue lifts its screen.
+    Depose(Plateau(), Plateau()->LitCase(0, 9), QPoint(Gauche(0) + 20, Haut(8) + 20 - PlateauHaut));
+    MainWindow->BJoueurBleuClick();
+    ASSERT_EQ(MainWindow->Partie->LitJoueur(), 0);
+    // In blue's view the lieutenant stands at (5,3) and the red flag at (5,2).
+    ASSERT_EQ(Plateau()->LitCase(5, 3)->LitCode(), 19);
+    Attaquer(5, 3, 5, 2);
+    EXPECT_EQ(VainqueurWindow->LVainqueur->text(), "Joueur bleu");
+    EXPECT_EQ(VainqueurWindow->PVainqueur->LitImage(), "res/pion_bleu.bmp");
+    EXPECT_EQ(VainqueurWindow->LDrapeau->text(), "Pion rouge : Drapeau");
+    EXPECT_EQ(VainqueurWindow->LUnite->text(), "Pion bleu : Lieutenant");
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), 2);
+
+    // A second game won by red rewrites every panel.
+    JeuEnCours();
+    PosePosition({{6, 4, 7}, {25, 4, 6}});
+    Attaquer(4, 7, 4, 6);
+    EXPECT_EQ(VainqueurWindow->LVainqueur->text(), "Joueur rouge");
+    EXPECT_EQ(VainqueurWindow->LDrapeau->text(), "Pion bleu : Drapeau");
+    EXPECT_EQ(VainqueurWindow->LUnite->text(), "Pion rouge : Lieutenant");
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), 1);
+}
+
+TEST_F(Attaque, WinnerWindowOffersTheScoreOncePerShowing) {
+    VainqueurWindow->FormShow();
+    EXPECT_FALSE(VainqueurWindow->LitScoreTransmis());
+    VainqueurWindow->BScoresClick();
+    EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
+    VainqueurWindow->FormShow();
+    EXPECT_FALSE(VainqueurWindow->LitScoreTransmis());
+}
+
+class Statistiques : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Demarre();
+    }
+    QStringList LigneListe(int r) const {
+        QStringList l;
+        QTreeWidgetItem* item = StatWindow->ListView1->topLevelItem(r);
+        for (int c = 0; c < 7; ++c) l << item->text(c);
+        return l;
+    }
+};
+
+TEST_F(Statistiques, StartOfPlayCountsBothFullArmies) {
+    JeuEnCours();
+    MainWindow->M_StatsClick();
+    ASSERT_EQ(StatWindow->ListView1->topLevelItemCount(), 13);
+    EXPECT_EQ(LigneListe(8), QStringList({"Éclaireurs [9]", "16", "8", "8", "0", "0", "0"}));
+    EXPECT_EQ(LigneListe(11), QStringList({"Drapeaux", "2", "1", "1", "0", "0", "0"}));
+    EXPECT_EQ(LigneListe(0), QStringList({"Maréchaux [1]", "2", "1", "1", "0", "0", "0"}));
+    EXPECT_EQ(LigneListe(12), QStringList({">> Total", "80", "40", "40", "0", "0", "0"}));
+    EXPECT_EQ(StatWindow->LDeplacements->text(), "0");
+}
+
+TEST_F(Statistiques, HoveredRowShowsThatKindsTwoPieces) {
+    JeuEnCours();
+    MainWindow->M_StatsClick();
+    QTreeWidget* liste = StatWindow->ListView1;
+    liste->setCurrentItem(liste->topLevelItem(10));
+    EXPECT_EQ(StatWindow->Image1->LitImage(), "res/pion_rouge_bombe.bmp");
+    EXPECT_EQ(StatWindow->Image2->LitImage(), "res/pion_bleu_bombe.bmp");
+    liste->setCurrentItem(liste->topLevelItem(12));
+    EXPECT_EQ(StatWindow->Image1->LitImage(), "res/pion_vide.bmp");
+    EXPECT_EQ(StatWindow->Image2->LitImage(), "res/pion_vide.bmp");
+    liste->setCurrentItem(liste->topLevelItem(9));
+    EXPECT_EQ(StatWindow->Image1->LitImage(), "res/pion_rouge_espion.bmp");
+    StatWindow->B_RefreshClick();
+    EXPECT_EQ(StatWindow->Image1->LitImage(), "res/pion_vide.bmp");
+}
+
+TEST_F(Statistiques, CountersRestartWithEveryNewGame) {
+    StatWindow->AjouteDeplacement();
+    StatWindow->AjouteVictoire(1);
+    StatWindow->AjouteVictoire(2);
+    StatWindow->AjouteVictoire(0);
+    EXPECT_EQ(StatWindow->LitVictoires(1), 1);
+    EXPECT_EQ(StatWindow->LitVictoires(2), 1);
+    EXPECT_EQ(StatWindow->LitVictoires(3), 0);
+    MainWindow->M_ComposerClick();
+    EXPECT_EQ(StatWindow->LitDeplacements(), 0);
+    EXPECT_EQ(StatWindow->LitVictoires(1) + StatWindow->LitVictoires(2), 0);
+}
+
+// The statistics window outlives games: a refresh counts whatever game is there, and never
+// a destroyed one.
+TEST_F(Statistiques, RefreshAfterTheGameWasReplacedCountsTheNewGame) {
+    JeuEnCours();
+    MainWindow->M_StatsClick();
+    MainWindow->M_NouveauClick();
+    StatWindow->B_RefreshClick();
+    EXPECT_EQ(LigneListe(12), QStringList({">> Total", "0", "0", "0", "0", "0", "0"}));
+}
