@@ -4,19 +4,21 @@ namespace Codes {
 namespace {
 
 const char* const Fichiers[NbCodes] = {
-    "pion_vide",          "pion_rouge_1",      "pion_rouge_2",       "pion_rouge_3",
-    "pion_rouge_4",       "pion_rouge_5",      "pion_rouge_6",       "pion_rouge_7",
-    "pion_rouge_8",       "pion_rouge_9",      "pion_rouge_espion",  "pion_rouge_bombe",
-    "pion_rouge_drapeau", "pion_rouge",        "pion_bleu_1",        "pion_bleu_2",
-    "pion_bleu_3",        "pion_bleu_4",       "pion_bleu_5",        "pion_bleu_6",
-    "pion_bleu_7",        "pion_bleu_8",       "pion_bleu_9",        "pion_bleu_espion",
+    "pion_vide",          "pion_rouge_1",      "pion_rouge_2",      "pion_rouge_3",
+    "pion_rouge_4",       "pion_rouge_5",      "pion_rouge_6",      "pion_rouge_7",
+    "pion_rouge_8",       "pion_rouge_9",      "pion_rouge_espion", "pion_rouge_bombe",
+    "pion_rouge_drapeau", "pion_rouge",        "pion_bleu_1",       "pion_bleu_2",
+    "pion_bleu_3",        "pion_bleu_4",       "pion_bleu_5",       "pion_bleu_6",
+    "pion_bleu_7",        "pion_bleu_8",       "pion_bleu_9",       "pion_bleu_espion",
     "pion_bleu_bombe",    "pion_bleu_drapeau", "pion_bleu"};
 
-const char* const Types[14] = {"",          "Maréchal", "Général",    "Colonel",  "Commandant",
-                               "Capitaine", "Lieutenant", "Sergent",  "Démineur", "Éclaireur",
+const char* const Types[14] = {"",          "Maréchal",   "Général", "Colonel",      "Commandant",
+                               "Capitaine", "Lieutenant", "Sergent", "Démineur",     "Éclaireur",
                                "Espion",    "Bombe",      "Drapeau", "Unité ennemie"};
 
-bool CodeValide(int code) { return code >= 0 && code < NbCodes; }
+bool CodeValide(int code) {
+    return code >= 0 && code < NbCodes;
+}
 
 } // namespace
 

@@ -42,7 +42,9 @@ QString Nom(int code);
 QString FichierCurseur(int code);
 
 // Kind number 1..12 of a red or blue code (13 and 26 give 13, 0 gives 0).
-constexpr int Type(int code) { return code > 13 ? code - DecalageBleu : code; }
+constexpr int Type(int code) {
+    return code > 13 ? code - DecalageBleu : code;
+}
 
 // How many pieces of each kind a side has, indexed by kind 1..12 (index 0 unused).
 constexpr int NbParType[13] = {0, 1, 1, 2, 3, 4, 4, 4, 5, 8, 1, 6, 1};
@@ -67,13 +69,23 @@ constexpr int PlateauHauteur = 444;
 constexpr int Gauche(int colonne) {
     return colonne * Case + (colonne < NbColonnesPlateau ? 8 : 16);
 }
-constexpr int Haut(int ligne) { return ligne * Case + 39; }
+constexpr int Haut(int ligne) {
+    return ligne * Case + 39;
+}
 // Cell of a piece from its position (works for board and reserve columns alike).
-constexpr int ColonneDe(int gauche) { return (gauche - 8) / Case; }
-constexpr int LigneDe(int haut) { return (haut - 9) / Case; }
+constexpr int ColonneDe(int gauche) {
+    return (gauche - 8) / Case;
+}
+constexpr int LigneDe(int haut) {
+    return (haut - 9) / Case;
+}
 // Cell of a point in the board control's own coordinates.
-constexpr int ColonneDuPoint(int x) { return x < PlateauLargeur ? (x - 8) / Case : (x - 16) / Case; }
-constexpr int LigneDuPoint(int y) { return (y - 9) / Case; }
+constexpr int ColonneDuPoint(int x) {
+    return x < PlateauLargeur ? (x - 8) / Case : (x - 16) / Case;
+}
+constexpr int LigneDuPoint(int y) {
+    return (y - 9) / Case;
+}
 
 constexpr bool EstLac(int colonne, int ligne) {
     return (ligne == 4 || ligne == 5) &&

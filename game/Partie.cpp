@@ -47,15 +47,22 @@ void TPartie::FinDeTour() {
 void TPartie::DebutePlacement(unsigned char joueur) {
     Joueur = joueur;
     MainWindow->EtatPlacement(true, joueur, true, false, false, false);
-    if ((joueur == Codes::JoueurRouge && !RougePlace) || (joueur == Codes::JoueurBleu && !BleuPlace))
+    if ((joueur == Codes::JoueurRouge && !RougePlace) ||
+        (joueur == Codes::JoueurBleu && !BleuPlace))
         Plateau->RemplitReserve(joueur);
 }
 
-void TPartie::DevoileJoueur() { Plateau->CliqueEcran(Joueur); }
+void TPartie::DevoileJoueur() {
+    Plateau->CliqueEcran(Joueur);
+}
 
-void TPartie::FixePhase(TPhase phase) { Plateau->FixePhase(phase); }
+void TPartie::FixePhase(TPhase phase) {
+    Plateau->FixePhase(phase);
+}
 
-TPhase TPartie::LitPhase() const { return Plateau->LitPhase(); }
+TPhase TPartie::LitPhase() const {
+    return Plateau->LitPhase();
+}
 
 void TPartie::EtatBoutonsApresConfirmation() {
     if (RougePlace && BleuPlace)

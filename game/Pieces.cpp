@@ -34,7 +34,9 @@ TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
 
 TPion::~TPion() = default;
 
-void TPion::Positionne(int colonne, int ligne) { move(Gauche(colonne), Haut(ligne)); }
+void TPion::Positionne(int colonne, int ligne) {
+    move(Gauche(colonne), Haut(ligne));
+}
 
 void TPion::AppliqueVue(unsigned char joueur, bool compose) {
     if (Couleur == Codes::CouleurAucune) return;
@@ -42,8 +44,9 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
     const bool proprietaire = (Couleur == Codes::CouleurRouge) ? joueur != Codes::JoueurBleu
                                                                : joueur != Codes::JoueurRouge;
     if (!compose) {
-        int vue = proprietaire ? Code
-                               : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
+        int vue = proprietaire
+                      ? Code
+                      : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
         ChargeImage(Codes::Image(vue));
         FixeIndice(Codes::Nom(vue));
     }
@@ -68,11 +71,14 @@ void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
     if (!pion) return;
     switch (Plateau->LitPhase()) {
     case phAttente:
-    case phPlacement: accepte = false; break;
+    case phPlacement:
+        accepte = false;
+        break;
     case phJeu:
         accepte = Couleur != Codes::CouleurAucune && Couleur != pion->LitCouleur();
         break;
-    case phReplay: break;
+    case phReplay:
+        break;
     }
 }
 
@@ -119,7 +125,9 @@ TChangeJoueur::TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compo
     AuFond();
 }
 
-TChangeJoueur::~TChangeJoueur() { Plateau->Fenetre()->RetireControle(this); }
+TChangeJoueur::~TChangeJoueur() {
+    Plateau->Fenetre()->RetireControle(this);
+}
 
 void TChangeJoueur::Affiche() {
     move(8, 39);
@@ -249,7 +257,8 @@ int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer)
         case 13:
         case 24:
         case 25:
-        case 26: return 6;
+        case 26:
+            return 6;
         case 9:
         case 22: {
             int r = VerifieChemin(cD, lD, cA, lA);
@@ -410,8 +419,8 @@ bool TPlateau::ReserveOccupee() const {
 
 bool TPlateau::RemplitReserve(unsigned char joueur) {
     static const int reserve[NbLignes][4] = {
-        {10, 1, 2, 3}, {3, 4, 4, 4}, {5, 5, 5, 5},  {6, 6, 6, 6},    {7, 7, 7, 7},
-        {8, 8, 8, 8},  {8, 9, 9, 9}, {9, 9, 9, 9},  {9, 12, 11, 11}, {11, 11, 11, 11}};
+        {10, 1, 2, 3}, {3, 4, 4, 4}, {5, 5, 5, 5}, {6, 6, 6, 6},    {7, 7, 7, 7},
+        {8, 8, 8, 8},  {8, 9, 9, 9}, {9, 9, 9, 9}, {9, 12, 11, 11}, {11, 11, 11, 11}};
     if (ReserveOccupee()) return false;
     const bool rouge = joueur == Codes::JoueurRouge;
     const int couleur = rouge ? Codes::CouleurRouge : Codes::CouleurBleue;
@@ -550,11 +559,16 @@ void TPlateau::DragOver(TImage* source, int x, int y, TDragState, bool& accepte)
     const bool dansReserve = x >= 446 && x <= 615;
     const bool hauteurOk = y >= 9 && y <= 435;
     switch (Phase) {
-    case phAttente: accepte = false; break;
+    case phAttente:
+        accepte = false;
+        break;
     case phPlacement:
         accepte = (dansPlateau || dansReserve) && hauteurOk && (Compose || y >= 267 || x >= 444);
         break;
-    case phJeu: accepte = dansPlateau && hauteurOk; break;
-    case phReplay: break;
+    case phJeu:
+        accepte = dansPlateau && hauteurOk;
+        break;
+    case phReplay:
+        break;
     }
 }

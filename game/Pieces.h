@@ -83,8 +83,8 @@ public:
     TPion* PosePion(int code, int colonne, int ligne);
 
     // Move rules.
-    int VerifieDeplacement(int colonneDepart, int ligneDepart, int colonneArrivee,
-                           int ligneArrivee, bool Effectuer);
+    int VerifieDeplacement(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee,
+                           bool Effectuer);
     static QString MessageDeplacement(int resultat);
 
     // Attack and combat.

@@ -28,7 +28,9 @@ void FixeRepertoire(const QString& repertoire) {
     RepertoireForce() = rep;
 }
 
-QString Chemin(const QString& relatif) { return Repertoire() + relatif; }
+QString Chemin(const QString& relatif) {
+    return Repertoire() + relatif;
+}
 
 void Centre(QWidget* fenetre) {
     QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();

@@ -26,9 +26,7 @@ bool LitFichierCurseur(const QString& chemin, QPixmap& image, QPoint& pointChaud
     // A cursor file is an icon file with type 2; its single directory entry keeps the hot
     // spot where an icon keeps its planes and bit count (bytes 10 to 13).
     if (octets.size() < 22) return false;
-    auto mot = [&](int i) {
-        return int(quint8(octets[i])) | (int(quint8(octets[i + 1])) << 8);
-    };
+    auto mot = [&](int i) { return int(quint8(octets[i])) | (int(quint8(octets[i + 1])) << 8); };
     if (mot(0) != 0 || mot(2) != 2 || mot(4) < 1) return false;
     QImageReader lecteur(chemin, "cur");
     QImage img = lecteur.read();
@@ -48,9 +46,13 @@ bool ChargeFichier(int n, const QString& chemin) {
     return true;
 }
 
-void ChargeMain() { ChargeFichier(Main, QStringLiteral(":/embarque/curseur_main.cur")); }
+void ChargeMain() {
+    ChargeFichier(Main, QStringLiteral(":/embarque/curseur_main.cur"));
+}
 
-bool Existe(int n) { return n >= 1 && n <= Main && !Table()[n].image.isNull(); }
+bool Existe(int n) {
+    return n >= 1 && n <= Main && !Table()[n].image.isNull();
+}
 
 QCursor Curseur(int n) {
     if (!Existe(n)) return QCursor(Qt::ArrowCursor);
@@ -58,8 +60,12 @@ QCursor Curseur(int n) {
     return QCursor(e.image, e.pointChaud.x(), e.pointChaud.y());
 }
 
-QPixmap Image(int n) { return Existe(n) ? Table()[n].image : QPixmap(); }
+QPixmap Image(int n) {
+    return Existe(n) ? Table()[n].image : QPixmap();
+}
 
-QPoint PointChaud(int n) { return Existe(n) ? Table()[n].pointChaud : QPoint(); }
+QPoint PointChaud(int n) {
+    return Existe(n) ? Table()[n].pointChaud : QPoint();
+}
 
 } // namespace Curseurs

@@ -15,10 +15,14 @@ namespace {
 
 QMessageBox::Icon IconeQt(TIcone icone) {
     switch (icone) {
-    case TIcone::Information: return QMessageBox::Information;
-    case TIcone::Avertissement: return QMessageBox::Warning;
-    case TIcone::Erreur: return QMessageBox::Critical;
-    case TIcone::Question: return QMessageBox::Question;
+    case TIcone::Information:
+        return QMessageBox::Information;
+    case TIcone::Avertissement:
+        return QMessageBox::Warning;
+    case TIcone::Erreur:
+        return QMessageBox::Critical;
+    case TIcone::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -43,7 +47,7 @@ public:
         QFileDialog dlg(QApplication::activeWindow(), c.titre, c.repertoire, c.filtre);
         dlg.setAcceptMode(c.sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(c.sauver || !c.fichierDoitExister ? QFileDialog::AnyFile
-                                                           : QFileDialog::ExistingFile);
+                                                          : QFileDialog::ExistingFile);
         dlg.setDefaultSuffix(c.extension);
         if (!c.nomPropose.isEmpty()) dlg.selectFile(c.nomPropose);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
@@ -65,11 +69,15 @@ TRepondeurQt& RepondeurQt() {
 
 TRepondeur* repondeurActuel = nullptr;
 
-TRepondeur& Repondeur() { return repondeurActuel ? *repondeurActuel : RepondeurQt(); }
+TRepondeur& Repondeur() {
+    return repondeurActuel ? *repondeurActuel : RepondeurQt();
+}
 
 } // namespace
 
-void FixeRepondeur(TRepondeur* repondeur) { repondeurActuel = repondeur; }
+void FixeRepondeur(TRepondeur* repondeur) {
+    repondeurActuel = repondeur;
+}
 
 TReponse Message(const QString& texte, const QString& titre, TIcone icone, TBoutons boutons) {
     return Repondeur().Message({texte, titre, icone, boutons});
@@ -87,15 +95,22 @@ bool Question(const QString& texte, const QString& titre) {
     return Message(texte, titre, TIcone::Question, TBoutons::OuiNon) == TReponse::Oui;
 }
 
-QString Fichier(const TChoixFichier& choix) { return Repondeur().Fichier(choix); }
+QString Fichier(const TChoixFichier& choix) {
+    return Repondeur().Fichier(choix);
+}
 
-int Modal(QDialog* fenetre) { return Repondeur().Modal(fenetre); }
+int Modal(QDialog* fenetre) {
+    return Repondeur().Modal(fenetre);
+}
 
-bool OuvreUrl(const QUrl& url) { return Repondeur().OuvreUrl(url); }
+bool OuvreUrl(const QUrl& url) {
+    return Repondeur().OuvreUrl(url);
+}
 
 bool OuvrePage(const QString& relatif) {
     // The page is handed to the desktop as a file URL: no shell ever sees the path.
-    return OuvreUrl(QUrl::fromLocalFile(QFileInfo(Application::Chemin(relatif)).absoluteFilePath()));
+    return OuvreUrl(
+        QUrl::fromLocalFile(QFileInfo(Application::Chemin(relatif)).absoluteFilePath()));
 }
 
 } // namespace Dialogues

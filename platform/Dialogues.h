@@ -24,12 +24,12 @@ struct TMessage {
 
 // What a file dialog is to show.
 struct TChoixFichier {
-    bool sauver = false;       // save dialog rather than open dialog
-    QString titre;             // "Ouvrir une partie ..."
-    QString filtre;            // Qt filter text, e.g. "Kel Tarvolen Game (*.ktg)"
-    QString extension;         // added when the user types none, e.g. "ktg"
-    QString repertoire;        // where the dialog starts
-    QString nomPropose;        // proposed file name in a save dialog
+    bool sauver = false; // save dialog rather than open dialog
+    QString titre;       // "Ouvrir une partie ..."
+    QString filtre;      // Qt filter text, e.g. "Kel Tarvolen Game (*.ktg)"
+    QString extension;   // added when the user types none, e.g. "ktg"
+    QString repertoire;  // where the dialog starts
+    QString nomPropose;  // proposed file name in a save dialog
     bool fichierDoitExister = true;
 };
 

@@ -51,7 +51,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent), id_(prochainId++) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-TImage::~TImage() { Registre().remove(id_); }
+TImage::~TImage() {
+    Registre().remove(id_);
+}
 
 bool TImage::ChargeImage(const QString& relatif) {
     image_ = relatif;
@@ -60,7 +62,9 @@ bool TImage::ChargeImage(const QString& relatif) {
     return !pixmap_.isNull();
 }
 
-void TImage::FixeIndice(const QString& indice) { setToolTip(indice); }
+void TImage::FixeIndice(const QString& indice) {
+    setToolTip(indice);
+}
 
 void TImage::FixeCurseur(int n) {
     curseur_ = n;
@@ -70,13 +74,19 @@ void TImage::FixeCurseur(int n) {
         setCursor(Curseurs::Curseur(n));
 }
 
-void TImage::DragOver(TImage*, int, int, TDragState, bool& accepte) { accepte = false; }
+void TImage::DragOver(TImage*, int, int, TDragState, bool& accepte) {
+    accepte = false;
+}
 
 void TImage::DoEndDrag(TImage*, int, int) {}
 
-void TImage::Click() { emit Clique(); }
+void TImage::Click() {
+    emit Clique();
+}
 
-const char* TImage::TypeMime() { return "application/x-kel-tarvolen-piece"; }
+const char* TImage::TypeMime() {
+    return "application/x-kel-tarvolen-piece";
+}
 
 TImage* TImage::SourceDe(const QMimeData* donnees) {
     if (!donnees || !donnees->hasFormat(TypeMime())) return nullptr;
@@ -124,7 +134,8 @@ void TImage::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
-    bool clic = appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    bool clic =
+        appuye_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     appuye_ = false;
     if (clic) Click();
 }

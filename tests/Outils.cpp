@@ -35,7 +35,9 @@ QStringList TRepondeurTest::Textes() const {
     return t;
 }
 
-QString RepertoireConstruction() { return QCoreApplication::applicationDirPath(); }
+QString RepertoireConstruction() {
+    return QCoreApplication::applicationDirPath();
+}
 
 void TFenetresTest::SetUp() {
     ASSERT_TRUE(dossier.isValid());

@@ -3,16 +3,16 @@
 #include "platform/Dialogues.h"
 
 #include <QDialog>
-#include <QPoint>
-#include <array>
-#include <initializer_list>
-#include <memory>
-#include <QPointer>
 #include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <array>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
 
 class TPion;
 class TPlateau;

@@ -70,8 +70,13 @@ TEST_F(Deplacements, ResultCodesFollowTheRules) {
         {"scout enemy beside origin", phJeu, {{9, 0, 9}, {14, 1, 9}}, 0, 3, true, 0},
         {"scout enemy right of path along a row", phJeu, {{9, 0, 0}, {20, 2, 1}}, 5, 0, true, 7},
         {"scout attack five away", phJeu, {{9, 0, 9}, {14, 0, 4}}, 0, 4, false, 0},
-        {"scout attack, enemy beside path", phJeu, {{9, 0, 9}, {14, 0, 4}, {15, 1, 7}}, 0, 4,
-         false, 7},
+        {"scout attack, enemy beside path",
+         phJeu,
+         {{9, 0, 9}, {14, 0, 4}, {15, 1, 7}},
+         0,
+         4,
+         false,
+         7},
         {"scout moving right to left", phJeu, {{22, 9, 0}, {1, 4, 1}}, 0, 0, true, 7},
         {"scout diagonal", phJeu, {{9, 0, 9}}, 3, 6, true, 2},
         {"spy moves one cell", phJeu, {{10, 0, 9}}, 0, 7, true, 3},
@@ -102,8 +107,10 @@ TEST_F(Deplacements, ResultCodesFollowTheRules) {
 
 TEST(MessagesDeplacement, FixedTableOfTexts) {
     EXPECT_EQ(TPlateau::MessageDeplacement(1), "Erreur : Coordonnées invalides");
-    EXPECT_EQ(TPlateau::MessageDeplacement(2), "Un déplacement ne peut se faire que dans un seul sens");
-    EXPECT_EQ(TPlateau::MessageDeplacement(3), "Ce pion ne peut pas être déplacé de plus d'une case");
+    EXPECT_EQ(TPlateau::MessageDeplacement(2),
+              "Un déplacement ne peut se faire que dans un seul sens");
+    EXPECT_EQ(TPlateau::MessageDeplacement(3),
+              "Ce pion ne peut pas être déplacé de plus d'une case");
     EXPECT_EQ(TPlateau::MessageDeplacement(5),
               "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac");
     EXPECT_EQ(TPlateau::MessageDeplacement(6), "Ce pion ne peut pas être déplacé");

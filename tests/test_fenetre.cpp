@@ -23,8 +23,8 @@ void AttendActif(QAction* item, QToolButton* bouton, bool actif, const char* nom
 }
 
 bool UnBoutonDePlacementVisible(TMainWindow* f) {
-    for (QPushButton* b : {f->BJoueurRouge, f->BJoueurBleu, f->BJoueurRougeAuto,
-                           f->BJoueurBleuAuto, f->BJoueurRougeOK, f->BJoueurBleuOK, f->BCommencer})
+    for (QPushButton* b : {f->BJoueurRouge, f->BJoueurBleu, f->BJoueurRougeAuto, f->BJoueurBleuAuto,
+                           f->BJoueurRougeOK, f->BJoueurBleuOK, f->BCommencer})
         if (!b->isHidden()) return true;
     return false;
 }
@@ -261,4 +261,32 @@ TEST(Demarrage, MissingSplashPictureEndsTheStartUpWithTheClosingMessage) {
               "fermé, et ceci pour suivre l'esprit Windows.");
     EXPECT_EQ(repondeur.messages[1].titre, "Erreur");
     EXPECT_EQ(repondeur.messages[1].icone, TIcone::Erreur);
+}
+
+TEST_F(Fenetre, FormatErrorReportsAndDisablesStatistics) {
+    Demarre();
+    MainWindow->ActiveStatistiques(true);
+    MainWindow->ErreurFormat();
+    ASSERT_EQ(repondeur.messages.size(), 1);
+    EXPECT_EQ(repondeur.messages[0].texte, "Format de fichier incorrect");
+    EXPECT_EQ(repondeur.messages[0].titre, "Erreur");
+    EXPECT_EQ(repondeur.messages[0].icone, TIcone::Erreur);
+    EXPECT_FALSE(MainWindow->M_Stats->isEnabled());
+    EXPECT_FALSE(MainWindow->B_Stats->isEnabled());
+}
+
+TEST_F(Fenetre, ReplayCommandsFollowTheirState) {
+    Demarre();
+    TMainWindow* f = MainWindow;
+    f->EtatReplay(true, true, true, true);
+    EXPECT_TRUE(f->B_Manuel->isChecked() && f->M_Manuel->isChecked());
+    EXPECT_TRUE(f->M_Auto->isEnabled() && f->B_MovNext->isEnabled());
+    f->B_Auto->click();
+    EXPECT_FALSE(f->B_Manuel->isChecked()) << "grouped check buttons release each other";
+    f->EtatReplay(true, true, false, false);
+    EXPECT_FALSE(f->B_Manuel->isChecked() || f->M_Manuel->isChecked());
+    EXPECT_FALSE(f->B_MovNext->isEnabled() || f->M_MovNext->isEnabled());
+    f->EtatReplay(false, false, false, true);
+    EXPECT_TRUE(f->M_Manuel->isChecked());
+    EXPECT_FALSE(f->M_Auto->isEnabled() || f->B_Manuel->isEnabled());
 }

@@ -28,10 +28,10 @@ protected:
     // The seven placement buttons as (shown, enabled) pairs, red's first.
     QString Boutons() const {
         QString s;
-        for (QPushButton* b : {MainWindow->BJoueurRouge, MainWindow->BJoueurRougeAuto,
-                               MainWindow->BJoueurRougeOK, MainWindow->BJoueurBleu,
-                               MainWindow->BJoueurBleuAuto, MainWindow->BJoueurBleuOK,
-                               MainWindow->BCommencer})
+        for (QPushButton* b :
+             {MainWindow->BJoueurRouge, MainWindow->BJoueurRougeAuto, MainWindow->BJoueurRougeOK,
+              MainWindow->BJoueurBleu, MainWindow->BJoueurBleuAuto, MainWindow->BJoueurBleuOK,
+              MainWindow->BCommencer})
             s += b->isHidden() ? "-" : (b->isEnabled() ? "E" : "d");
         return s;
     }
@@ -41,8 +41,8 @@ TEST_F(Placement, ReserveHoldsEachSidesFortyPiecesInItsArrangement) {
     MainWindow->NouveauJeu();
     struct {
         int c, r, rouge;
-    } const cas[] = {{10, 0, 10}, {11, 0, 1}, {13, 0, 3}, {10, 1, 3}, {10, 6, 8},
-                     {11, 6, 9},  {11, 8, 12}, {12, 8, 11}, {13, 8, 11}, {10, 9, 11}, {13, 9, 11}};
+    } const cas[] = {{10, 0, 10}, {11, 0, 1},  {13, 0, 3},  {10, 1, 3},  {10, 6, 8}, {11, 6, 9},
+                     {11, 8, 12}, {12, 8, 11}, {13, 8, 11}, {10, 9, 11}, {13, 9, 11}};
     for (const auto& c : cas) {
         EXPECT_EQ(Plateau()->LitCase(c.c, c.r)->LitCode(), c.rouge);
         EXPECT_EQ(Plateau()->LitCase(c.c, c.r)->LitCouleur(), 1);
@@ -172,8 +172,9 @@ TEST_F(Placement, HandOverShowsOwnPiecesAndHidesTheOthers) {
     EXPECT_EQ(Plateau()->LitEcranBleu()->pos(), QPoint(8, 39));
     EXPECT_EQ(Compte(0, 9, 0, 9), 40);
     for (int c = 0; c < 10; ++c)
-        for (int r = 0; r < 10; ++r) EXPECT_TRUE(Plateau()->LitCase(c, r) == nullptr ||
-                                                Plateau()->LitCase(c, r)->isHidden());
+        for (int r = 0; r < 10; ++r)
+            EXPECT_TRUE(Plateau()->LitCase(c, r) == nullptr ||
+                        Plateau()->LitCase(c, r)->isHidden());
     EXPECT_FALSE(Plateau()->LitCase(10, 0)->isHidden());
     EXPECT_EQ(MainWindow->LitTexteEtat(), "");
 

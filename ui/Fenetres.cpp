@@ -39,8 +39,8 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, int x, int y) {
     return e;
 }
 
-QPushButton* BoutonImage(QWidget* parent, const QString& texte, const QString& image, int x,
-                         int y, int l, int h, const QString& indice) {
+QPushButton* BoutonImage(QWidget* parent, const QString& texte, const QString& image, int x, int y,
+                         int l, int h, const QString& indice) {
     auto* b = new QPushButton(QIcon(":/embarque/" + image + ".png"), texte, parent);
     b->setGeometry(x, y, l, h);
     if (!indice.isEmpty()) b->setToolTip(indice);

@@ -19,8 +19,8 @@ TImage* ImagePiece(QWidget* parent, int x, int y);
 QLabel* EtiquetteCentree(QWidget* parent, const QString& texte, int x, int y, int l, int h);
 QLabel* Etiquette(QWidget* parent, const QString& texte, int x, int y);
 // A button with a picture from the program's resources ("bouton_ok").
-QPushButton* BoutonImage(QWidget* parent, const QString& texte, const QString& image, int x,
-                         int y, int l, int h, const QString& indice = QString());
+QPushButton* BoutonImage(QWidget* parent, const QString& texte, const QString& image, int x, int y,
+                         int l, int h, const QString& indice = QString());
 // A raised horizontal line.
 QFrame* Ligne(QWidget* parent, int x, int y, int l, int h);
 

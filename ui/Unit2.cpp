@@ -31,4 +31,6 @@ void ChargeOptions(TMainWindow* f) {
     f->FixeRecentrer(ini.LitBooleen(interface, "Recentrer", false));
 }
 
-void AfficheOptions(TMainWindow*) { Dialogues::Modal(OptionsDLG); }
+void AfficheOptions(TMainWindow*) {
+    Dialogues::Modal(OptionsDLG);
+}

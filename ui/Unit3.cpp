@@ -61,7 +61,8 @@ TMainWindow::TMainWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     for (int i = 0; i < 17; ++i)
-        ImageList1.append(QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
+        ImageList1.append(
+            QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
     Zone = new QWidget(this);
     setCentralWidget(Zone);
@@ -108,7 +109,8 @@ void TMainWindow::CreeMenus() {
         return a;
     };
     QMenu* jeu = menuBar()->addMenu(QStringLiteral("&Jeu"));
-    M_Nouveau = action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
+    M_Nouveau =
+        action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
     M_Reseau = action("Nouveau jeu &réseau ...", 15, {}, &TMainWindow::M_ReseauClick);
     M_Composer = action("Com&poser", 6, {}, &TMainWindow::M_ComposerClick);
     M_Charger = action("&Ouvrir ...", 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
@@ -129,7 +131,8 @@ void TMainWindow::CreeMenus() {
     M_Replay = action("&Charger ...", 10, {}, &TMainWindow::M_ReplayClick);
     M_Auto = action("Replay &Automatique", 14, QKeySequence("F3"), &TMainWindow::B_AutoClick);
     M_Manuel = action("Replay &Manuel", 13, QKeySequence("F4"), &TMainWindow::B_ManuelClick);
-    M_MovNext = action("Déplacement &suivant", 12, QKeySequence("F5"), &TMainWindow::M_MovNextClick);
+    M_MovNext =
+        action("Déplacement &suivant", 12, QKeySequence("F5"), &TMainWindow::M_MovNextClick);
     auto* radio = new QActionGroup(this);
     for (QAction* a : {M_Auto, M_Manuel}) {
         a->setCheckable(true);
@@ -167,10 +170,12 @@ void TMainWindow::CreeBarreOutils() {
     B_Charger = Bouton(81, "Charger une partie", 8, &TMainWindow::M_ChargerClick);
     B_Sauver = Bouton(108, "Sauvegarder la partie en cours", 16, &TMainWindow::M_SauverClick);
     B_Stats = Bouton(135, "Statistiques de la partie en cours", 9, &TMainWindow::M_StatsClick);
-    B_Scores = Bouton(162, "Affiche le tableau des meilleurs scores", 11, &TMainWindow::M_ScoresClick);
+    B_Scores =
+        Bouton(162, "Affiche le tableau des meilleurs scores", 11, &TMainWindow::M_ScoresClick);
     B_Options = Bouton(189, "Changer les options", 1, &TMainWindow::M_OptionsClick);
     B_Quitter = Bouton(216, "Quitter le programme", 2, &TMainWindow::M_QuitterClick);
-    B_Replay = Bouton(260, "Charger un historique pour voir le replay", 10, &TMainWindow::M_ReplayClick);
+    B_Replay =
+        Bouton(260, "Charger un historique pour voir le replay", 10, &TMainWindow::M_ReplayClick);
     B_Auto = Bouton(287, "Rejouer automatiquement", 14, &TMainWindow::B_AutoClick);
     B_Manuel = Bouton(314, "Rejouer manuellement", 13, &TMainWindow::B_ManuelClick);
     B_MovNext = Bouton(341, "Mouvement suivant", 12, &TMainWindow::M_MovNextClick);
@@ -211,10 +216,10 @@ void TMainWindow::CreeBoutonsPlacement() {
                                    &TMainWindow::BJoueurRougeClick);
     BJoueurBleu = BoutonPlacement(0, placer, "Placer les pions (Joueur bleu)", "bouton_placer",
                                   &TMainWindow::BJoueurBleuClick);
-    BJoueurRougeAuto = BoutonPlacement(156, autom, indiceAuto, "bouton_auto",
-                                       &TMainWindow::BJoueurRougeAutoClick);
-    BJoueurBleuAuto = BoutonPlacement(156, autom, indiceAuto, "bouton_auto",
-                                      &TMainWindow::BJoueurBleuAutoClick);
+    BJoueurRougeAuto =
+        BoutonPlacement(156, autom, indiceAuto, "bouton_auto", &TMainWindow::BJoueurRougeAutoClick);
+    BJoueurBleuAuto =
+        BoutonPlacement(156, autom, indiceAuto, "bouton_auto", &TMainWindow::BJoueurBleuAutoClick);
     BJoueurRougeOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
                                      &TMainWindow::BJoueurRougeOKClick);
     BJoueurBleuOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
@@ -227,12 +232,19 @@ void TMainWindow::CreeDialoguesFichiers() {
     const QString jeu = QStringLiteral("Kel Tarvolen Game (*.ktg)");
     const QString hist = QStringLiteral("Kel Tarvolen History (*.kth)");
     ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", RepertoireProgramme, {}, true};
-    SDSauver = {true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme,
-                "Saved game", false};
-    ODReplay = {false, "Charger un historique pour le replay ...", hist, "kth",
-                RepertoireProgramme, {}, true};
-    SDReplay = {true, "Choisir un nom de fichier pour enregistrer l'historique ...", hist, "kth",
-                RepertoireProgramme, "Historique", false};
+    SDSauver = {
+        true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme, "Saved game",
+        false};
+    ODReplay = {
+        false, "Charger un historique pour le replay ...", hist, "kth", RepertoireProgramme, {},
+        true};
+    SDReplay = {true,
+                "Choisir un nom de fichier pour enregistrer l'historique ...",
+                hist,
+                "kth",
+                RepertoireProgramme,
+                "Historique",
+                false};
 }
 
 void TMainWindow::ChargeCurseurs() {
@@ -264,13 +276,21 @@ void TMainWindow::FixeTailleClient(int largeur, int hauteur) {
     setFixedSize(largeur, hauteur + menuBar()->sizeHint().height());
 }
 
-QSize TMainWindow::TailleClient() const { return Zone->size(); }
+QSize TMainWindow::TailleClient() const {
+    return Zone->size();
+}
 
-void TMainWindow::Centre() { Application::Centre(this); }
+void TMainWindow::Centre() {
+    Application::Centre(this);
+}
 
-void TMainWindow::FixeTexteEtat(const QString& texte) { StatusBar1->setText(texte); }
+void TMainWindow::FixeTexteEtat(const QString& texte) {
+    StatusBar1->setText(texte);
+}
 
-QString TMainWindow::LitTexteEtat() const { return StatusBar1->text(); }
+QString TMainWindow::LitTexteEtat() const {
+    return StatusBar1->text();
+}
 
 // ---------------------------------------------------------------------------------------
 // Operations
@@ -283,7 +303,9 @@ void TMainWindow::RemplaceJeu(bool compose) {
     Partie = new TPartie(this, compose);
 }
 
-void TMainWindow::NouveauJeu() { RemplaceJeu(false); }
+void TMainWindow::NouveauJeu() {
+    RemplaceJeu(false);
+}
 
 void TMainWindow::ActiveStatistiques(bool actif) {
     B_Stats->setEnabled(actif);
@@ -373,8 +395,9 @@ void TMainWindow::OKClick() {
                                QStringLiteral("Message"), Dialogues::TIcone::Avertissement);
             return;
         }
-        if (!Dialogues::Question(QStringLiteral("Toutes les pièces n'ont pas été placées\nVoulez-vous "
-                                                "placer automatiquement les pièces restantes ?")))
+        if (!Dialogues::Question(
+                QStringLiteral("Toutes les pièces n'ont pas été placées\nVoulez-vous "
+                               "placer automatiquement les pièces restantes ?")))
             return;
         Partie->PlaceAutomatiquement(true);
     } else {
@@ -422,7 +445,9 @@ void TMainWindow::FixeRecentrer(bool recentrer) {
 // ---------------------------------------------------------------------------------------
 // Commands
 
-void TMainWindow::M_NouveauClick() { NouveauJeu(); }
+void TMainWindow::M_NouveauClick() {
+    NouveauJeu();
+}
 
 void TMainWindow::M_ComposerClick() {
     RemplaceJeu(true);
@@ -435,13 +460,21 @@ void TMainWindow::M_ChargerClick() {}
 
 void TMainWindow::M_SauverClick() {}
 
-void TMainWindow::M_StatsClick() { Application::Montre(StatWindow); }
+void TMainWindow::M_StatsClick() {
+    Application::Montre(StatWindow);
+}
 
-void TMainWindow::M_ScoresClick() { Dialogues::Modal(HighscoresWindow); }
+void TMainWindow::M_ScoresClick() {
+    Dialogues::Modal(HighscoresWindow);
+}
 
-void TMainWindow::M_OptionsClick() { AfficheOptions(this); }
+void TMainWindow::M_OptionsClick() {
+    AfficheOptions(this);
+}
 
-void TMainWindow::M_QuitterClick() { close(); }
+void TMainWindow::M_QuitterClick() {
+    close();
+}
 
 void TMainWindow::M_ReplayClick() {}
 
@@ -451,9 +484,13 @@ void TMainWindow::B_ManuelClick() {}
 
 void TMainWindow::M_MovNextClick() {}
 
-void TMainWindow::M_AideClick() { Dialogues::OuvrePage(QStringLiteral("hlp/index.html")); }
+void TMainWindow::M_AideClick() {
+    Dialogues::OuvrePage(QStringLiteral("hlp/index.html"));
+}
 
-void TMainWindow::M_AboutClick() { Dialogues::Modal(AboutDLG); }
+void TMainWindow::M_AboutClick() {
+    Dialogues::Modal(AboutDLG);
+}
 
 void TMainWindow::TimerDeplTimer() {}
 
@@ -473,9 +510,13 @@ void TMainWindow::BJoueurBleuAutoClick() {
     if (Partie) Partie->PlaceAutomatiquement(false);
 }
 
-void TMainWindow::BJoueurRougeOKClick() { OKClick(); }
+void TMainWindow::BJoueurRougeOKClick() {
+    OKClick();
+}
 
-void TMainWindow::BJoueurBleuOKClick() { OKClick(); }
+void TMainWindow::BJoueurBleuOKClick() {
+    OKClick();
+}
 
 void TMainWindow::BCommencerClick() {
     if (Partie) Partie->DevoileJoueur();

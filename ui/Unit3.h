@@ -113,7 +113,8 @@ private:
     void CreeDialoguesFichiers();
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
-    QToolButton* Bouton(int gauche, const QString& indice, int image, void (TMainWindow::*action)());
+    QToolButton* Bouton(int gauche, const QString& indice, int image,
+                        void (TMainWindow::*action)());
     QPushButton* BoutonPlacement(int gauche, const QString& texte, const QString& indice,
                                  const QString& image, void (TMainWindow::*action)());
 

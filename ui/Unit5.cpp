@@ -30,8 +30,8 @@ TStatWindow::TStatWindow(QWidget* parent)
     ListView1 = new QTreeWidget(this);
     ListView1->setGeometry(8, 8, 460, 209);
     ListView1->setColumnCount(7);
-    ListView1->setHeaderLabels({"Pièces", "Restants", "Rouges", "Bleus", "Éliminés", "Rouges",
-                                "Bleus"});
+    ListView1->setHeaderLabels(
+        {"Pièces", "Restants", "Rouges", "Bleus", "Éliminés", "Rouges", "Bleus"});
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,8 +74,9 @@ TStatWindow::TStatWindow(QWidget* parent)
     LVictoiresRouges = compteur(24);
     LVictoiresBleues = compteur(40);
 
-    B_Refresh = BoutonImage(this, QStringLiteral("Rafraîchir"), "bouton_rafraichir", 360, 224, 108,
-                            29, QStringLiteral("Met à jour les informations contenues dans cette fenêtre"));
+    B_Refresh =
+        BoutonImage(this, QStringLiteral("Rafraîchir"), "bouton_rafraichir", 360, 224, 108, 29,
+                    QStringLiteral("Met à jour les informations contenues dans cette fenêtre"));
     B_Fermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 360, 258, 108, 29,
                            QStringLiteral("Ferme cette fenêtre"));
     B_Fermer->setFocus();
@@ -139,7 +140,9 @@ void TStatWindow::B_RefreshClick() {
     FormShow();
 }
 
-void TStatWindow::B_FermerClick() { hide(); }
+void TStatWindow::B_FermerClick() {
+    hide();
+}
 
 void TStatWindow::ListView1SelectItem(int ligne, bool selectionnee) {
     if (!selectionnee) {

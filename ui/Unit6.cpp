@@ -14,6 +14,8 @@ TCombatWindow* CombatWindow = nullptr;
 
 TCombatWindow::TCombatWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Résultat du combat"));
+    // Modal for the game window only, so that the statistics window stays usable.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(450, 266);
     QFrame* p1 = Panneau(this, 8, 8, 185, 89);
     PAttaqu = ImagePiece(p1, 72, 10);

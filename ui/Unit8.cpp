@@ -16,8 +16,11 @@ TVainqueurWindow* VainqueurWindow = nullptr;
 
 TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Partie terminée"));
+    // Modal for the game window only, so that the statistics window stays usable.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(482, 305);
-    EtiquetteCentree(this, QStringLiteral("La partie est terminée - Le vainqueur est"), 0, 8, 481, 13);
+    EtiquetteCentree(this, QStringLiteral("La partie est terminée - Le vainqueur est"), 0, 8, 481,
+                     13);
     QFrame* p3 = Panneau(this, 148, 32, 185, 89);
     PVainqueur = ImagePiece(p3, 72, 8);
     LVainqueur = EtiquetteCentree(p3, QStringLiteral("VAINQUEUR"), 8, 64, 169, 17);
@@ -32,8 +35,8 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
                         151, 33, QStringLiteral("Affiche les statistiques de la partie"));
     // This button carries its hint but does not show it.
-    BScores = BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151,
-                          33);
+    BScores =
+        BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151, 33);
     BScores->setProperty("indice",
                          QStringLiteral("Rajouter son nom au tableau des meilleurs scores"));
     BFermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 322, 264, 151, 33,
@@ -66,9 +69,13 @@ void TVainqueurWindow::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormShow();
 }
 
-void TVainqueurWindow::FormShow() { ScoreTransmis = false; }
+void TVainqueurWindow::FormShow() {
+    ScoreTransmis = false;
+}
 
-void TVainqueurWindow::BStatClick() { Application::Montre(StatWindow); }
+void TVainqueurWindow::BStatClick() {
+    Application::Montre(StatWindow);
+}
 
 void TVainqueurWindow::BScoresClick() {
     // The high-score entry takes the score once per showing of this window.
