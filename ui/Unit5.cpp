@@ -37,9 +37,10 @@ TStatWindow::TStatWindow(QWidget* parent)
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setSectionsMovable(false);
-    ListView1->setColumnWidth(0, 95);
+    // The kind names are a little wider than the counts in our font.
+    ListView1->setColumnWidth(0, 107);
     for (int c = 1; c < 7; ++c) {
-        ListView1->setColumnWidth(c, 60);
+        ListView1->setColumnWidth(c, 58);
         ListView1->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     // Resting the mouse on a row selects it, which shows that kind's two pieces.

@@ -28,12 +28,18 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     QFrame* p1 = Panneau(this, 8, 160, 185, 89);
     PDrapeau = ImagePiece(p1, 72, 16);
     LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
-    Etiquette(this, QStringLiteral("A été capturé par"), 200, 200);
+    // Between the two panels, on two lines if the font needs it.
+    QLabel* capture = EtiquetteCentree(this, QStringLiteral("A été capturé par"), 194, 186, 92, 40);
+    capture->setWordWrap(true);
     QFrame* p2 = Panneau(this, 288, 160, 185, 89);
     PUnite = ImagePiece(p2, 72, 16);
     LUnite = EtiquetteCentree(p2, QStringLiteral("UNITE"), 8, 64, 169, 17);
     BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
                         151, 33, QStringLiteral("Affiche les statistiques de la partie"));
+    BStat->setIconSize(QSize(12, 12));
+    QFont petite = BStat->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.9);
+    BStat->setFont(petite);
     // This button carries its hint but does not show it.
     BScores =
         BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151, 33);
