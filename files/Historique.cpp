@@ -7,7 +7,11 @@ THistorique::THistorique(int, const QString& fichier, bool compose)
 
 THistorique::~THistorique() = default;
 
-void THistorique::EnregistreDeplacement(unsigned char, int, int, int, int, int, int) {}
+void THistorique::EnregistreDeplacement(unsigned char, int xDepart, int yDepart, int xArrivee,
+                                        int yArrivee, int, int resultat) {
+    Dernier = {xDepart, yDepart, xArrivee, yArrivee, resultat};
+    ++NbDeplacements;
+}
 
 void THistorique::EcritPosition(const int*) {}
 

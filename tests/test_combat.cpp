@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "files/Historique.h"
 #include "game/Partie.h"
 #include "game/Pieces.h"
 #include "ui/Unit3.h"
@@ -44,6 +45,8 @@ protected:
     void Attaquer(int cA, int lA, int cC, int lC) {
         Depose(Plateau()->LitCase(cC, lC), Plateau()->LitCase(cA, lA), {20, 20});
     }
+    // The outcome the history log received for the last move.
+    int Issue() const { return MainWindow->Partie->Historique->LitDernier().Resultat; }
     int Ligne(int type, int colonne) const { return StatWindow->LitComptes()[colonne][type - 1]; }
 };
 
@@ -57,6 +60,7 @@ TEST_F(Attaque, AttackerWinsAndTakesTheCell) {
     EXPECT_EQ(Plateau()->LitCase(4, 6), capitaine);
     EXPECT_EQ(Plateau()->LitCase(4, 7), nullptr);
     EXPECT_EQ(capitaine->pos(), QPoint(Gauche(4), Haut(6)));
+    EXPECT_EQ(Issue(), 19);
     EXPECT_EQ(StatWindow->LitVictoires(1), 1);
     EXPECT_EQ(StatWindow->LitDeplacements(), 1);
     ASSERT_EQ(repondeur.modales.size(), 1);
@@ -78,6 +82,7 @@ TEST_F(Attaque, EqualRanksBothFallTargetFirst) {
     ASSERT_EQ(Plateau()->LitNbElimines(), avant + 2);
     EXPECT_EQ(Plateau()->LitElimine(avant), bleu);
     EXPECT_EQ(Plateau()->LitElimine(avant + 1), rouge);
+    EXPECT_EQ(Issue(), 0);
     EXPECT_EQ(StatWindow->LitVictoires(1) + StatWindow->LitVictoires(2), 0);
     EXPECT_EQ(CombatWindow->LVainqueur->text(), "Aucun vainqueur !");
     EXPECT_EQ(CombatWindow->PVainqueur->LitImage(), "res/pion_vide.bmp");
@@ -99,6 +104,7 @@ TEST_F(Attaque, BombBeatsTheColonelAndStays) {
     EXPECT_EQ(Plateau()->LitCase(4, 7), nullptr);
     EXPECT_EQ(Plateau()->LitElimine(Plateau()->LitNbElimines() - 1), colonel);
     EXPECT_EQ(StatWindow->LitVictoires(2), 1);
+    EXPECT_EQ(Issue(), -24);
     EXPECT_EQ(CombatWindow->LVainqueur->text(), "Pion bleu : Bombe");
     EXPECT_EQ(CombatWindow->PVainqueur->LitImage(), "res/pion_bleu_bombe.bmp");
     StatWindow->FormShow();
@@ -114,6 +120,7 @@ TEST_F(Attaque, IllegalAttackShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(repondeur.messages[1].texte, TPlateau::MessageDeplacement(7));
     EXPECT_TRUE(repondeur.modales.isEmpty());
     EXPECT_EQ(StatWindow->LitDeplacements(), 0);
+    EXPECT_EQ(MainWindow->Partie->Historique->LitNbDeplacements(), 0);
     EXPECT_EQ(Plateau()->LitPhase(), phJeu);
     EXPECT_EQ(MainWindow->Partie->LitJoueur(), 1) << "the same side tries again";
 }
@@ -124,6 +131,7 @@ TEST_F(Attaque, ScoutTakingTheFlagEndsTheGame) {
     TPion* eclaireur = Plateau()->LitCase(0, 9);
     Attaquer(0, 9, 0, 5);
     EXPECT_EQ(Plateau()->LitCase(0, 5), eclaireur);
+    EXPECT_EQ(Issue(), 25);
     EXPECT_EQ(Plateau()->LitPhase(), phAttente);
     EXPECT_FALSE(MainWindow->M_Sauver->isEnabled());
     EXPECT_EQ(MainWindow->Partie->LitJoueur(), 1);

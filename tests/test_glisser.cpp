@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "files/Historique.h"
 #include "game/Partie.h"
 #include "game/Pieces.h"
 #include "ui/Unit3.h"
@@ -96,6 +97,10 @@ TEST_F(Glisser, LegalMoveEndsTheTurn) {
     EXPECT_EQ(Plateau()->LitCase(4, 6), capitaine);
     EXPECT_TRUE(repondeur.messages.isEmpty());
     EXPECT_EQ(StatWindow->LitDeplacements(), 1);
+    const TDeplacement& d = MainWindow->Partie->Historique->LitDernier();
+    EXPECT_EQ(MainWindow->Partie->Historique->LitNbDeplacements(), 1);
+    EXPECT_EQ(d.Resultat, 99);
+    EXPECT_EQ(QList<int>({d.XDepart, d.YDepart, d.XArrivee, d.YArrivee}), QList<int>({4, 7, 4, 6}));
     EXPECT_EQ(MainWindow->Partie->LitJoueur(), 0);
     EXPECT_EQ(Plateau()->LitPhase(), phAttente);
     EXPECT_TRUE(MainWindow->M_Sauver->isEnabled());
@@ -146,6 +151,7 @@ TEST_F(Glisser, PlacementDropMovesThePieceAndNothingElse) {
     EXPECT_EQ(Plateau()->LitPhase(), phPlacement);
     EXPECT_EQ(MainWindow->Partie->LitJoueur(), 1);
     EXPECT_EQ(StatWindow->LitDeplacements(), 0);
+    EXPECT_EQ(MainWindow->Partie->Historique->LitNbDeplacements(), 0);
     EXPECT_TRUE(Plateau()->LitEcranRouge()->isHidden() ||
                 MainWindow->ZoneClient()->children().indexOf(Plateau()->LitEcranRouge()) <
                     MainWindow->ZoneClient()->children().indexOf(Plateau()));

@@ -45,6 +45,7 @@ TStatWindow::TStatWindow(QWidget* parent)
     }
     // Resting the mouse on a row selects it, which shows that kind's two pieces.
     ListView1->setMouseTracking(true);
+    ListView1->viewport()->setMouseTracking(true);
     connect(ListView1, &QTreeWidget::itemEntered, this,
             [this](QTreeWidgetItem* item) { ListView1->setCurrentItem(item); });
     connect(ListView1, &QTreeWidget::currentItemChanged, this,
@@ -122,7 +123,10 @@ void TStatWindow::RemplitListe() {
 
 void TStatWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous()) {
+        FormShow();
+        B_Fermer->setFocus();
+    }
 }
 
 void TStatWindow::FormShow() {
