@@ -10,5 +10,6 @@ partie_commencee
 premier_coup
 clic 200 200 # blue lifts its screen
 mkdir -p "$racine/docs"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -colors 256 "$racine/docs/capture.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$dossier/ecran.png"
+convert "$dossier/ecran.png" -colors 256 "PNG8:$racine/docs/capture.png"
 echo "$racine/docs/capture.png"

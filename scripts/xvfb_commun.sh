@@ -4,7 +4,8 @@
 
 # lance BUILD_DIR DISPLAY: starts Xvfb and the game (no logo, no exit question, no history).
 lance() {
-  local construction="$1"
+  local construction
+  construction="$(cd "$1" && pwd)"
   export DISPLAY="$2"
   dossier="$(mktemp -d)"
   cp "$construction/kel_tarvolen" "$dossier/"

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -243,24 +244,45 @@ TEST_F(Fenetre, SplashIsNeverSeenWhenTheLogoIsOff) {
     EXPECT_TRUE(SplashScreen->Splash->LitImage().isEmpty()) << "its picture is not even read";
 }
 
-// A start-up that cannot read the splash picture reports it, then says goodbye.
-TEST(Demarrage, MissingSplashPictureEndsTheStartUpWithTheClosingMessage) {
-    QTemporaryDir vide;
-    QDir(vide.path()).mkdir("res");
-    TRepondeurTest repondeur;
-    Dialogues::FixeRepondeur(&repondeur);
-    Application::FixeRepertoire(vide.path());
-    EXPECT_FALSE(Demarrage::CreeFenetres());
-    Dialogues::FixeRepondeur(nullptr);
-    Application::FixeRepertoire(RepertoireConstruction());
-    EXPECT_EQ(MainWindow, nullptr);
-    ASSERT_EQ(repondeur.messages.size(), 2);
-    EXPECT_TRUE(repondeur.messages[0].texte.contains("splashscreen.bmp"));
-    EXPECT_EQ(repondeur.messages[1].texte,
-              "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être "
-              "fermé, et ceci pour suivre l'esprit Windows.");
-    EXPECT_EQ(repondeur.messages[1].titre, "Erreur");
-    EXPECT_EQ(repondeur.messages[1].icone, TIcone::Erreur);
+// A start-up that cannot read its pictures reports it, then says goodbye: the splash
+// picture when the logo is on, the board's pictures in any case.
+TEST(Demarrage, MissingPicturesEndTheStartUpWithTheClosingMessage) {
+    struct {
+        QByteArray ini;
+        const char* manquant;
+    } const cas[] = {{"", "splashscreen.bmp"}, {"[Interface]\r\nShowLogo=0\r\n", "map.bmp"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.manquant);
+        QTemporaryDir vide;
+        QDir(vide.path()).mkdir("res");
+        QFile ini(QDir(vide.path()).filePath("kel_tarvolen.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.ini);
+        ini.close();
+        if (c.ini.isEmpty()) {
+            // Every picture but the splash.
+            for (const QString& nom :
+                 QDir(RepertoireConstruction() + "/res").entryList(QDir::Files))
+                if (nom != "splashscreen.bmp")
+                    QFile::link(RepertoireConstruction() + "/res/" + nom,
+                                QDir(vide.path()).filePath("res/" + nom));
+        }
+        TRepondeurTest repondeur;
+        Dialogues::FixeRepondeur(&repondeur);
+        Application::FixeRepertoire(vide.path());
+        EXPECT_FALSE(Demarrage::CreeFenetres());
+        Dialogues::FixeRepondeur(nullptr);
+        Application::FixeRepertoire(RepertoireConstruction());
+        EXPECT_EQ(MainWindow, nullptr);
+        ASSERT_EQ(repondeur.messages.size(), 2);
+        EXPECT_TRUE(repondeur.messages[0].texte.contains(c.manquant))
+            << repondeur.messages[0].texte.toStdString();
+        EXPECT_EQ(repondeur.messages[1].texte,
+                  "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être "
+                  "fermé, et ceci pour suivre l'esprit Windows.");
+        EXPECT_EQ(repondeur.messages[1].titre, "Erreur");
+        EXPECT_EQ(repondeur.messages[1].icone, TIcone::Erreur);
+    }
 }
 
 TEST_F(Fenetre, FormatErrorReportsAndDisablesStatistics) {

@@ -13,12 +13,15 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <stdexcept>
 
 TMainWindow* MainWindow = nullptr;
 
@@ -86,6 +89,7 @@ TMainWindow::TMainWindow() {
 
     Partie = nullptr;
     RepertoireProgramme = Application::Repertoire();
+    VerifieImages();
     ChargeCurseurs();
     CreeDialoguesFichiers();
     ChargeOptions(this);
@@ -245,6 +249,20 @@ void TMainWindow::CreeDialoguesFichiers() {
                 RepertoireProgramme,
                 "Historique",
                 false};
+}
+
+void TMainWindow::VerifieImages() const {
+    // Without its pictures the game would show an empty board: say so at once.
+    QStringList fichiers = {"res/map.bmp", "res/map_reserve.bmp", "res/change_rouge.bmp",
+                            "res/change_bleu.bmp"};
+    for (int code = 0; code < Codes::NbCodes; ++code) fichiers << Codes::Image(code);
+    for (const QString& f : fichiers)
+        if (!QFileInfo(RepertoireProgramme + f).isFile())
+            throw std::runtime_error(
+                QStringLiteral("Image introuvable : %1\nLe dossier « res » doit se trouver à "
+                               "côté du programme.")
+                    .arg(QDir::toNativeSeparators(RepertoireProgramme + f))
+                    .toStdString());
 }
 
 void TMainWindow::ChargeCurseurs() {

@@ -111,6 +111,7 @@ private:
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();
+    void VerifieImages() const;
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
     QToolButton* Bouton(int gauche, const QString& indice, int image,
