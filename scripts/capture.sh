@@ -4,11 +4,12 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 source "$racine/scripts/xvfb_commun.sh"
-lance "${1:-$racine/build-release}" :77
 trap arrete EXIT
+lance "${1:-$racine/build-release}"
 partie_commencee
 premier_coup
 clic 200 200 # blue lifts its screen
+for _ in $(seq 25); do ecran_leve || break; sleep 0.2; done
 mkdir -p "$racine/docs"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$dossier/ecran.png"
 convert "$dossier/ecran.png" -colors 256 "PNG8:$racine/docs/capture.png"

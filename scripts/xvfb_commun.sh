@@ -2,39 +2,59 @@
 # a folder of its own and drives it with xdotool. Source it, then call these functions.
 # Needs: xvfb xdotool imagemagick.
 
-# lance BUILD_DIR DISPLAY: starts Xvfb and the game (no logo, no exit question, no history).
+# lance BUILD_DIR: starts Xvfb on a free display and the game (no logo, no exit question,
+# no history), and waits for the game's window.
 lance() {
   local construction
   construction="$(cd "$1" && pwd)"
-  export DISPLAY="$2"
   dossier="$(mktemp -d)"
   cp "$construction/kel_tarvolen" "$dossier/"
   ln -s "$construction/res" "$dossier/res"
   ln -s "$construction/hlp" "$dossier/hlp"
   printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n[Jeu]\r\nReplayStyle=0\r\n' \
     > "$dossier/kel_tarvolen.ini"
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  # Xvfb picks a free display and writes its number once it accepts connections.
+  Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
   pid_xvfb=$!
-  sleep 1
-  "$dossier/kel_tarvolen" >/dev/null 2>&1 &
+  for _ in $(seq 100); do [ -s "$dossier/affichage" ] && break; sleep 0.1; done
+  [ -s "$dossier/affichage" ] || { echo "Xvfb ne démarre pas" >&2; return 1; }
+  export DISPLAY=":$(head -1 "$dossier/affichage")"
+  "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
   pid_jeu=$!
-  for _ in $(seq 50); do
-    fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) && [ -n "$fenetre" ] && break
+  fenetre=""
+  for _ in $(seq 150); do
+    fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+    [ -n "$fenetre" ] && break
+    kill -0 "$pid_jeu" 2>/dev/null || { echo "le jeu s'est arrêté :" >&2; cat "$dossier/jeu.log" >&2; return 1; }
     sleep 0.2
   done
-  client=457
-  position
+  [ -n "$fenetre" ] || { echo "la fenêtre du jeu n'apparaît pas" >&2; return 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+  menu=$((HEIGHT - 457))
 }
 
 arrete() {
-  kill "$pid_jeu" "$pid_xvfb" 2>/dev/null || true
-  wait "$pid_jeu" "$pid_xvfb" 2>/dev/null || true
-  rm -rf "$dossier"
+  kill ${pid_jeu:-} ${pid_xvfb:-} 2>/dev/null || true
+  wait ${pid_jeu:-} ${pid_xvfb:-} 2>/dev/null || true
+  [ -n "${dossier:-}" ] && rm -rf "$dossier"
+  return 0
 }
 
-# The window's place; `menu` is the height of the menu bar above the client area, whose
-# height is `client`.
-position() { eval "$(xdotool getwindowgeometry --shell "$fenetre")"; menu=$((HEIGHT - client)); }
+# The window's place (X, Y, WIDTH, HEIGHT); `menu` is the height of the menu bar above the
+# client area, measured at start-up.
+position() { eval "$(xdotool getwindowgeometry --shell "$fenetre")"; }
+
+# attend_client HEIGHT: waits until the client area has that height (the layout changed).
+attend_client() {
+  for _ in $(seq 50); do
+    position
+    [ "$HEIGHT" -eq $((menu + $1)) ] && return 0
+    sleep 0.2
+  done
+  echo "la fenêtre n'a pas pris la hauteur $1" >&2
+  return 1
+}
 
 # clic X Y: a click at a point of the client area.
 clic() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.4; }
@@ -55,20 +75,32 @@ ferme_message() {
   sleep 0.3
 }
 
+# Whether a hand-over screen covers the middle of the board (no grass there).
+ecran_leve() {
+  local r g b
+  read -r r g b <<< "$(couleur 201 275)"
+  [ "$g" -le "$r" ] || [ "$g" -le "$b" ]
+}
+
 # A new local game placed at random on both sides, then started: red to move.
 partie_commencee() {
   clic 13 13
-  client=521; position
+  attend_client 521
   for _ in rouge bleu; do clic 78 487; clic 234 487; clic 390 487; done
   clic 546 487
-  client=496; position
+  attend_client 496
 }
 
-# The side to move steps forward from row 6 with the first piece that can.
+# The side to move steps forward from row 6 with the first piece that can: a piece that
+# cannot move brings up a message, a move brings up the other side's screen.
 premier_coup() {
   for colonne in 0 1 4 5 8 9; do
     glisse $colonne 6 $colonne 5
-    ferme_message || return 0
+    for _ in $(seq 30); do
+      ecran_leve && return 0
+      ferme_message && continue 2
+      sleep 0.2
+    done
   done
   return 1
 }

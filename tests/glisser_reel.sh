@@ -4,14 +4,18 @@
 # shows at each step by the colour of the board's middle.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/xvfb_commun.sh"
-lance "$1" :$((200 + RANDOM % 100))
 trap arrete EXIT
+lance "$1"
 
-milieu() { couleur 201 232; } # between the lakes, cell (4, 4)
-verifie() { # verifie MESSAGE CONDITION-ON-r-g-b
-  read -r r g b <<< "$(milieu)"
-  if ! eval "$2"; then echo "ÉCHEC : $1 (couleur $r $g $b)"; exit 1; fi
-  echo "ok : $1"
+milieu() { couleur 201 275; } # between the lakes, cell (4, 5): empty in both views
+verifie() { # verifie MESSAGE CONDITION-ON-r-g-b: waits up to 10 s for the screen to show it
+  for _ in $(seq 50); do
+    read -r r g b <<< "$(milieu)"
+    if eval "$2"; then echo "ok : $1"; return 0; fi
+    sleep 0.2
+  done
+  echo "ÉCHEC : $1 (couleur $r $g $b)"
+  exit 1
 }
 
 partie_commencee
