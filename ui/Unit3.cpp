@@ -51,6 +51,37 @@ private:
     bool avecTexture_ = true;
 };
 
+// The client area. Before the first game it shows how to start one; afterwards the board
+// covers it.
+class TZoneClient : public QWidget {
+public:
+    explicit TZoneClient(QWidget* parent) : QWidget(parent), icone_(":/embarque/icone.png") {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect zone = rect().adjusted(0, 30, 0, -20);
+        p.drawPixmap(zone.center().x() - icone_.width() / 2, zone.center().y() - 80, icone_);
+        p.setPen(palette().color(QPalette::WindowText));
+        QFont titre = font();
+        titre.setPointSizeF(titre.pointSizeF() * 1.6);
+        titre.setBold(true);
+        p.setFont(titre);
+        p.drawText(QRect(zone.left(), zone.center().y() - 10, zone.width(), 30), Qt::AlignCenter,
+                   QStringLiteral("Kel Tarvolen"));
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::PlaceholderText));
+        p.drawText(QRect(zone.left() + 20, zone.center().y() + 24, zone.width() - 40, 60),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Pour commencer : Jeu ▸ Nouveau jeu local (Ctrl+N),\nou Jeu ▸ "
+                                  "Composer pour disposer librement une position."));
+    }
+
+private:
+    QPixmap icone_;
+};
+
 namespace {
 constexpr int LargeurBouton = 27;
 constexpr int HauteurBarre = 30;
@@ -67,7 +98,7 @@ TMainWindow::TMainWindow() {
         ImageList1.append(
             QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
-    Zone = new QWidget(this);
+    Zone = new TZoneClient(this);
     setCentralWidget(Zone);
     CoolBar1 = new TCoolBar(Zone);
     CoolBar1->setGeometry(0, 0, 444, HauteurBarre);
