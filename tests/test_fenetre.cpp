@@ -307,6 +307,7 @@ TEST_F(Fenetre, ReplayCommandsFollowTheirState) {
     EXPECT_FALSE(f->B_Manuel->isChecked()) << "grouped check buttons release each other";
     f->EtatReplay(true, true, false, false);
     EXPECT_FALSE(f->B_Manuel->isChecked() || f->M_Manuel->isChecked());
+    EXPECT_TRUE(f->B_Auto->isChecked()) << "the automatic mode chosen stays down";
     EXPECT_FALSE(f->B_MovNext->isEnabled() || f->M_MovNext->isEnabled());
     f->EtatReplay(false, false, false, true);
     EXPECT_TRUE(f->M_Manuel->isChecked());

@@ -370,15 +370,13 @@ void TMainWindow::EtatReplay(bool autom, bool manuel, bool suivant, bool manuelE
     B_Manuel->setChecked(manuelEnfonce);
     M_Manuel->setChecked(manuelEnfonce);
     if (!manuelEnfonce) {
-        // Neither mode stays selected: lift the exclusive groups for a moment.
-        for (QToolButton* b : {B_Auto, B_Manuel}) {
-            b->group()->setExclusive(false);
-            b->setChecked(false);
-            b->group()->setExclusive(true);
-        }
+        // Releasing the manual mode leaves the automatic one as it is: lift the exclusive
+        // groups for a moment so that neither needs to stay selected.
+        B_Manuel->group()->setExclusive(false);
+        B_Manuel->setChecked(false);
+        B_Manuel->group()->setExclusive(true);
         M_Manuel->actionGroup()->setExclusive(false);
         M_Manuel->setChecked(false);
-        M_Auto->setChecked(false);
         M_Manuel->actionGroup()->setExclusive(true);
     }
     B_Auto->setEnabled(autom);
