@@ -312,3 +312,30 @@ TEST_F(Placement, ComposedGameRunsWithoutHandOverScreens) {
     EXPECT_LT(enfants.indexOf(Plateau()->LitEcranRouge()), enfants.indexOf(Plateau()));
     EXPECT_LT(enfants.indexOf(Plateau()->LitEcranBleu()), enfants.indexOf(Plateau()));
 }
+
+TEST_F(Placement, HidingTheButtonsKeepsTheirEnabledStates) {
+    MainWindow->NouveauJeu();
+    MainWindow->BJoueurRougeClick();
+    ASSERT_EQ(Boutons(), "dEE---d");
+    MainWindow->EtatPlacement(false, 1, false, false, false, false);
+    EXPECT_EQ(Boutons(), "-------");
+    EXPECT_FALSE(MainWindow->BJoueurRouge->isEnabled());
+    EXPECT_TRUE(MainWindow->BJoueurRougeAuto->isEnabled());
+    EXPECT_TRUE(MainWindow->BJoueurRougeOK->isEnabled());
+    MainWindow->EtatPlacement(true, 7, true, true, true, true);
+    EXPECT_EQ(Boutons(), "------E") << "an unknown side shows only \"Commencer la partie\"";
+}
+
+TEST_F(Placement, RecentringFollowsEveryLayoutChange) {
+    MainWindow->FixeRecentrer(true);
+    JeuEnCours();
+    const QPoint centre = MainWindow->pos();
+    MainWindow->move(0, 0);
+    Plateau()->AfficheReserve(false); // already in the play layout: only the size is set
+    EXPECT_EQ(MainWindow->TailleClient(), QSize(444, 496));
+    EXPECT_EQ(MainWindow->pos(), centre);
+    MainWindow->FixeRecentrer(false);
+    MainWindow->move(0, 0);
+    Plateau()->AfficheReserve(false);
+    EXPECT_EQ(MainWindow->pos(), QPoint(0, 0));
+}
