@@ -19,7 +19,7 @@ lance() {
   for _ in $(seq 100); do [ -s "$dossier/affichage" ] && break; sleep 0.1; done
   [ -s "$dossier/affichage" ] || { echo "Xvfb ne démarre pas" >&2; return 1; }
   export DISPLAY=":$(head -1 "$dossier/affichage")"
-  "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
   pid_jeu=$!
   fenetre=""
   for _ in $(seq 150); do
