@@ -1,12 +1,9 @@
 #pragma once
 
-#include "Codes.h"
+#include "Pieces.h"
 
-class TPlateau;
 class THistorique;
 class TMainWindow;
-
-#include "Pieces.h"
 
 // One game in progress: it owns the board and the history log, knows the side in turn and
 // which sides have confirmed their placement, and drives the turn cycle.

@@ -10,8 +10,11 @@
 #include "ui/Unit8.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <random>
+#include <utility>
 
 using namespace Geometrie;
 
@@ -197,10 +200,6 @@ TPion* TPlateau::LitCase(int colonne, int ligne) const {
     return Cases[colonne][ligne];
 }
 
-void TPlateau::Insere(TPion* pion) {
-    MainWindow->InsereControle(pion);
-}
-
 void TPlateau::RetirePion(int colonne, int ligne) {
     TPion* pion = LitCase(colonne, ligne);
     if (!pion) return;
@@ -216,7 +215,7 @@ TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
                                      : (code > 13 ? Codes::CouleurBleue : Codes::CouleurRouge);
     auto* pion = new TPion(this, code, colonne, ligne, couleur);
     Cases[colonne][ligne] = pion;
-    Insere(pion);
+    MainWindow->InsereControle(pion);
     return pion;
 }
 
@@ -430,7 +429,8 @@ bool TPlateau::RemplitReserve(unsigned char joueur) {
             Cases[NbColonnesPlateau + c][r] =
                 new TPion(this, reserve[r][c] + decalage, NbColonnesPlateau + c, r, couleur);
     for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) Insere(Cases[c][r]);
+        for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
+            MainWindow->InsereControle(Cases[c][r]);
     return true;
 }
 

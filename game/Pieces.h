@@ -118,7 +118,6 @@ public:
 private:
     bool ReserveOccupee() const;
     int VerifieChemin(int cD, int lD, int cA, int lA) const;
-    void Insere(TPion* pion);
 
     TMainWindow* MainWindow;
     TPhase Phase = phAttente;
