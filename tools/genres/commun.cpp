@@ -12,8 +12,7 @@
 
 namespace kt {
 
-Teinte teinte(Camp camp)
-{
+Teinte teinte(Camp camp) {
     if (camp == Camp::Rouge)
         return {QColor(0xFF, 0xA8, 0x98), QColor(0xE8, 0x4A, 0x3A), QColor(0xC2, 0x22, 0x1B),
                 QColor(0x86, 0x0F, 0x0D), QColor(0x3A, 0x05, 0x05)};
@@ -21,8 +20,7 @@ Teinte teinte(Camp camp)
             QColor(0x10, 0x33, 0x86), QColor(0x05, 0x10, 0x30)};
 }
 
-QFont police(double pixels, bool gras, bool italique)
-{
+QFont police(double pixels, bool gras, bool italique) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qMax(1, int(std::lround(pixels))));
     f.setBold(gras);
@@ -32,22 +30,19 @@ QFont police(double pixels, bool gras, bool italique)
     return f;
 }
 
-QImage imageVide(int largeur, int hauteur)
-{
+QImage imageVide(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void lisser(QPainter &p)
-{
+void lisser(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-double hasard(std::uint32_t x, std::uint32_t y, std::uint32_t graine)
-{
+double hasard(std::uint32_t x, std::uint32_t y, std::uint32_t graine) {
     std::uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ graine * 0xCB1AB31Fu;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
@@ -57,8 +52,7 @@ double hasard(std::uint32_t x, std::uint32_t y, std::uint32_t graine)
     return double(h & 0xFFFFFFu) / double(0x1000000u);
 }
 
-QPainterPath etoile(QPointF centre, double rayon, double creux)
-{
+QPainterPath etoile(QPointF centre, double rayon, double creux) {
     QPainterPath chemin;
     for (int i = 0; i < 10; ++i) {
         const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
@@ -73,26 +67,22 @@ QPainterPath etoile(QPointF centre, double rayon, double creux)
     return chemin;
 }
 
-QPainterPath texteCentre(const QString &texte, const QFont &f, QPointF centre)
-{
+QPainterPath texteCentre(const QString& texte, const QFont& f, QPointF centre) {
     QPainterPath chemin;
     chemin.addText(0, 0, f, texte);
     const QRectF boite = chemin.boundingRect();
     return chemin.translated(centre - boite.center());
 }
 
-void chasserCle(QImage &image)
-{
+void chasserCle(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((ligne[x] | 0xFF000000u) == kCouleurCle)
-                ligne[x] = 0xFFF000F0u;
+            if ((ligne[x] | 0xFF000000u) == kCouleurCle) ligne[x] = 0xFFF000F0u;
     }
 }
 
-QImage decouper(const QImage &dessin, const QPainterPath &forme, QColor fond)
-{
+QImage decouper(const QImage& dessin, const QPainterPath& forme, QColor fond) {
     QImage masque(dessin.size(), QImage::Format_ARGB32);
     masque.fill(Qt::transparent);
     {
@@ -109,69 +99,61 @@ QImage decouper(const QImage &dessin, const QPainterPath &forme, QColor fond)
     }
     chasserCle(resultat);
     for (int y = 0; y < resultat.height(); ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(resultat.scanLine(y));
-        const auto *m = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(masque.constScanLine(y));
         for (int x = 0; x < resultat.width(); ++x)
-            if (qAlpha(m[x]) == 0)
-                ligne[x] = kCouleurCle;
+            if (qAlpha(m[x]) == 0) ligne[x] = kCouleurCle;
     }
     return resultat;
 }
 
-QByteArray octetsCurseur(const QImage &image, QPoint chaud)
-{
+QByteArray octetsCurseur(const QImage& image, QPoint chaud) {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     QImageWriter ecrivain(&tampon, "cur");
-    if (!ecrivain.write(image.convertToFormat(QImage::Format_ARGB32)))
-        return {};
+    if (!ecrivain.write(image.convertToFormat(QImage::Format_ARGB32))) return {};
     QByteArray octets = tampon.data();
-    if (octets.size() < 22)
-        return {};
+    if (octets.size() < 22) return {};
     auto mot = [&octets](int position, int valeur) {
         octets[position] = char(valeur & 0xFF);
         octets[position + 1] = char((valeur >> 8) & 0xFF);
     };
-    mot(2, 2);            // resource type: cursor
-    mot(10, chaud.x());   // hotspot x in the directory entry
-    mot(12, chaud.y());   // hotspot y
+    mot(2, 2);          // resource type: cursor
+    mot(10, chaud.x()); // hotspot x in the directory entry
+    mot(12, chaud.y()); // hotspot y
     return octets;
 }
 
-Ecrivain::Ecrivain(const QString &res, const QString &emb) : m_res(res), m_emb(emb) {}
+Ecrivain::Ecrivain(const QString& res, const QString& emb) : m_res(res), m_emb(emb) {}
 
-bool Ecrivain::preparer()
-{
-    for (const QDir *dossier : {&m_res, &m_emb})
+bool Ecrivain::preparer() {
+    for (const QDir* dossier : {&m_res, &m_emb})
         if (!QDir().mkpath(dossier->absolutePath()))
             echec(QStringLiteral("impossible de créer le dossier %1").arg(dossier->absolutePath()));
     return m_ok;
 }
 
-void Ecrivain::echec(const QString &message)
-{
+void Ecrivain::echec(const QString& message) {
     m_ok = false;
     QTextStream(stderr) << "kt_genres : " << message << '\n';
 }
 
-void Ecrivain::ecrireOctets(const QDir &dossier, const QString &nom, const QByteArray &octets)
-{
+void Ecrivain::ecrireOctets(const QDir& dossier, const QString& nom, const QByteArray& octets) {
     const QString chemin = dossier.filePath(nom);
     if (octets.isEmpty()) {
         echec(QStringLiteral("rien à écrire pour %1").arg(chemin));
         return;
     }
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || fichier.write(octets) != octets.size() || !fichier.flush()) {
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        fichier.write(octets) != octets.size() || !fichier.flush()) {
         echec(QStringLiteral("échec d'écriture de %1 : %2").arg(chemin, fichier.errorString()));
         return;
     }
     ++m_nombre;
 }
 
-void Ecrivain::bmp(const QString &nom, const QImage &image)
-{
+void Ecrivain::bmp(const QString& nom, const QImage& image) {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     // RGB32 makes Qt write a plain 24-bit BMP.
@@ -182,8 +164,7 @@ void Ecrivain::bmp(const QString &nom, const QImage &image)
     ecrireOctets(m_res, nom, tampon.data());
 }
 
-void Ecrivain::png(const QString &nom, const QImage &image)
-{
+void Ecrivain::png(const QString& nom, const QImage& image) {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     if (!image.convertToFormat(QImage::Format_ARGB32).save(&tampon, "PNG")) {
@@ -193,20 +174,20 @@ void Ecrivain::png(const QString &nom, const QImage &image)
     ecrireOctets(m_emb, nom, tampon.data());
 }
 
-void Ecrivain::curseurRes(const QString &nom, const QImage &image, QPoint chaud)
-{
+void Ecrivain::curseurRes(const QString& nom, const QImage& image, QPoint chaud) {
     const QByteArray octets = octetsCurseur(image, chaud);
     if (octets.isEmpty())
-        echec(QStringLiteral("encodage du curseur impossible pour %1 (greffon ico absent ?)").arg(nom));
+        echec(QStringLiteral("encodage du curseur impossible pour %1 (greffon ico absent ?)")
+                  .arg(nom));
     else
         ecrireOctets(m_res, nom, octets);
 }
 
-void Ecrivain::curseurEmb(const QString &nom, const QImage &image, QPoint chaud)
-{
+void Ecrivain::curseurEmb(const QString& nom, const QImage& image, QPoint chaud) {
     const QByteArray octets = octetsCurseur(image, chaud);
     if (octets.isEmpty())
-        echec(QStringLiteral("encodage du curseur impossible pour %1 (greffon ico absent ?)").arg(nom));
+        echec(QStringLiteral("encodage du curseur impossible pour %1 (greffon ico absent ?)")
+                  .arg(nom));
     else
         ecrireOctets(m_emb, nom, octets);
 }

@@ -21,8 +21,12 @@ inline constexpr QRgb kCouleurCle = 0xFFFF00FFu;
 
 enum class Camp { Rouge, Bleu };
 
-inline QString nomCamp(Camp camp) { return camp == Camp::Rouge ? QStringLiteral("rouge") : QStringLiteral("bleu"); }
-inline Camp autreCamp(Camp camp) { return camp == Camp::Rouge ? Camp::Bleu : Camp::Rouge; }
+inline QString nomCamp(Camp camp) {
+    return camp == Camp::Rouge ? QStringLiteral("rouge") : QStringLiteral("bleu");
+}
+inline Camp autreCamp(Camp camp) {
+    return camp == Camp::Rouge ? Camp::Bleu : Camp::Rouge;
+}
 
 // The tones of one side, from the lightest to the darkest.
 struct Teinte {
@@ -46,7 +50,7 @@ QFont police(double pixels, bool gras = true, bool italique = false);
 QImage imageVide(int largeur, int hauteur);
 
 // Sets a painter up for smooth drawing.
-void lisser(QPainter &p);
+void lisser(QPainter& p);
 
 // Deterministic pseudo-random value in [0, 1) for an integer triple.
 double hasard(std::uint32_t x, std::uint32_t y, std::uint32_t graine);
@@ -55,37 +59,37 @@ double hasard(std::uint32_t x, std::uint32_t y, std::uint32_t graine);
 QPainterPath etoile(QPointF centre, double rayon, double creux = 0.45);
 
 // Text as a path, centred on a point (visual centre of the ink).
-QPainterPath texteCentre(const QString &texte, const QFont &f, QPointF centre);
+QPainterPath texteCentre(const QString& texte, const QFont& f, QPointF centre);
 
 // Builds a key-coloured picture: inside the hard-edged mask (non antialiased
 // rendering of `forme`), the antialiased drawing `dessin` laid over `fond`;
 // outside, the key colour. The key colour never appears inside.
-QImage decouper(const QImage &dessin, const QPainterPath &forme, QColor fond);
+QImage decouper(const QImage& dessin, const QPainterPath& forme, QColor fond);
 
 // Replaces any accidental key-coloured pixel by a near colour.
-void chasserCle(QImage &image);
+void chasserCle(QImage& image);
 
 // Writes the pictures into the two output folders and remembers failures.
 class Ecrivain {
 public:
-    Ecrivain(const QString &res, const QString &emb);
+    Ecrivain(const QString& res, const QString& emb);
     bool preparer();
-    void bmp(const QString &nom, const QImage &image);        // into res
-    void curseurRes(const QString &nom, const QImage &image, QPoint chaud);
-    void curseurEmb(const QString &nom, const QImage &image, QPoint chaud);
-    void png(const QString &nom, const QImage &image);        // into emb
+    void bmp(const QString& nom, const QImage& image); // into res
+    void curseurRes(const QString& nom, const QImage& image, QPoint chaud);
+    void curseurEmb(const QString& nom, const QImage& image, QPoint chaud);
+    void png(const QString& nom, const QImage& image); // into emb
     bool reussi() const { return m_ok; }
     int nombre() const { return m_nombre; }
 
 private:
-    void ecrireOctets(const QDir &dossier, const QString &nom, const QByteArray &octets);
-    void echec(const QString &message);
+    void ecrireOctets(const QDir& dossier, const QString& nom, const QByteArray& octets);
+    void echec(const QString& message);
     QDir m_res, m_emb;
     bool m_ok = true;
     int m_nombre = 0;
 };
 
 // Windows cursor file bytes (ICO container patched to type 2 with a hotspot).
-QByteArray octetsCurseur(const QImage &image, QPoint chaud);
+QByteArray octetsCurseur(const QImage& image, QPoint chaud);
 
 } // namespace kt

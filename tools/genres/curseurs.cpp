@@ -1,7 +1,7 @@
 // Kel Tarvolen — picture generator: the hand cursor shown over a piece that
 // can be picked up. (The piece cursors are written with the pieces.)
-#include "commun.h"
 #include "curseurs.h"
+#include "commun.h"
 #include "familles.h"
 
 #include <QLinearGradient>
@@ -12,33 +12,30 @@ namespace kt {
 
 namespace {
 
-QPainterPath doigt(double x, double y, double largeur, double hauteur)
-{
+QPainterPath doigt(double x, double y, double largeur, double hauteur) {
     QPainterPath chemin;
     chemin.addRoundedRect(QRectF(x, y, largeur, hauteur), largeur / 2, largeur / 2);
     return chemin;
 }
 
-QPainterPath silhouetteMain()
-{
-    QPainterPath main = doigt(7.5, 0.5, 5.6, 18);        // index, pointing up
-    main = main.united(doigt(13.1, 9.0, 5.0, 10));      // middle knuckle
-    main = main.united(doigt(18.1, 10.0, 5.0, 10));     // ring
-    main = main.united(doigt(23.1, 11.5, 4.6, 9));      // little finger
+QPainterPath silhouetteMain() {
+    QPainterPath main = doigt(7.5, 0.5, 5.6, 18);   // index, pointing up
+    main = main.united(doigt(13.1, 9.0, 5.0, 10));  // middle knuckle
+    main = main.united(doigt(18.1, 10.0, 5.0, 10)); // ring
+    main = main.united(doigt(23.1, 11.5, 4.6, 9));  // little finger
     QPainterPath paume;
     paume.addRoundedRect(QRectF(7.5, 13.5, 20.2, 12.5), 4.5, 4.5);
     main = main.united(paume);
     QTransform t;
     t.translate(9.5, 21.0);
     t.rotate(38);
-    main = main.united(t.map(doigt(-8.5, -2.6, 11, 5.2)));  // thumb, up and to the left
+    main = main.united(t.map(doigt(-8.5, -2.6, 11, 5.2))); // thumb, up and to the left
     return main.simplified();
 }
 
 } // namespace
 
-QImage imageMain()
-{
+QImage imageMain() {
     QImage image = imageVide(32, 32);
     QPainter p(&image);
     lisser(p);
@@ -70,8 +67,7 @@ QImage imageMain()
     return image;
 }
 
-void genererCurseurs(Ecrivain &sortie)
-{
+void genererCurseurs(Ecrivain& sortie) {
     sortie.curseurEmb(QStringLiteral("curseur_main.cur"), imageMain(), kPointeMain);
 }
 

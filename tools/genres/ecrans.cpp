@@ -18,9 +18,8 @@ namespace {
 const QString kTitre = QStringLiteral("Kel Tarvolen");
 
 // Text with a soft dark shadow, centred in a rectangle.
-void texteOmbre(QPainter &p, const QRectF &zone, const QString &texte, const QFont &f, QColor couleur,
-                double decalage = 2.0)
-{
+void texteOmbre(QPainter& p, const QRectF& zone, const QString& texte, const QFont& f,
+                QColor couleur, double decalage = 2.0) {
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 150));
     p.drawText(zone.translated(decalage, decalage), Qt::AlignCenter, texte);
@@ -29,13 +28,13 @@ void texteOmbre(QPainter &p, const QRectF &zone, const QString &texte, const QFo
 }
 
 // Golden title with a dark outline and a warm glow.
-void titreOr(QPainter &p, const QString &texte, const QFont &f, QPointF centre)
-{
+void titreOr(QPainter& p, const QString& texte, const QFont& f, QPointF centre) {
     const QPainterPath chemin = texteCentre(texte, f, centre);
     const double h = chemin.boundingRect().height();
     p.setBrush(Qt::NoBrush);
     for (int i = 4; i >= 1; --i) {
-        p.setPen(QPen(QColor(0xFF, 0xB0, 0x30, 14), h * 0.07 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(0xFF, 0xB0, 0x30, 14), h * 0.07 * i, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
         p.drawPath(chemin);
     }
     p.setPen(QPen(QColor(0x2A, 0x18, 0x02), h * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -52,8 +51,7 @@ void titreOr(QPainter &p, const QString &texte, const QFont &f, QPointF centre)
 }
 
 // A token standing out of the picture, with its shadow.
-void jetonOmbre(QPainter &p, QPointF centre, double cote, double angle, Camp camp, Genre genre)
-{
+void jetonOmbre(QPainter& p, QPointF centre, double cote, double angle, Camp camp, Genre genre) {
     p.save();
     p.translate(centre);
     p.rotate(angle);
@@ -68,8 +66,7 @@ void jetonOmbre(QPainter &p, QPointF centre, double cote, double angle, Camp cam
 }
 
 // Small golden diamond used as an ornament.
-void losange(QPainter &p, QPointF c, double r)
-{
+void losange(QPainter& p, QPointF c, double r) {
     QPainterPath l;
     l.moveTo(c + QPointF(0, -r));
     l.lineTo(c + QPointF(r, 0));
@@ -82,8 +79,7 @@ void losange(QPainter &p, QPointF c, double r)
 }
 
 // Golden rule with a diamond in the middle.
-void filet(QPainter &p, double y, double gauche, double droite)
-{
+void filet(QPainter& p, double y, double gauche, double droite) {
     const double milieu = (gauche + droite) / 2;
     QLinearGradient g(QPointF(gauche, 0), QPointF(droite, 0));
     g.setColorAt(0.0, QColor(0xF6, 0xCF, 0x57, 0));
@@ -97,8 +93,7 @@ void filet(QPainter &p, double y, double gauche, double droite)
 
 // --- hand-over screen -------------------------------------------------------
 
-void fondChangement(QPainter &p, const QRectF &zone, const Teinte &t)
-{
+void fondChangement(QPainter& p, const QRectF& zone, const Teinte& t) {
     QRadialGradient g(QPointF(zone.center().x(), zone.height() * 0.38), zone.width() * 0.75);
     g.setColorAt(0.0, t.clair);
     g.setColorAt(0.45, t.moyen);
@@ -116,8 +111,7 @@ void fondChangement(QPainter &p, const QRectF &zone, const Teinte &t)
     p.restore();
 }
 
-void bordureChangement(QPainter &p, const QRectF &zone, const Teinte &t)
-{
+void bordureChangement(QPainter& p, const QRectF& zone, const Teinte& t) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(t.contour, 6));
     p.drawRect(zone.adjusted(3, 3, -3, -3));
@@ -131,8 +125,7 @@ void bordureChangement(QPainter &p, const QRectF &zone, const Teinte &t)
         losange(p, coin, 6);
 }
 
-QImage ecranChangement(Camp camp)
-{
+QImage ecranChangement(Camp camp) {
     const Teinte t = teinte(camp);
     QImage image(436, 435, QImage::Format_RGB32);
     QPainter p(&image);
@@ -150,7 +143,8 @@ QImage ecranChangement(Camp camp)
     p.drawEllipse(QPointF(218, 112), 95, 95);
     jetonOmbre(p, QPointF(218, 110), 128, 0, camp, Genre::Cache);
 
-    const QString nom = camp == Camp::Rouge ? QStringLiteral("Joueur rouge") : QStringLiteral("Joueur bleu");
+    const QString nom =
+        camp == Camp::Rouge ? QStringLiteral("Joueur rouge") : QStringLiteral("Joueur bleu");
     texteOmbre(p, QRectF(20, 190, 396, 60), nom, police(44), Qt::white, 3);
     filet(p, 258, 70, 366);
 
@@ -162,10 +156,13 @@ QImage ecranChangement(Camp camp)
     p.setPen(QPen(kOr, 1.6));
     p.setBrush(gb);
     p.drawRoundedRect(bouton, 14, 14);
-    texteOmbre(p, bouton.adjusted(0, 6, 0, -36), QStringLiteral("Cliquez ici pour commencer"), police(20), Qt::white, 1.5);
-    texteOmbre(p, bouton.adjusted(0, 34, 0, -8), QStringLiteral("votre tour"), police(20), Qt::white, 1.5);
+    texteOmbre(p, bouton.adjusted(0, 6, 0, -36), QStringLiteral("Cliquez ici pour commencer"),
+               police(20), Qt::white, 1.5);
+    texteOmbre(p, bouton.adjusted(0, 34, 0, -8), QStringLiteral("votre tour"), police(20),
+               Qt::white, 1.5);
 
-    const QString autre = camp == Camp::Rouge ? QStringLiteral("Joueur bleu") : QStringLiteral("Joueur rouge");
+    const QString autre =
+        camp == Camp::Rouge ? QStringLiteral("Joueur bleu") : QStringLiteral("Joueur rouge");
     texteOmbre(p, QRectF(24, 362, 388, 22), autre + QStringLiteral(" : détournez le regard,"),
                police(14, false, true), QColor(255, 255, 255, 215), 1);
     texteOmbre(p, QRectF(24, 382, 388, 22), QStringLiteral("ce tour ne vous regarde pas !"),
@@ -176,8 +173,7 @@ QImage ecranChangement(Camp camp)
 // --- splash screen ----------------------------------------------------------
 
 // The board with a game under way, used for the splash screen.
-QImage plateauEnJeu()
-{
+QImage plateauEnJeu() {
     QImage image = imagePlateau();
     QPainter p(&image);
     auto poser = [&p](int c, int r, Camp camp, Genre g) {
@@ -185,17 +181,16 @@ QImage plateauEnJeu()
     };
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 3; ++r)
-            if ((c * 7 + r * 3) % 5 != 0)
-                poser(c, r, Camp::Bleu, Genre::Cache);
+            if ((c * 7 + r * 3) % 5 != 0) poser(c, r, Camp::Bleu, Genre::Cache);
     poser(1, 3, Camp::Bleu, Genre::Cache);
     poser(5, 4, Camp::Bleu, Genre::Cache);
     poser(8, 3, Camp::Bleu, Genre::Cache);
-    const Genre rouges[] = {Genre::Eclaireur, Genre::Sergent, Genre::Bombe, Genre::Capitaine, Genre::Demineur,
-                            Genre::Lieutenant, Genre::Colonel, Genre::Eclaireur, Genre::Bombe, Genre::Commandant};
+    const Genre rouges[] = {Genre::Eclaireur, Genre::Sergent,    Genre::Bombe,   Genre::Capitaine,
+                            Genre::Demineur,  Genre::Lieutenant, Genre::Colonel, Genre::Eclaireur,
+                            Genre::Bombe,     Genre::Commandant};
     for (int c = 0; c < 10; ++c)
         for (int r = 7; r < 10; ++r)
-            if ((c * 5 + r) % 6 != 0)
-                poser(c, r, Camp::Rouge, rouges[(c + r * 3) % 10]);
+            if ((c * 5 + r) % 6 != 0) poser(c, r, Camp::Rouge, rouges[(c + r * 3) % 10]);
     poser(4, 5, Camp::Rouge, Genre::Marechal);
     poser(0, 6, Camp::Rouge, Genre::General);
     poser(9, 9, Camp::Rouge, Genre::Drapeau);
@@ -203,12 +198,11 @@ QImage plateauEnJeu()
     return image;
 }
 
-void plateauPerspective(QPainter &p, const QPolygonF &trapeze)
-{
+void plateauPerspective(QPainter& p, const QPolygonF& trapeze) {
     const QImage plateau = plateauEnJeu();
     QPolygonF source;
-    source << QPointF(0, 0) << QPointF(plateau.width(), 0) << QPointF(plateau.width(), plateau.height())
-           << QPointF(0, plateau.height());
+    source << QPointF(0, 0) << QPointF(plateau.width(), 0)
+           << QPointF(plateau.width(), plateau.height()) << QPointF(0, plateau.height());
     QTransform t;
     QTransform::quadToQuad(source, trapeze, t);
 
@@ -219,7 +213,8 @@ void plateauPerspective(QPainter &p, const QPolygonF &trapeze)
 
     // Thickness of the board's edge.
     QPolygonF tranche;
-    tranche << trapeze[3] << trapeze[2] << trapeze[2] + QPointF(0, 12) << trapeze[3] + QPointF(0, 12);
+    tranche << trapeze[3] << trapeze[2] << trapeze[2] + QPointF(0, 12)
+            << trapeze[3] + QPointF(0, 12);
     QLinearGradient g(trapeze[3], trapeze[3] + QPointF(0, 12));
     g.setColorAt(0, QColor(0x4A, 0x2C, 0x14));
     g.setColorAt(1, QColor(0x1E, 0x10, 0x06));
@@ -232,8 +227,7 @@ void plateauPerspective(QPainter &p, const QPolygonF &trapeze)
     p.restore();
 }
 
-QImage ecranAccueil()
-{
+QImage ecranAccueil() {
     QImage image(571, 535, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -254,13 +248,12 @@ QImage ecranAccueil()
 
     titreOr(p, kTitre, police(66), QPointF(285.5, 80));
     filet(p, 134, 110, 461);
-    texteOmbre(p, QRectF(0, 472, 571, 40), QStringLiteral("Jeu de stratégie pour deux joueurs"), police(23, false),
-               QColor(0xEE, 0xE4, 0xCC), 2);
+    texteOmbre(p, QRectF(0, 472, 571, 40), QStringLiteral("Jeu de stratégie pour deux joueurs"),
+               police(23, false), QColor(0xEE, 0xE4, 0xCC), 2);
     return image;
 }
 
-QImage logoAPropos()
-{
+QImage logoAPropos() {
     QImage image(265, 248, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -281,8 +274,7 @@ QImage logoAPropos()
 
 } // namespace
 
-void genererEcrans(Ecrivain &sortie)
-{
+void genererEcrans(Ecrivain& sortie) {
     sortie.bmp(QStringLiteral("change_rouge.bmp"), ecranChangement(Camp::Rouge));
     sortie.bmp(QStringLiteral("change_bleu.bmp"), ecranChangement(Camp::Bleu));
     sortie.bmp(QStringLiteral("splashscreen.bmp"), ecranAccueil());

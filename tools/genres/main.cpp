@@ -15,10 +15,8 @@ namespace {
 
 // The offscreen platform complains about an unset XDG_RUNTIME_DIR, which is
 // irrelevant here: keep the build log quiet about it.
-void messages(QtMsgType type, const QMessageLogContext &contexte, const QString &texte)
-{
-    if (texte.startsWith(QLatin1String("QStandardPaths:")))
-        return;
+void messages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (texte.startsWith(QLatin1String("QStandardPaths:"))) return;
     Q_UNUSED(type);
     Q_UNUSED(contexte);
     QTextStream(stderr) << texte << '\n';
@@ -26,11 +24,9 @@ void messages(QtMsgType type, const QMessageLogContext &contexte, const QString 
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     qInstallMessageHandler(messages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     QTextStream erreur(stderr);
@@ -46,8 +42,7 @@ int main(int argc, char *argv[])
                << info.family() << " »)\n";
 
     kt::Ecrivain sortie(args.at(1), args.at(2));
-    if (!sortie.preparer())
-        return 1;
+    if (!sortie.preparer()) return 1;
 
     kt::genererPlateau(sortie);
     kt::genererPions(sortie);

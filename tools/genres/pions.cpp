@@ -22,8 +22,7 @@ const QRectF kZoneNombre(4, 4, 35, 22);
 const QRectF kZoneInsigne(6, 27, 31, 10);
 const QColor kTraitOr(0x4A, 0x2E, 0x00);
 
-QBrush brosseOr(const QRectF &zone)
-{
+QBrush brosseOr(const QRectF& zone) {
     QLinearGradient g(zone.topLeft(), zone.bottomLeft());
     g.setColorAt(0.0, kOrClair);
     g.setColorAt(0.5, kOr);
@@ -31,8 +30,7 @@ QBrush brosseOr(const QRectF &zone)
     return g;
 }
 
-void peindreOr(QPainter &p, const QPainterPath &forme, double trait = 0.8)
-{
+void peindreOr(QPainter& p, const QPainterPath& forme, double trait = 0.8) {
     p.setPen(QPen(kTraitOr, trait, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(brosseOr(forme.boundingRect()));
     p.drawPath(forme);
@@ -40,8 +38,7 @@ void peindreOr(QPainter &p, const QPainterPath &forme, double trait = 0.8)
 
 // --- token -----------------------------------------------------------------
 
-void peindreJeton(QPainter &p, const Teinte &t)
-{
+void peindreJeton(QPainter& p, const Teinte& t) {
     p.setPen(Qt::NoPen);
     p.setBrush(t.contour);
     p.drawRoundedRect(kJeton, kRayonJeton, kRayonJeton);
@@ -75,8 +72,8 @@ void peindreJeton(QPainter &p, const Teinte &t)
     p.drawRoundedRect(reflet, 4, 4);
 }
 
-void peindreTexte(QPainter &p, const QString &texte, double taille, QPointF centre, const Teinte &t)
-{
+void peindreTexte(QPainter& p, const QString& texte, double taille, QPointF centre,
+                  const Teinte& t) {
     const QPainterPath chemin = texteCentre(texte, police(taille, true), centre);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
@@ -91,8 +88,7 @@ void peindreTexte(QPainter &p, const QString &texte, double taille, QPointF cent
 
 // --- rank insignia (drawn in kZoneInsigne) --------------------------------
 
-void couronne(QPainter &p, const QRectF &z)
-{
+void couronne(QPainter& p, const QRectF& z) {
     const double cx = z.center().x(), b = z.bottom(), h = z.height();
     QPainterPath c;
     c.moveTo(cx - 9, b);
@@ -112,16 +108,14 @@ void couronne(QPainter &p, const QRectF &z)
     p.drawEllipse(QPointF(cx + 5, b - 2.2), 1.1, 1.1);
 }
 
-void etoiles(QPainter &p, const QRectF &z, int n)
-{
+void etoiles(QPainter& p, const QRectF& z, int n) {
     const double r = 5.6, pas = 11.5;
     const double x0 = z.center().x() - pas * (n - 1) / 2.0;
     for (int i = 0; i < n; ++i)
         peindreOr(p, etoile(QPointF(x0 + pas * i, z.center().y() + 0.6), r, 0.44), 0.7);
 }
 
-void galons(QPainter &p, const QRectF &z, int n)
-{
+void galons(QPainter& p, const QRectF& z, int n) {
     const double h = 2.4, ecart = 1.3, largeur = 22;
     const double total = n * h + (n - 1) * ecart;
     double y = z.center().y() - total / 2.0;
@@ -132,8 +126,7 @@ void galons(QPainter &p, const QRectF &z, int n)
     }
 }
 
-void chevrons(QPainter &p, const QRectF &z, int n)
-{
+void chevrons(QPainter& p, const QRectF& z, int n) {
     const double cx = z.center().x();
     for (int i = 0; i < n; ++i) {
         const double y = z.top() + 1.5 + i * 4.2;
@@ -149,8 +142,7 @@ void chevrons(QPainter &p, const QRectF &z, int n)
     }
 }
 
-void pelle(QPainter &p, const QRectF &z)
-{
+void pelle(QPainter& p, const QRectF& z) {
     const double y = z.center().y() + 0.5, x0 = z.center().x() - 13;
     QPainterPath manche;
     manche.addRoundedRect(QRectF(x0 + 3, y - 1.1, 15, 2.2), 1, 1);
@@ -174,8 +166,7 @@ void pelle(QPainter &p, const QRectF &z)
     p.drawPath(fer);
 }
 
-void botte(QPainter &p, const QRectF &z)
-{
+void botte(QPainter& p, const QRectF& z) {
     const double x = z.center().x() - 5, b = z.bottom();
     QPainterPath s;
     s.moveTo(x - 1, b - 10);
@@ -194,27 +185,44 @@ void botte(QPainter &p, const QRectF &z)
     }
 }
 
-void insigne(QPainter &p, Genre g)
-{
-    const QRectF &z = kZoneInsigne;
+void insigne(QPainter& p, Genre g) {
+    const QRectF& z = kZoneInsigne;
     switch (g) {
-    case Genre::Marechal: couronne(p, z); break;
-    case Genre::General: etoiles(p, z, 2); break;
-    case Genre::Colonel: peindreOr(p, etoile(z.center() + QPointF(0, 0.3), 6.6, 0.44), 0.7); break;
-    case Genre::Commandant: galons(p, z, 3); break;
-    case Genre::Capitaine: galons(p, z, 2); break;
-    case Genre::Lieutenant: galons(p, z, 1); break;
-    case Genre::Sergent: chevrons(p, z, 2); break;
-    case Genre::Demineur: pelle(p, z); break;
-    case Genre::Eclaireur: botte(p, z); break;
-    default: break;
+    case Genre::Marechal:
+        couronne(p, z);
+        break;
+    case Genre::General:
+        etoiles(p, z, 2);
+        break;
+    case Genre::Colonel:
+        peindreOr(p, etoile(z.center() + QPointF(0, 0.3), 6.6, 0.44), 0.7);
+        break;
+    case Genre::Commandant:
+        galons(p, z, 3);
+        break;
+    case Genre::Capitaine:
+        galons(p, z, 2);
+        break;
+    case Genre::Lieutenant:
+        galons(p, z, 1);
+        break;
+    case Genre::Sergent:
+        chevrons(p, z, 2);
+        break;
+    case Genre::Demineur:
+        pelle(p, z);
+        break;
+    case Genre::Eclaireur:
+        botte(p, z);
+        break;
+    default:
+        break;
     }
 }
 
 // --- large emblems -----------------------------------------------------------
 
-void masque(QPainter &p, QPointF c)
-{
+void masque(QPainter& p, QPointF c) {
     QPainterPath m;
     m.moveTo(c + QPointF(-14, -3));
     m.cubicTo(c + QPointF(-8, -7), c + QPointF(-3, -4), c + QPointF(0, -3.5));
@@ -239,14 +247,12 @@ void masque(QPainter &p, QPointF c)
     p.drawEllipse(c + QPointF(6.6, 0.3), 1.1, 1.1);
 }
 
-void espion(QPainter &p, const Teinte &t)
-{
+void espion(QPainter& p, const Teinte& t) {
     peindreTexte(p, QStringLiteral("E"), 21, QPointF(21.5, 14), t);
     masque(p, QPointF(21.5, 30));
 }
 
-void bombe(QPainter &p)
-{
+void bombe(QPainter& p) {
     const QPointF c(19.5, 25.5);
     const double r = 11.5;
     // Cap and fuse.
@@ -284,8 +290,7 @@ void bombe(QPainter &p)
     p.drawPath(etoile(etincelle, 2.8, 0.45));
 }
 
-void drapeau(QPainter &p, const Teinte &t)
-{
+void drapeau(QPainter& p, const Teinte& t) {
     // Pole with a golden knob, planted in a small grassy mound.
     QLinearGradient gm(QPointF(12, 0), QPointF(16, 0));
     gm.setColorAt(0, QColor(0xF0, 0xE6, 0xD0));
@@ -327,8 +332,7 @@ void drapeau(QPainter &p, const Teinte &t)
     p.drawPath(etoile(QPointF(24.6, 16.2), 4.3, 0.45));
 }
 
-void blason(QPainter &p, const Teinte &t)
-{
+void blason(QPainter& p, const Teinte& t) {
     QPainterPath ecu;
     ecu.moveTo(12, 9.5);
     ecu.lineTo(31, 9.5);
@@ -353,26 +357,28 @@ void blason(QPainter &p, const Teinte &t)
 
 } // namespace
 
-QString suffixe(Genre genre)
-{
+QString suffixe(Genre genre) {
     switch (genre) {
-    case Genre::Espion: return QStringLiteral("_espion");
-    case Genre::Bombe: return QStringLiteral("_bombe");
-    case Genre::Drapeau: return QStringLiteral("_drapeau");
-    case Genre::Cache: return {};
-    default: return QStringLiteral("_%1").arg(int(genre));
+    case Genre::Espion:
+        return QStringLiteral("_espion");
+    case Genre::Bombe:
+        return QStringLiteral("_bombe");
+    case Genre::Drapeau:
+        return QStringLiteral("_drapeau");
+    case Genre::Cache:
+        return {};
+    default:
+        return QStringLiteral("_%1").arg(int(genre));
     }
 }
 
-QPainterPath formePion()
-{
+QPainterPath formePion() {
     QPainterPath forme;
     forme.addRoundedRect(kJeton, kRayonJeton, kRayonJeton);
     return forme;
 }
 
-void peindrePion(QPainter &p, const QRectF &cible, Camp camp, Genre genre)
-{
+void peindrePion(QPainter& p, const QRectF& cible, Camp camp, Genre genre) {
     const Teinte t = teinte(camp);
     p.save();
     lisser(p);
@@ -380,10 +386,18 @@ void peindrePion(QPainter &p, const QRectF &cible, Camp camp, Genre genre)
     p.scale(cible.width() / kCase, cible.height() / kCase);
     peindreJeton(p, t);
     switch (genre) {
-    case Genre::Espion: espion(p, t); break;
-    case Genre::Bombe: bombe(p); break;
-    case Genre::Drapeau: drapeau(p, t); break;
-    case Genre::Cache: blason(p, t); break;
+    case Genre::Espion:
+        espion(p, t);
+        break;
+    case Genre::Bombe:
+        bombe(p);
+        break;
+    case Genre::Drapeau:
+        drapeau(p, t);
+        break;
+    case Genre::Cache:
+        blason(p, t);
+        break;
     default:
         peindreTexte(p, QString::number(int(genre)), 25, kZoneNombre.center(), t);
         insigne(p, genre);
@@ -392,8 +406,7 @@ void peindrePion(QPainter &p, const QRectF &cible, Camp camp, Genre genre)
     p.restore();
 }
 
-QImage pionCle(Camp camp, Genre genre)
-{
+QImage pionCle(Camp camp, Genre genre) {
     QImage dessin = imageVide(kCase, kCase);
     {
         QPainter p(&dessin);
@@ -402,8 +415,7 @@ QImage pionCle(Camp camp, Genre genre)
     return decouper(dessin, formePion(), teinte(camp).contour);
 }
 
-QImage pionCurseur(Camp camp, Genre genre)
-{
+QImage pionCurseur(Camp camp, Genre genre) {
     QImage image = imageVide(32, 32);
     QPainter p(&image);
     const double cote = 29.0 * kCase / 41.0; // the token itself spans about 29 px
@@ -411,8 +423,7 @@ QImage pionCurseur(Camp camp, Genre genre)
     return image;
 }
 
-void genererPions(Ecrivain &sortie)
-{
+void genererPions(Ecrivain& sortie) {
     QImage vide(kCase, kCase, QImage::Format_RGB32);
     vide.fill(kCouleurCle);
     sortie.bmp(QStringLiteral("pion_vide.bmp"), vide);
@@ -420,11 +431,13 @@ void genererPions(Ecrivain &sortie)
     for (Camp camp : {Camp::Rouge, Camp::Bleu}) {
         const QString base = QStringLiteral("pion_") + nomCamp(camp);
         sortie.bmp(base + QStringLiteral(".bmp"), pionCle(camp, Genre::Cache));
-        sortie.curseurRes(base + QStringLiteral(".cur"), pionCurseur(camp, Genre::Cache), QPoint(16, 16));
+        sortie.curseurRes(base + QStringLiteral(".cur"), pionCurseur(camp, Genre::Cache),
+                          QPoint(16, 16));
         for (Genre genre : kGenresVisibles) {
             const QString nom = base + suffixe(genre);
             sortie.bmp(nom + QStringLiteral(".bmp"), pionCle(camp, genre));
-            sortie.curseurRes(nom + QStringLiteral(".cur"), pionCurseur(camp, genre), QPoint(16, 16));
+            sortie.curseurRes(nom + QStringLiteral(".cur"), pionCurseur(camp, genre),
+                              QPoint(16, 16));
         }
     }
 }

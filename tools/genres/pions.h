@@ -12,15 +12,25 @@ class QPainter;
 namespace kt {
 
 enum class Genre {
-    Marechal = 1, General, Colonel, Commandant, Capitaine, Lieutenant, Sergent, Demineur, Eclaireur,
-    Espion, Bombe, Drapeau,
+    Marechal = 1,
+    General,
+    Colonel,
+    Commandant,
+    Capitaine,
+    Lieutenant,
+    Sergent,
+    Demineur,
+    Eclaireur,
+    Espion,
+    Bombe,
+    Drapeau,
     Cache // hidden face: no hint of the kind
 };
 
 inline constexpr std::array<Genre, 12> kGenresVisibles{
-    Genre::Marechal, Genre::General, Genre::Colonel, Genre::Commandant, Genre::Capitaine,
-    Genre::Lieutenant, Genre::Sergent, Genre::Demineur, Genre::Eclaireur,
-    Genre::Espion, Genre::Bombe, Genre::Drapeau};
+    Genre::Marechal,  Genre::General,    Genre::Colonel, Genre::Commandant,
+    Genre::Capitaine, Genre::Lieutenant, Genre::Sergent, Genre::Demineur,
+    Genre::Eclaireur, Genre::Espion,     Genre::Bombe,   Genre::Drapeau};
 
 // Size of a board cell, and of a piece picture, in pixels.
 inline constexpr int kCase = 43;
@@ -32,7 +42,7 @@ QString suffixe(Genre genre);
 QPainterPath formePion();
 
 // Paints a piece, antialiased, scaled from its 43 × 43 frame into `cible`.
-void peindrePion(QPainter &p, const QRectF &cible, Camp camp, Genre genre);
+void peindrePion(QPainter& p, const QRectF& cible, Camp camp, Genre genre);
 
 // The 43 × 43 board picture (key colour outside the token).
 QImage pionCle(Camp camp, Genre genre);

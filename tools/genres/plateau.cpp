@@ -3,9 +3,9 @@
 // Board geometry: cell (c, r) covers x 8 + 43c … 8 + 43c + 42 and
 // y 9 + 43r … 9 + 43r + 42; the reserve cells (c = 10 … 13) start at
 // x = 16 + 43c, same rows.
+#include "plateau.h"
 #include "commun.h"
 #include "familles.h"
-#include "plateau.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,11 +23,12 @@ constexpr int kX0 = 8, kY0 = 9;
 constexpr int kFinGrille = kX0 + 10 * kCote; // 438, first pixel after the grid (x)
 constexpr int kReserveX = 16;
 
-QRect caseRect(int c, int r) { return QRect(kX0 + kCote * c, kY0 + kCote * r, kCote, kCote); }
+QRect caseRect(int c, int r) {
+    return QRect(kX0 + kCote * c, kY0 + kCote * r, kCote, kCote);
+}
 
 // Smooth value noise, in [0, 1).
-double bruitLisse(double x, double y, double echelle, std::uint32_t graine)
-{
+double bruitLisse(double x, double y, double echelle, std::uint32_t graine) {
     const double fx = x / echelle, fy = y / echelle;
     const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
     const double tx = fx - ix, ty = fy - iy;
@@ -38,17 +39,19 @@ double bruitLisse(double x, double y, double echelle, std::uint32_t graine)
     return haut * (1 - sy) + bas * sy;
 }
 
-int borne(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+int borne(double v) {
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
 
 // Grass: a warm green with soft patches, fine speckle and a faint checker.
-void peindreHerbe(QImage &image)
-{
+void peindreHerbe(QImage& image) {
     for (int y = kY0; y < kY0 + 10 * kCote; ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = kX0; x < kFinGrille; ++x) {
             const int c = (x - kX0) / kCote, r = (y - kY0) / kCote;
             const double damier = ((c + r) % 2 == 0) ? 5.0 : -3.0;
-            const double taches = (bruitLisse(x, y, 23, 11) - 0.5) * 20 + (bruitLisse(x, y, 7, 12) - 0.5) * 10;
+            const double taches =
+                (bruitLisse(x, y, 23, 11) - 0.5) * 20 + (bruitLisse(x, y, 7, 12) - 0.5) * 10;
             const double grain = (hasard(x, y, 13) - 0.5) * 12;
             const double brin = (bruitLisse(x * 3.0, y * 0.5, 4, 14) - 0.5) * 8; // vertical blades
             const double v = damier + taches + grain + brin;
@@ -57,8 +60,7 @@ void peindreHerbe(QImage &image)
     }
 }
 
-void peindreGrille(QPainter &p)
-{
+void peindreGrille(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(0x2E, 0x4A, 0x1C, 120));
     for (int i = 0; i <= 10; ++i) {
@@ -69,8 +71,7 @@ void peindreGrille(QPainter &p)
     }
 }
 
-void peindreLac(QPainter &p, const QRect &zone, std::uint32_t graine)
-{
+void peindreLac(QPainter& p, const QRect& zone, std::uint32_t graine) {
     lisser(p);
     const QRectF z = QRectF(zone);
 
@@ -137,23 +138,25 @@ void peindreLac(QPainter &p, const QRect &zone, std::uint32_t graine)
     roseaux(QPointF(z.right() - 7, z.top() + 15), -1);
 }
 
-void peindreBois(QPainter &p, const QRect &zone, QColor base, std::uint32_t graine)
-{
+void peindreBois(QPainter& p, const QRect& zone, QColor base, std::uint32_t graine) {
     QImage bois(zone.size(), QImage::Format_RGB32);
     for (int y = 0; y < bois.height(); ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(bois.scanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(bois.scanLine(y));
         for (int x = 0; x < bois.width(); ++x) {
-            const double veine = std::sin((y + zone.top()) * 0.55 + bruitLisse(x + zone.left(), y + zone.top(), 31, graine) * 9);
-            const double v = veine * 7 + (hasard(x, y, graine + 1) - 0.5) * 6
-                + (bruitLisse((x + zone.left()) * 0.2, y + zone.top(), 3, graine + 2) - 0.5) * 10;
-            ligne[x] = qRgb(borne(base.red() + v), borne(base.green() + v * 0.7), borne(base.blue() + v * 0.45));
+            const double veine =
+                std::sin((y + zone.top()) * 0.55 +
+                         bruitLisse(x + zone.left(), y + zone.top(), 31, graine) * 9);
+            const double v =
+                veine * 7 + (hasard(x, y, graine + 1) - 0.5) * 6 +
+                (bruitLisse((x + zone.left()) * 0.2, y + zone.top(), 3, graine + 2) - 0.5) * 10;
+            ligne[x] = qRgb(borne(base.red() + v), borne(base.green() + v * 0.7),
+                            borne(base.blue() + v * 0.45));
         }
     }
     p.drawImage(zone.topLeft(), bois);
 }
 
-void peindreCadre(QPainter &p, int largeur, int hauteur)
-{
+void peindreCadre(QPainter& p, int largeur, int hauteur) {
     peindreBois(p, QRect(0, 0, largeur, hauteur), QColor(0x5A, 0x36, 0x1C), 21);
     p.setRenderHint(QPainter::Antialiasing, false);
     // Outer bevel.
@@ -167,8 +170,7 @@ void peindreCadre(QPainter &p, int largeur, int hauteur)
 
 } // namespace
 
-QImage imagePlateau()
-{
+QImage imagePlateau() {
     QImage image(444, 444, QImage::Format_RGB32);
     QPainter p(&image);
     peindreCadre(p, 444, 444);
@@ -189,8 +191,7 @@ QImage imagePlateau()
     return image;
 }
 
-QImage imagePlateauReserve()
-{
+QImage imagePlateauReserve() {
     QImage image(624, 444, QImage::Format_RGB32);
     QPainter p(&image);
     peindreCadre(p, 624, 444);
@@ -201,7 +202,8 @@ QImage imagePlateauReserve()
     lisser(p);
     for (int c = 10; c < 14; ++c) {
         for (int r = 0; r < 10; ++r) {
-            const QRectF fente(kReserveX + kCote * c + 1.5, kY0 + kCote * r + 1.5, kCote - 3, kCote - 3);
+            const QRectF fente(kReserveX + kCote * c + 1.5, kY0 + kCote * r + 1.5, kCote - 3,
+                               kCote - 3);
             QLinearGradient g(fente.topLeft(), fente.bottomRight());
             g.setColorAt(0.0, QColor(0x12, 0x09, 0x03));
             g.setColorAt(1.0, QColor(0x2E, 0x1A, 0x0C));
@@ -227,8 +229,7 @@ QImage imagePlateauReserve()
     return image;
 }
 
-void genererPlateau(Ecrivain &sortie)
-{
+void genererPlateau(Ecrivain& sortie) {
     sortie.bmp(QStringLiteral("map.bmp"), imagePlateau());
     sortie.bmp(QStringLiteral("map_reserve.bmp"), imagePlateauReserve());
 }

@@ -5,7 +5,7 @@
 
 namespace kt {
 
-QImage imagePlateau();         // 444 × 444
-QImage imagePlateauReserve();  // 624 × 444
+QImage imagePlateau();        // 444 × 444
+QImage imagePlateauReserve(); // 624 × 444
 
 } // namespace kt
