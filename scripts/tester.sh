@@ -13,7 +13,7 @@ ctest --test-dir "$racine/build-tests" --output-on-failure -j"$jobs"
 
 cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON > /dev/null
 cmake --build "$racine/build-asan" -j"$jobs"
-# Leaks that belong to Qt's and the system's libraries are not ours; ours are all reported.
+# Only the font libraries' caches are suppressed (tests/lsan.supp): every other leak fails.
 export LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
