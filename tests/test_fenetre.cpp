@@ -3,12 +3,14 @@
 #include "platform/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/Unit5.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -312,4 +314,20 @@ TEST_F(Fenetre, ReplayCommandsFollowTheirState) {
     f->EtatReplay(false, false, false, true);
     EXPECT_TRUE(f->M_Manuel->isChecked());
     EXPECT_FALSE(f->M_Auto->isEnabled() || f->B_Manuel->isEnabled());
+}
+
+// A window appears centred the first time, then where the user left it.
+TEST_F(Fenetre, WindowsOpenCentredThenWhereTheyWereLeft) {
+    Demarre();
+    MainWindow->M_NouveauClick();
+    MainWindow->ActiveStatistiques(true);
+    MainWindow->M_StatsClick();
+    QWidget* stats = StatWindow;
+    ASSERT_TRUE(stats->isVisible());
+    const QRect ecran = stats->screen()->availableGeometry();
+    EXPECT_LE((stats->frameGeometry().center() - ecran.center()).manhattanLength(), 4);
+    stats->move(10, 20);
+    stats->hide();
+    MainWindow->M_StatsClick();
+    EXPECT_EQ(stats->pos(), QPoint(10, 20));
 }
