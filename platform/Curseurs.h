@@ -20,7 +20,6 @@ bool Existe(int n);
 QCursor Curseur(int n);
 // The picture of cursor n (null for the arrow), used to show what a drag carries.
 QPixmap Image(int n);
-QPoint PointChaud(int n);
 
 // Reads a Windows cursor file: picture and hot spot. False when the file is unreadable.
 bool LitFichierCurseur(const QString& chemin, QPixmap& image, QPoint& pointChaud);
