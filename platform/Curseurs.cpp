@@ -64,8 +64,4 @@ QPixmap Image(int n) {
     return Existe(n) ? Table()[n].image : QPixmap();
 }
 
-QPoint PointChaud(int n) {
-    return Existe(n) ? Table()[n].pointChaud : QPoint();
-}
-
 } // namespace Curseurs
