@@ -1,9 +1,8 @@
 #include "Historique.h"
 
-#include "ui/Unit3.h"
-
-THistorique::THistorique(int, const QString& fichier, bool compose)
-    : Fichier(fichier), Etat(ehAucun), Compose(compose) {}
+THistorique::THistorique(int, const QString& fichier, bool compose,
+                         std::function<void(const QString&)> affiche)
+    : Fichier(fichier), Etat(ehAucun), Compose(compose), Affiche(std::move(affiche)) {}
 
 THistorique::~THistorique() = default;
 
@@ -16,5 +15,5 @@ void THistorique::EnregistreDeplacement(unsigned char, int xDepart, int yDepart,
 void THistorique::EcritPosition(const int*) {}
 
 void THistorique::AfficheTexte() const {
-    if (MainWindow) MainWindow->FixeTexteEtat(Texte);
+    if (Affiche) Affiche(Texte);
 }

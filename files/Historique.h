@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 enum TEtatHistorique { ehAucun = 0, ehActif = 1, ehDemander = 2 };
 
 // One move or attack: the two cells and the outcome (99 a plain move, 0 both pieces fell,
@@ -19,7 +21,9 @@ struct TDeplacement {
 // For now the log writes no file: it keeps the last move in memory.
 class THistorique {
 public:
-    THistorique(int etat, const QString& fichier, bool compose);
+    // affiche: shows a line in the status bar.
+    THistorique(int etat, const QString& fichier, bool compose,
+                std::function<void(const QString&)> affiche = {});
     ~THistorique();
     THistorique(const THistorique&) = delete;
     THistorique& operator=(const THistorique&) = delete;
@@ -43,4 +47,5 @@ private:
     int NbDeplacements = 0;
     int Etat = ehAucun;
     bool Compose;
+    std::function<void(const QString&)> Affiche;
 };

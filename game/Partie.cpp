@@ -2,34 +2,78 @@
 
 #include "Pieces.h"
 #include "files/Historique.h"
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
 
-TPartie::TPartie(TMainWindow* fenetre, bool compose) : MainWindow(fenetre), Compose(compose) {
-    MainWindow->FixeTexteEtat(QString());
+#include <QPointer>
+
+TPartie::TPartie(TFenetreJeu* fenetre, bool compose) : Fenetre(fenetre), Compose(compose) {
+    Fenetre->FixeTexteEtat(QString());
     RougePlace = false;
     BleuPlace = false;
-    StatWindow->FixeDeplacements(0);
-    StatWindow->FixeVictoires(0, 0);
-    MainWindow->EtatReplay(false, false, false, false);
-    Plateau = new TPlateau(MainWindow, Compose);
+    Compteurs = {};
+    Fenetre->EtatReplay(false, false, false, false);
+    Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
+    Plateau->FixePartie(this);
     Plateau->AfficheReserve(true);
     QString fichier;
-    const int style = MainWindow->LitReplay(&fichier);
-    Historique = new THistorique(style, fichier, Compose);
+    const int style = Fenetre->LitReplay(&fichier);
+    Historique = std::make_unique<THistorique>(
+        style, fichier, Compose, [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); });
     Joueur = 0;
     FinDeTour();
 }
 
 TPartie::~TPartie() {
-    delete Plateau;
-    Plateau = nullptr;
-    delete Historique;
-    Historique = nullptr;
+    Plateau.reset();
+    Historique.reset();
+}
+
+TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
+    TResultatCoup resultat;
+    const TPosition& position = Plateau->LitPosition();
+    // An attack is a move onto an enemy piece; anything else must reach an empty cell.
+    const bool attaque =
+        Grille::DansGrille(cD, lD) && Grille::DansGrille(cA, lA) &&
+        position.Case(cA, lA) > Codes::Lac &&
+        Codes::Couleur(position.Case(cA, lA)) != Codes::Couleur(position.Case(cD, lD)) &&
+        !position.Libre(cD, lD);
+    resultat.verification = Regles::VerifieDeplacement(position, cD, lD, cA, lA, !attaque,
+                                                       Plateau->LitPhase() == phJeu);
+    if (resultat.verification != Verif::Permis) return resultat;
+    const TIssue issue = Plateau->Joue(cD, lD, cA, lA);
+    resultat.issue = issue;
+    const int couleur = Codes::Couleur(issue.attaquant);
+    if (Historique)
+        Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
+                                          issue.attaquant, issue.resultat);
+    if (issue.attaque) {
+        if (issue.combat == Combat::Perd)
+            Compteurs.AjouteVictoire(Codes::Couleur(issue.defenseur));
+        else if (issue.combat != Combat::Egalite)
+            Compteurs.AjouteVictoire(couleur);
+    }
+    Compteurs.AjouteDeplacement();
+    if (issue.drapeauPris) {
+        Plateau->FixePhase(phAttente);
+        Fenetre->ActiveSauvegarde(false);
+        Fenetre->AfficheVainqueur(issue.attaquant, issue.defenseur);
+        return resultat;
+    }
+    if (issue.attaque) {
+        const int vainqueur = issue.combat == Combat::Perd    ? issue.defenseur
+                              : issue.combat == Combat::Gagne ? issue.attaquant
+                                                              : -1;
+        QPointer<TPlateau> plateau(Plateau.get());
+        Fenetre->AfficheCombat(issue.attaquant, issue.defenseur, vainqueur);
+        // The turn passes only if this game is still the one in progress.
+        if (!plateau) return resultat;
+    }
+    FinDeTour();
+    return resultat;
 }
 
 void TPartie::FinDeTour() {
     Joueur = Joueur == 0 ? 1 : 0;
+    Plateau->FixeJoueur(Joueur);
     if (!Compose) {
         Plateau->PasseLaMain(Joueur);
     } else {
@@ -38,7 +82,7 @@ void TPartie::FinDeTour() {
     }
     if (Plateau->LitAvecReserve()) {
         if (RougePlace && BleuPlace)
-            MainWindow->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
+            Fenetre->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
         else
             DebutePlacement(Joueur);
     }
@@ -46,7 +90,7 @@ void TPartie::FinDeTour() {
 
 void TPartie::DebutePlacement(unsigned char joueur) {
     Joueur = joueur;
-    MainWindow->EtatPlacement(true, joueur, true, false, false, false);
+    Fenetre->EtatPlacement(true, joueur, true, false, false, false);
     if ((joueur == Codes::JoueurRouge && !RougePlace) ||
         (joueur == Codes::JoueurBleu && !BleuPlace))
         Plateau->RemplitReserve(joueur);
@@ -66,11 +110,11 @@ TPhase TPartie::LitPhase() const {
 
 void TPartie::EtatBoutonsApresConfirmation() {
     if (RougePlace && BleuPlace)
-        MainWindow->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
+        Fenetre->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
     else if (RougePlace)
-        MainWindow->EtatPlacement(true, Codes::JoueurBleu, true, false, false, false);
+        Fenetre->EtatPlacement(true, Codes::JoueurBleu, true, false, false, false);
     else
-        MainWindow->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
+        Fenetre->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
 }
 
 bool TPartie::ValidePlacement() {
@@ -98,15 +142,19 @@ void TPartie::PlaceAutomatiquement(bool confirmer) {
 
 void TPartie::CommencePartie() {
     Plateau->AfficheReserve(false);
-    MainWindow->ActiveStatistiques(true);
-    MainWindow->ActiveSauvegarde(Compose);
-    MainWindow->EtatPlacement(false, 0, false, false, false, false);
+    Fenetre->ActiveStatistiques(true);
+    Fenetre->ActiveSauvegarde(Compose);
+    Fenetre->EtatPlacement(false, 0, false, false, false, false);
     FixePhase(phJeu);
     EnregistrePosition(false);
 }
 
 void TPartie::CommenceSiPret() {
     if (RougePlace && BleuPlace) CommencePartie();
+}
+
+void TPartie::AfficheTexteHistorique() {
+    if (Historique) Historique->AfficheTexte();
 }
 
 void TPartie::EnregistrePosition(bool telQuel) {

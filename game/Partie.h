@@ -1,19 +1,37 @@
 #pragma once
 
+#include "Compteurs.h"
+#include "Interface.h"
 #include "Pieces.h"
 
+#include <memory>
+
 class THistorique;
-class TMainWindow;
+
+// What one move did: the move check's result (0 when it was played) and, when played, its
+// outcome.
+struct TResultatCoup {
+    int verification = Verif::Coordonnees;
+    TIssue issue;
+};
 
 // One game in progress: it owns the board and the history log, knows the side in turn and
-// which sides have confirmed their placement, and drives the turn cycle.
+// which sides have confirmed their placement, keeps the game's counters and drives the turn
+// cycle. Every move of play, whoever makes it, takes one road: JoueCoup.
 class TPartie {
 public:
     // A new local game (compose false) or a composed game (compose true).
-    TPartie(TMainWindow* fenetre, bool compose);
+    TPartie(TFenetreJeu* fenetre, bool compose);
     ~TPartie();
     TPartie(const TPartie&) = delete;
     TPartie& operator=(const TPartie&) = delete;
+
+    // The one road for a move in play: checks it, plays it on the board, records it in the
+    // history, counts it, then shows the fight (through the window) and passes the turn, or
+    // ends the game when a flag was taken. Nothing changes when the check refuses it; the
+    // caller shows the refusal's message.
+    TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
+                           int ligneArrivee);
 
     void FinDeTour();
     void DebutePlacement(unsigned char joueur);
@@ -34,14 +52,19 @@ public:
 
     void EnregistrePosition(bool telQuel);
     void ComptePieces(TComptes& comptes) const;
+    // The status bar shows the history's line for the last move.
+    void AfficheTexteHistorique();
 
-    TPlateau* Plateau = nullptr;
-    THistorique* Historique = nullptr;
+    const TCompteurs& LitCompteurs() const { return Compteurs; }
+
+    std::unique_ptr<THistorique> Historique;
+    std::unique_ptr<TPlateau> Plateau;
 
 private:
     void EtatBoutonsApresConfirmation();
 
-    TMainWindow* MainWindow;
+    TFenetreJeu* Fenetre;
+    TCompteurs Compteurs;
     unsigned char Joueur = 0;
     bool RougePlace = false;
     bool BleuPlace = false;

@@ -1,22 +1,19 @@
 #include "Pieces.h"
 
 #include "Partie.h"
-#include "files/Historique.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit8.h"
 
-#include <QPointer>
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
-#include <random>
 #include <utility>
 
 using namespace Geometrie;
+
+namespace {
+std::function<std::time_t()>& Horloge() {
+    static std::function<std::time_t()> horloge = [] { return std::time(nullptr); };
+    return horloge;
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // TPion
@@ -93,21 +90,16 @@ void TPion::DoEndDrag(TImage* cible, int x, int y) {
     if (cible == Plateau) {
         const int cA = ColonneDuPoint(x);
         const int lA = LigneDuPoint(y);
-        const int r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
-        if (r == 0) {
-            Positionne(cA, lA);
-            if (Plateau->LitPhase() == phPlacement) return;
-            TMainWindow* fenetre = Plateau->Fenetre();
-            TPartie* partie = fenetre->Partie;
-            if (!partie) return;
-            unsigned char joueur = Code <= 13 ? Codes::JoueurRouge : Codes::JoueurBleu;
-            if (partie->Historique)
-                partie->Historique->EnregistreDeplacement(joueur, cD, lD, cA, lA, Code, 99);
-            StatWindow->AjouteDeplacement();
-            partie->FinDeTour();
-        } else if (r > 0) {
-            Dialogues::Information(TPlateau::MessageDeplacement(r));
+        TPartie* partie = Plateau->LitPartie();
+        int r;
+        if (Plateau->LitPhase() == phJeu && partie) {
+            r = partie->JoueCoup(cD, lD, cA, lA).verification;
+        } else {
+            // Placement: the piece only changes cell.
+            r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
+            if (r == Verif::Permis) Positionne(cA, lA);
         }
+        if (r > 0) Dialogues::Information(TPlateau::MessageDeplacement(r));
         return;
     }
     if (auto* autre = qobject_cast<TPion*>(cible)) {
@@ -140,7 +132,8 @@ void TChangeJoueur::Affiche() {
 }
 
 void TChangeJoueur::Click() {
-    TMainWindow* fenetre = Plateau->Fenetre();
+    TFenetreJeu* fenetre = Plateau->Fenetre();
+    TPartie* partie = Plateau->LitPartie();
     if (!Compose) {
         AuFond();
         Plateau->PrepareVue(Joueur);
@@ -154,28 +147,32 @@ void TChangeJoueur::Click() {
     } else {
         fenetre->EtatPlacement(true, Joueur, false, true, true, false);
         Plateau->FixePhase(phPlacement);
-        if (fenetre->Partie) fenetre->Partie->CommenceSiPret();
+        if (partie) partie->CommenceSiPret();
     }
-    if (fenetre->Partie && fenetre->Partie->Historique) fenetre->Partie->Historique->AfficheTexte();
+    if (partie) partie->AfficheTexteHistorique();
 }
 
 // ---------------------------------------------------------------------------------------
 // TPlateau: creation and destruction
 
-TPlateau::TPlateau(TMainWindow* fenetre, bool compose)
-    : TImage(nullptr), MainWindow(fenetre), Compose(compose) {
+void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
+    Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
+}
+
+TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose) {
     FixeLimites(PlateauGauche, PlateauHaut, PlateauLargeur, PlateauHauteur);
     ChargeImage(QStringLiteral("res/map.bmp"));
-    MainWindow->InsereControle(this);
+    Fenetre_->InsereControle(this);
     for (auto& colonne : Cases)
         for (auto& c : colonne) c = nullptr;
     for (auto& e : Elimines) e = nullptr;
-    static const int lacs[8][2] = {{2, 4}, {3, 4}, {6, 4}, {7, 4}, {2, 5}, {3, 5}, {6, 5}, {7, 5}};
-    for (const auto& l : lacs)
-        Cases[l[0]][l[1]] = new TPion(this, Codes::Lac, l[0], l[1], Codes::CouleurAucune);
+    for (const auto& l : Grille::Lacs)
+        Cases[l.colonne][l.ligne] =
+            new TPion(this, Codes::Lac, l.colonne, l.ligne, Codes::CouleurAucune);
     for (int r = 0; r < NbLignes; ++r)
         for (int c = 0; c < NbColonnes; ++c)
-            if (Cases[c][r]) MainWindow->InsereControle(Cases[c][r]);
+            if (Cases[c][r]) Fenetre_->InsereControle(Cases[c][r]);
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
 }
@@ -192,31 +189,50 @@ TPlateau::~TPlateau() {
     EcranRouge = nullptr;
     delete EcranBleu;
     EcranBleu = nullptr;
-    MainWindow->RetireControle(this);
+    Fenetre_->RetireControle(this);
 }
 
 TPion* TPlateau::LitCase(int colonne, int ligne) const {
-    if (colonne < 0 || colonne >= NbColonnes || ligne < 0 || ligne >= NbLignes) return nullptr;
+    if (!Grille::DansGrille(colonne, ligne)) return nullptr;
     return Cases[colonne][ligne];
 }
 
 void TPlateau::RetirePion(int colonne, int ligne) {
     TPion* pion = LitCase(colonne, ligne);
     if (!pion) return;
-    MainWindow->RetireControle(pion);
+    Fenetre_->RetireControle(pion);
     delete pion;
     Cases[colonne][ligne] = nullptr;
+    Position.FixeCase(colonne, ligne, Codes::Vide);
 }
 
 TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
-    if (colonne < 0 || colonne >= NbColonnes || ligne < 0 || ligne >= NbLignes) return nullptr;
-    if (Cases[colonne][ligne]) return nullptr;
-    int couleur = code == Codes::Lac ? Codes::CouleurAucune
-                                     : (code > 13 ? Codes::CouleurBleue : Codes::CouleurRouge);
-    auto* pion = new TPion(this, code, colonne, ligne, couleur);
-    Cases[colonne][ligne] = pion;
-    MainWindow->InsereControle(pion);
-    return pion;
+    if (!Grille::DansGrille(colonne, ligne) || Cases[colonne][ligne]) return nullptr;
+    if (!Codes::EstCodeDeCase(code) || code == Codes::Vide) return nullptr;
+    Position.FixeCase(colonne, ligne, code);
+    CreeImage(colonne, ligne);
+    Fenetre_->InsereControle(Cases[colonne][ligne]);
+    return Cases[colonne][ligne];
+}
+
+// The control of the piece the position holds in a cell.
+void TPlateau::CreeImage(int colonne, int ligne) {
+    const int code = Position.Case(colonne, ligne);
+    Cases[colonne][ligne] = new TPion(this, code, colonne, ligne, Codes::Couleur(code));
+}
+
+void TPlateau::DeplaceImage(int cD, int lD, int cA, int lA) {
+    Cases[cA][lA] = Cases[cD][lD];
+    Cases[cD][lD] = nullptr;
+    if (Cases[cA][lA]) Cases[cA][lA]->Positionne(cA, lA);
+}
+
+void TPlateau::ElimineImage(int colonne, int ligne) {
+    TPion* pion = Cases[colonne][ligne];
+    if (!pion || NbElimines >= MaxElimines) return;
+    Fenetre_->RetireControle(pion);
+    Elimines[NbElimines++] = pion;
+    Cases[colonne][ligne] = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -238,152 +254,61 @@ QString TPlateau::MessageDeplacement(int resultat) {
 }
 
 int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer) {
-    auto dehors = [](int c, int l) { return c < 0 || c >= NbColonnes || l < 0 || l >= NbLignes; };
-    if (dehors(cD, lD) || dehors(cA, lA)) return 1;
-    if (Effectuer) {
-        if (Cases[cA][lA] == Cases[cD][lD]) return -1;
-        if (Cases[cA][lA]) return 1;
-    }
-    TPion* pion = Cases[cD][lD];
-    if (!pion) return 1;
-    if (Phase == phJeu) {
-        if (cD != cA && lD != lA) return 2;
-        const int code = pion->LitCode();
-        switch (code) {
-        case 0:
-        case 11:
-        case 12:
-        case 13:
-        case 24:
-        case 25:
-        case 26:
-            return 6;
-        case 9:
-        case 22: {
-            int r = VerifieChemin(cD, lD, cA, lA);
-            if (r != 0) return r;
-            break;
-        }
-        default:
-            if (std::abs(lA - lD) > 1 || std::abs(cA - cD) > 1) return 3;
-        }
-    }
-    if (Effectuer) {
-        Cases[cA][lA] = pion;
+    const int r = Regles::VerifieDeplacement(Position, cD, lD, cA, lA, Effectuer, Phase == phJeu);
+    if (r == Verif::Permis && Effectuer) {
+        // The grid changes; the caller moves the piece's picture.
+        Regles::Deplace(Position, cD, lD, cA, lA, Phase == phJeu);
+        Cases[cA][lA] = Cases[cD][lD];
         Cases[cD][lD] = nullptr;
     }
-    return 0;
-}
-
-// The scout's path: every cell strictly between the two ends must be empty, and no enemy
-// piece may stand beside it, across the line of movement.
-int TPlateau::VerifieChemin(int cD, int lD, int cA, int lA) const {
-    const int couleur = Cases[cD][lD]->LitCouleur();
-    auto ennemi = [&](int c, int l) {
-        TPion* p = Cases[c][l];
-        return p && p->LitCode() > 0 && p->LitCouleur() != couleur;
-    };
-    if (cD == cA) {
-        for (int l = std::min(lD, lA) + 1; l < std::max(lD, lA); ++l) {
-            if (Cases[cD][l]) return 5;
-            if (cD > 0 && ennemi(cD - 1, l)) return 7;
-            if (cD < 9 && ennemi(cD + 1, l)) return 7;
-        }
-    } else {
-        for (int c = std::min(cD, cA) + 1; c < std::max(cD, cA); ++c) {
-            if (Cases[c][lD]) return 5;
-            if (lD > 0 && ennemi(c, lD - 1)) return 7;
-            if (lD < 9 && ennemi(c, lD + 1)) return 7;
-        }
-    }
-    return 0;
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------
 // Attack and combat
 
 int TPlateau::ResoudCombat(int a, int d) {
-    if (d == 12 || d == 25) return d;
-    if (a > 13)
-        a -= 13;
-    else if (d > 13)
-        d -= 13;
-    if (a == d) return 0;
-    if (a == Codes::Espion && d == Codes::Marechal) return 1;
-    if (a == Codes::Demineur && d == Codes::Bombe) return 1;
-    if (d == Codes::Bombe) return -1;
-    return d < a ? -1 : 1;
+    return Regles::ResoudCombat(a, d);
 }
 
 void TPlateau::Elimine(int colonne, int ligne) {
-    TPion* pion = LitCase(colonne, ligne);
-    if (!pion || NbElimines >= MaxElimines) return;
-    MainWindow->RetireControle(pion);
-    Elimines[NbElimines++] = pion;
-    Cases[colonne][ligne] = nullptr;
+    if (!Grille::DansGrille(colonne, ligne) || !Cases[colonne][ligne]) return;
+    if (Position.Case(colonne, ligne) == Codes::Lac) return;
+    Regles::Elimine(Position, colonne, ligne);
+    ElimineImage(colonne, ligne);
+}
+
+TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
+    const TIssue issue = Regles::Joue(Position, cD, lD, cA, lA);
+    if (!issue.attaque) {
+        DeplaceImage(cD, lD, cA, lA);
+        return issue;
+    }
+    switch (issue.combat) {
+    case Combat::Perd:
+        ElimineImage(cD, lD);
+        break;
+    case Combat::Egalite:
+        ElimineImage(cA, lA);
+        ElimineImage(cD, lD);
+        break;
+    default: // the attacker takes the cell, a flag's included
+        ElimineImage(cA, lA);
+        DeplaceImage(cD, lD, cA, lA);
+        break;
+    }
+    return issue;
 }
 
 void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
-    const int r = VerifieDeplacement(cA, lA, cC, lC, false);
-    if (r != 0) {
-        if (r > 0) Dialogues::Information(MessageDeplacement(r));
-        return;
+    int r;
+    if (Partie_) {
+        r = Partie_->JoueCoup(cA, lA, cC, lC).verification;
+    } else {
+        r = VerifieDeplacement(cA, lA, cC, lC, false);
+        if (r == Verif::Permis) Joue(cA, lA, cC, lC);
     }
-    TPion* attaquant = Cases[cA][lA];
-    TPion* cible = Cases[cC][lC];
-    if (!attaquant || !cible) return;
-    const unsigned char joueur =
-        attaquant->LitCouleur() == Codes::CouleurRouge ? Codes::JoueurRouge : Codes::JoueurBleu;
-    const int a = attaquant->LitCode();
-    const int d = cible->LitCode();
-    const int res = ResoudCombat(a, d);
-    TPartie* partie = MainWindow->Partie;
-    THistorique* historique = partie ? partie->Historique : nullptr;
-    auto enregistre = [&](int resultat) {
-        if (historique) historique->EnregistreDeplacement(joueur, cA, lA, cC, lC, a, resultat);
-    };
-    auto avance = [&] {
-        Elimine(cC, lC);
-        Cases[cC][lC] = attaquant;
-        Cases[cA][lA] = nullptr;
-        attaquant->Positionne(cC, lC);
-        StatWindow->AjouteVictoire(attaquant->LitCouleur());
-    };
-    switch (res) {
-    case 1:
-        enregistre(d);
-        avance();
-        break;
-    case -1:
-        enregistre(-d);
-        Elimine(cA, lA);
-        StatWindow->AjouteVictoire(cible->LitCouleur());
-        break;
-    case 0:
-        enregistre(0);
-        Elimine(cC, lC);
-        Elimine(cA, lA);
-        break;
-    default: // a flag is taken
-        enregistre(d);
-        avance();
-        FixePhase(phAttente);
-        break;
-    }
-    StatWindow->AjouteDeplacement();
-    if (res == 12 || res == 25) {
-        MainWindow->ActiveSauvegarde(false);
-        VainqueurWindow->AfficheVainqueur(a, d);
-        Dialogues::Modal(VainqueurWindow);
-        return;
-    }
-    const int vainqueur = res == -1 ? d : (res == 1 ? a : -1);
-    CombatWindow->AfficheCombat(a, d, vainqueur);
-    QPointer<TPlateau> moi(this);
-    Dialogues::Modal(CombatWindow);
-    // The turn passes only if this board still belongs to the game in progress.
-    if (moi && MainWindow->Partie && MainWindow->Partie->Plateau == this)
-        MainWindow->Partie->FinDeTour();
+    if (r > 0) Dialogues::Information(MessageDeplacement(r));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -391,80 +316,41 @@ void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
 
 void TPlateau::AfficheReserve(bool avec) {
     if (avec == AvecReserve) {
-        MainWindow->FixeTailleClient(width(), 496);
+        Fenetre_->FixeTailleClient(width(), 496);
     } else {
         AvecReserve = avec;
         if (avec) {
-            MainWindow->FixeTailleClient(624, 521);
+            Fenetre_->FixeTailleClient(624, 521);
             resize(PlateauLargeurReserve, PlateauHauteur);
             ChargeImage(QStringLiteral("res/map_reserve.bmp"));
-            MainWindow->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
+            Fenetre_->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
         } else {
             resize(PlateauLargeur, PlateauHauteur);
-            MainWindow->FixeTailleClient(444, 496);
-            MainWindow->EtatPlacement(false, 0, false, false, false, false);
+            Fenetre_->FixeTailleClient(444, 496);
+            Fenetre_->EtatPlacement(false, 0, false, false, false, false);
             ChargeImage(QStringLiteral("res/map.bmp"));
         }
     }
-    if (MainWindow->LitRecentrer()) MainWindow->Centre();
-}
-
-bool TPlateau::ReserveOccupee() const {
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r)
-            if (Cases[c][r]) return true;
-    return false;
+    if (Fenetre_->LitRecentrer()) Fenetre_->Centre();
 }
 
 bool TPlateau::RemplitReserve(unsigned char joueur) {
-    static const int reserve[NbLignes][4] = {
-        {10, 1, 2, 3}, {3, 4, 4, 4}, {5, 5, 5, 5}, {6, 6, 6, 6},    {7, 7, 7, 7},
-        {8, 8, 8, 8},  {8, 9, 9, 9}, {9, 9, 9, 9}, {9, 12, 11, 11}, {11, 11, 11, 11}};
-    if (ReserveOccupee()) return false;
-    const bool rouge = joueur == Codes::JoueurRouge;
-    const int couleur = rouge ? Codes::CouleurRouge : Codes::CouleurBleue;
-    const int decalage = rouge ? 0 : Codes::DecalageBleu;
+    if (!Regles::RemplitReserve(Position, joueur)) return false;
     for (int r = 0; r < NbLignes; ++r)
-        for (int c = 0; c < 4; ++c)
-            Cases[NbColonnesPlateau + c][r] =
-                new TPion(this, reserve[r][c] + decalage, NbColonnesPlateau + c, r, couleur);
+        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) CreeImage(c, r);
     for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-            MainWindow->InsereControle(Cases[c][r]);
+        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) Fenetre_->InsereControle(Cases[c][r]);
     return true;
 }
 
 bool TPlateau::PlacementComplet() const {
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r) {
-            TPion* p = Cases[c][r];
-            if (!p) continue;
-            if (!Compose) return false;
-            if (p->LitCode() == 12 || p->LitCode() == 25) return false;
-        }
-    return true;
+    return Regles::PlacementComplet(Position);
 }
 
 void TPlateau::PlacementAutomatique() {
-    const int bas = Compose ? 0 : 6;
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r) {
-            TPion* pion = Cases[c][r];
-            if (!pion) continue;
-            // Re-seeded from the clock before every piece: pieces placed within the same
-            // second draw the same candidates, each taking the first one still free.
-            std::minstd_rand alea(static_cast<unsigned>(std::time(nullptr)));
-            bool libre = false;
-            int col = 0;
-            int lig = 0;
-            for (int essai = 0; essai < 100000 && !libre; ++essai) {
-                col = int(alea() % 10);
-                lig = bas + int(alea() % unsigned(10 - bas));
-                libre = !Cases[col][lig];
-            }
-            if (!libre) return; // the zone is full: leave the rest in the reserve
-            if (VerifieDeplacement(c, r, col, lig, true) == 0) pion->Positionne(col, lig);
-        }
+    Regles::PlacementAutomatique(Position, Horloge()(), [this](int cD, int lD, int cA, int lA) {
+        DeplaceImage(cD, lD, cA, lA);
+    });
 }
 
 void TPlateau::VideReserve() {
@@ -476,7 +362,7 @@ void TPlateau::VideReserve() {
 // Hand-over and concealment
 
 void TPlateau::PasseLaMain(unsigned char joueur) {
-    if (!AvecReserve) MainWindow->ActiveSauvegarde(true);
+    if (!AvecReserve) Fenetre_->ActiveSauvegarde(true);
     if (joueur == Codes::JoueurBleu)
         EcranBleu->Affiche();
     else if (joueur == Codes::JoueurRouge)
@@ -489,6 +375,7 @@ void TPlateau::PasseLaMain(unsigned char joueur) {
 void TPlateau::PrepareVue(unsigned char joueur) {
     if (!Compose) {
         // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes.
+        Regles::Retourne(Position);
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < NbColonnesPlateau; ++c) {
                 std::swap(Cases[c][r], Cases[9 - c][9 - r]);
@@ -524,27 +411,19 @@ void TPlateau::CliqueEcran(unsigned char joueur) {
 // Statistics and export
 
 void TPlateau::ExportePosition(int codes[100], bool telQuel) const {
-    for (int k = 0; k < 100; ++k) {
-        TPion* p = Cases[k / 10][k % 10];
-        codes[telQuel ? k : 99 - k] = p ? p->LitCode() : -1;
-    }
+    Regles::ExportePosition(Position, codes, telQuel);
 }
 
 void TPlateau::ComptePieces(TComptes& comptes) const {
     auto compte = [&](int code, int colonneTotal, int colonneRouge, int colonneBleue) {
-        if (code >= 1 && code <= 12) {
-            ++comptes[colonneTotal][code - 1];
-            ++comptes[colonneRouge][code - 1];
-        } else if (code >= 14 && code <= 25) {
-            ++comptes[colonneTotal][code - 14];
-            ++comptes[colonneBleue][code - 14];
-        }
+        if (!Codes::EstPiece(code)) return;
+        const int type = Codes::Type(code) - 1;
+        ++comptes[colonneTotal][type];
+        ++comptes[Codes::EstRouge(code) ? colonneRouge : colonneBleue][type];
     };
     for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r)
-            if (Cases[c][r]) compte(Cases[c][r]->LitCode(), 0, 1, 2);
-    for (int i = 0; i < NbElimines; ++i)
-        if (Elimines[i]) compte(Elimines[i]->LitCode(), 3, 4, 5);
+        for (int r = 0; r < NbLignes; ++r) compte(Position.Case(c, r), 0, 1, 2);
+    for (int i = 0; i < Position.NbElimines; ++i) compte(Position.Elimines[i], 3, 4, 5);
 }
 
 // ---------------------------------------------------------------------------------------

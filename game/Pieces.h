@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Codes.h"
+#include "Interface.h"
 #include "platform/Image.h"
 
 #include <array>
+#include <ctime>
+#include <functional>
 
-class TMainWindow;
+class TPartie;
 class TPlateau;
 
 // One piece, or one lake cell, standing on the board or in the reserve.
@@ -55,21 +58,31 @@ private:
 // red, blue), eliminated (both, red, blue).
 using TComptes = std::array<std::array<int, 12>, 6>;
 
-// The board: its picture, the grid of pieces with the reserve columns, the eliminated
-// pieces and the two hand-over screens. It owns all of them.
+// The board on screen: its picture, the grid of piece controls with the reserve columns,
+// the eliminated pieces and the two hand-over screens, all owned by it. It is a view of a
+// position value (TPosition): every change is made to the position by the rules first, and
+// the pictures follow.
 class TPlateau : public TImage {
     Q_OBJECT
 public:
-    static constexpr int MaxElimines = 80;
+    static constexpr int MaxElimines = TPosition::MaxElimines;
 
-    TPlateau(TMainWindow* fenetre, bool compose);
+    TPlateau(TFenetreJeu* fenetre, bool compose);
     ~TPlateau() override;
 
     TPhase LitPhase() const { return Phase; }
     void FixePhase(TPhase phase) { Phase = phase; }
     bool LitAvecReserve() const { return AvecReserve; }
     bool EstCompose() const { return Compose; }
-    TMainWindow* Fenetre() const { return MainWindow; }
+    TFenetreJeu* Fenetre() const { return Fenetre_; }
+    // The game this board belongs to (none for a board built alone).
+    TPartie* LitPartie() const { return Partie_; }
+    void FixePartie(TPartie* partie) { Partie_ = partie; }
+    const TPosition& LitPosition() const { return Position; }
+    void FixeJoueur(unsigned char joueur) { Position.Joueur = joueur; }
+
+    // The clock that seeds the automatic placement; tests set their own to replay a draw.
+    static void FixeHorloge(std::function<std::time_t()> horloge);
 
     TPion* LitCase(int colonne, int ligne) const;
     int LitNbElimines() const { return NbElimines; }
@@ -87,8 +100,11 @@ public:
                            bool Effectuer);
     static QString MessageDeplacement(int resultat);
 
-    // Attack and combat.
+    // Attack and combat. Attaque goes through the game's one road for a move and shows
+    // the move check's message when the attack is refused.
     void Attaque(int colonneAttaquant, int ligneAttaquant, int colonneCible, int ligneCible);
+    // Plays a checked move or attack on the position, and the pictures follow.
+    TIssue Joue(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee);
     static int ResoudCombat(int codeAttaquant, int codeDefenseur);
     void Elimine(int colonne, int ligne);
 
@@ -116,10 +132,13 @@ public:
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
-    bool ReserveOccupee() const;
-    int VerifieChemin(int cD, int lD, int cA, int lA) const;
+    void DeplaceImage(int cD, int lD, int cA, int lA);
+    void ElimineImage(int colonne, int ligne);
+    void CreeImage(int colonne, int ligne);
 
-    TMainWindow* MainWindow;
+    TFenetreJeu* Fenetre_;
+    TPartie* Partie_ = nullptr;
+    TPosition Position;
     TPhase Phase = phAttente;
     bool AvecReserve = false;
     bool Compose;

@@ -11,11 +11,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 
 namespace {
 
 // Every live control by its id: a drag's data names its source by id, never by address,
 // so a drag that outlives its source finds nothing instead of a dangling pointer.
+// A number drawn once per run that every drag of ours carries beside the control's id: a
+// drag started in another running copy of the game names ids that mean nothing here, and
+// is refused.
+const QByteArray& Jeton() {
+    static const QByteArray jeton = QByteArray::number(QRandomGenerator::system()->generate64());
+    return jeton;
+}
+
 QHash<quint64, TImage*>& Registre() {
     static QHash<quint64, TImage*> registre;
     return registre;
@@ -36,8 +45,8 @@ QPixmap PictureCache(const QString& chemin, bool transparent) {
     QPixmap pm = QPixmap::fromImage(img);
     if (transparent) {
         // The colour of the bottom-left pixel is the transparent colour.
-        QColor cle = img.pixelColor(0, img.height() - 1);
-        pm.setMask(pm.createMaskFromColor(cle, Qt::MaskInColor));
+        const QColor couleurCle = img.pixelColor(0, img.height() - 1);
+        pm.setMask(pm.createMaskFromColor(couleurCle, Qt::MaskInColor));
     }
     cache.insert(cle, pm);
     return pm;
@@ -90,12 +99,16 @@ const char* TImage::TypeMime() {
 
 TImage* TImage::SourceDe(const QMimeData* donnees) {
     if (!donnees || !donnees->hasFormat(TypeMime())) return nullptr;
-    return Registre().value(donnees->data(TypeMime()).toULongLong(), nullptr);
+    const QList<QByteArray> champs = donnees->data(TypeMime()).split(':');
+    if (champs.size() != 2 || champs[0] != Jeton()) return nullptr;
+    bool ok = false;
+    const quint64 id = champs[1].toULongLong(&ok);
+    return ok ? Registre().value(id, nullptr) : nullptr;
 }
 
 QMimeData* TImage::DonneesGlisser() const {
     auto* donnees = new QMimeData;
-    donnees->setData(TypeMime(), QByteArray::number(id_));
+    donnees->setData(TypeMime(), Jeton() + ':' + QByteArray::number(id_));
     return donnees;
 }
 

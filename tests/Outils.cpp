@@ -115,10 +115,10 @@ void Depose(QWidget* cible, TImage* source, QPoint p) {
 }
 
 void PosePosition(std::initializer_list<std::array<int, 3>> pieces) {
-    TPlateau* plateau = MainWindow->Partie->Plateau;
+    TPlateau* plateau = MainWindow->Partie->Plateau.get();
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
-            if (!Geometrie::EstLac(c, r)) plateau->RetirePion(c, r);
+            if (!Grille::EstLac(c, r)) plateau->RetirePion(c, r);
     for (const auto& p : pieces) plateau->PosePion(p[0], p[1], p[2]);
     // A half turn there and back applies red's view to every piece.
     plateau->PrepareVue(1);

@@ -72,9 +72,9 @@ TEST(Geometrie, LakesAreEightCellsSymmetricUnderHalfTurn) {
     int lacs = 0;
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
-            if (EstLac(c, r)) {
+            if (Grille::EstLac(c, r)) {
                 ++lacs;
-                EXPECT_TRUE(EstLac(9 - c, 9 - r)) << c << "," << r;
+                EXPECT_TRUE(Grille::EstLac(9 - c, 9 - r)) << c << "," << r;
             }
     EXPECT_EQ(lacs, 8);
 }

@@ -41,7 +41,7 @@ protected:
         Demarre();
         JeuEnCours();
     }
-    TPlateau* Plateau() const { return MainWindow->Partie->Plateau; }
+    TPlateau* Plateau() const { return MainWindow->Partie->Plateau.get(); }
     void Attaquer(int cA, int lA, int cC, int lC) {
         Depose(Plateau()->LitCase(cC, lC), Plateau()->LitCase(cA, lA), {20, 20});
     }
@@ -144,9 +144,11 @@ TEST_F(Attaque, ScoutTakingTheFlagEndsTheGame) {
     EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), 1);
     EXPECT_EQ(StatWindow->LitVictoires(1), 1);
     EXPECT_EQ(StatWindow->LitDeplacements(), 1);
-    EXPECT_FALSE(Plateau()->LitEcranBleu()->pos() == QPoint(8, 39) &&
-                 !Plateau()->LitEcranBleu()->isHidden() &&
-                 MainWindow->ZoneClient()->children().last() == Plateau()->LitEcranBleu());
+    // No hand-over screen covers the board: the pieces stay shown and no screen is on top.
+    EXPECT_FALSE(eclaireur->isHidden());
+    const QObject* dessus = MainWindow->ZoneClient()->children().last();
+    EXPECT_NE(dessus, Plateau()->LitEcranBleu());
+    EXPECT_NE(dessus, Plateau()->LitEcranRouge());
     // No drop is accepted any more.
     EXPECT_FALSE(Accepte(Plateau(), eclaireur, {100, 100}));
     EXPECT_FALSE(Accepte(Plateau()->LitCase(9, 0), eclaireur, {10, 10}));
@@ -233,13 +235,13 @@ TEST_F(Statistiques, HoveredRowShowsThatKindsTwoPieces) {
 }
 
 TEST_F(Statistiques, CountersRestartWithEveryNewGame) {
-    StatWindow->AjouteDeplacement();
-    StatWindow->AjouteVictoire(1);
-    StatWindow->AjouteVictoire(2);
-    StatWindow->AjouteVictoire(0);
+    JeuEnCours();
+    PosePosition({{5, 4, 7}, {19, 4, 6}, {12, 0, 9}, {25, 9, 0}});
+    MainWindow->Partie->Plateau->Attaque(4, 7, 4, 6);
+    EXPECT_EQ(StatWindow->LitDeplacements(), 1);
     EXPECT_EQ(StatWindow->LitVictoires(1), 1);
-    EXPECT_EQ(StatWindow->LitVictoires(2), 1);
-    EXPECT_EQ(StatWindow->LitVictoires(3), 0);
+    EXPECT_EQ(StatWindow->LitVictoires(2), 0);
+    EXPECT_EQ(StatWindow->LitVictoires(3), 0) << "not a colour";
     MainWindow->M_ComposerClick();
     EXPECT_EQ(StatWindow->LitDeplacements(), 0);
     EXPECT_EQ(StatWindow->LitVictoires(1) + StatWindow->LitVictoires(2), 0);

@@ -20,7 +20,7 @@ protected:
         TFenetresTest::SetUp();
         Demarre();
     }
-    TPlateau* Plateau() const { return MainWindow->Partie->Plateau; }
+    TPlateau* Plateau() const { return MainWindow->Partie->Plateau.get(); }
     void Position(std::initializer_list<std::array<int, 3>> pieces) { PosePosition(pieces); }
 };
 

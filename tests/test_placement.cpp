@@ -15,8 +15,8 @@ protected:
         TFenetresTest::SetUp();
         Demarre();
     }
-    TPartie* Partie() const { return MainWindow->Partie; }
-    TPlateau* Plateau() const { return MainWindow->Partie->Plateau; }
+    TPartie* Partie() const { return MainWindow->Partie.get(); }
+    TPlateau* Plateau() const { return MainWindow->Partie->Plateau.get(); }
     int Compte(int colonneMin, int colonneMax, int ligneMin, int ligneMax) const {
         int n = 0;
         for (int c = colonneMin; c <= colonneMax; ++c)
@@ -91,7 +91,7 @@ TEST_F(Placement, ComposedAutomaticPlacementUsesTheWholeBoard) {
     EXPECT_GT(Compte(0, 9, 0, 5), 0) << "40 pieces on 92 free cells reach the upper rows";
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
-            if (EstLac(c, r)) {
+            if (Grille::EstLac(c, r)) {
                 EXPECT_EQ(Plateau()->LitCase(c, r)->LitCode(), 0);
             }
 }

@@ -22,7 +22,7 @@ TEST_F(Plateau, NewBoardHoldsOnlyTheEightLakes) {
         for (int r = 0; r < NbLignes; ++r)
             if (TPion* p = plateau.LitCase(c, r)) {
                 ++pieces;
-                EXPECT_TRUE(EstLac(c, r));
+                EXPECT_TRUE(Grille::EstLac(c, r));
                 EXPECT_EQ(p->LitCode(), 0);
                 EXPECT_EQ(p->LitCouleur(), 0);
                 EXPECT_EQ(p->LitModeGlisser(), dmManual);
@@ -94,7 +94,7 @@ TEST_F(Plateau, HalfTurnMapsCellsAndKeepsLakes) {
     EXPECT_EQ(p->pos(), QPoint(Gauche(6), Haut(1)));
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
-            if (EstLac(c, r)) {
+            if (Grille::EstLac(c, r)) {
                 EXPECT_EQ(plateau.LitCase(c, r)->LitCode(), 0);
             }
     plateau.PrepareVue(1);
@@ -104,7 +104,7 @@ TEST_F(Plateau, HalfTurnMapsCellsAndKeepsLakes) {
 // The turn cycle: a new game object has blue "in turn" and its first FinDeTour gives red.
 TEST_F(Plateau, NewGameStartsWithRedAndTurnsAlternate) {
     MainWindow->NouveauJeu();
-    TPartie* partie = MainWindow->Partie;
+    TPartie* partie = MainWindow->Partie.get();
     ASSERT_TRUE(partie);
     EXPECT_EQ(partie->LitJoueur(), 1);
     EXPECT_EQ(partie->LitPhase(), phAttente);
@@ -117,7 +117,7 @@ TEST_F(Plateau, NewGameStartsWithRedAndTurnsAlternate) {
 
 TEST_F(Plateau, ReplacingTheGameDestroysTheOldBoard) {
     MainWindow->NouveauJeu();
-    QPointer<TPlateau> ancien(MainWindow->Partie->Plateau);
+    QPointer<TPlateau> ancien(MainWindow->Partie->Plateau.get());
     MainWindow->M_ComposerClick();
     EXPECT_TRUE(ancien.isNull());
     EXPECT_TRUE(MainWindow->Partie->EstCompose());

@@ -94,10 +94,7 @@ bool CreeFenetres() {
 
 void DetruitFenetres() {
     // The game goes first: its board lives among the main window's controls.
-    if (MainWindow) {
-        delete MainWindow->Partie;
-        MainWindow->Partie = nullptr;
-    }
+    if (MainWindow) MainWindow->RemplacePartie({});
     delete StatWindow;
     StatWindow = nullptr;
     delete SplashScreen;

@@ -3,6 +3,8 @@
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
+#include "Unit8.h"
 #include "Unit9.h"
 #include "game/Codes.h"
 #include "game/Partie.h"
@@ -118,7 +120,6 @@ TMainWindow::TMainWindow() {
     M_Manuel->setChecked(true);
     Centre();
 
-    Partie = nullptr;
     RepertoireProgramme = Application::Repertoire();
     VerifieImages();
     ChargeCurseurs();
@@ -127,8 +128,7 @@ TMainWindow::TMainWindow() {
 }
 
 TMainWindow::~TMainWindow() {
-    delete Partie;
-    Partie = nullptr;
+    RemplacePartie({});
     if (MainWindow == this) MainWindow = nullptr;
 }
 
@@ -344,12 +344,25 @@ QString TMainWindow::LitTexteEtat() const {
 // ---------------------------------------------------------------------------------------
 // Operations
 
+void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>& fabrique) {
+    Partie.reset();
+    if (fabrique) Partie = fabrique();
+}
+
 void TMainWindow::RemplaceJeu(bool compose) {
     ActiveStatistiques(false);
     ActiveSauvegarde(false);
-    delete Partie;
-    Partie = nullptr;
-    Partie = new TPartie(this, compose);
+    RemplacePartie([this, compose] { return std::make_unique<TPartie>(this, compose); });
+}
+
+void TMainWindow::AfficheCombat(int attaquant, int defenseur, int vainqueur) {
+    CombatWindow->AfficheCombat(attaquant, defenseur, vainqueur);
+    Dialogues::Modal(CombatWindow);
+}
+
+void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
+    VainqueurWindow->AfficheVainqueur(unite, drapeau);
+    Dialogues::Modal(VainqueurWindow);
 }
 
 void TMainWindow::NouveauJeu() {
@@ -397,8 +410,7 @@ bool TMainWindow::ConfirmeQuitter() {
         !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
                              QStringLiteral("Quitter")))
         return false;
-    delete Partie;
-    Partie = nullptr;
+    RemplacePartie({});
     return true;
 }
 

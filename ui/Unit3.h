@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/Interface.h"
 #include "platform/Dialogues.h"
 
 #include <QIcon>
 #include <QMainWindow>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -18,34 +21,42 @@ class TCoolBar;
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
 // status bar. It owns the game in progress and the seven settings.
-class TMainWindow : public QMainWindow {
+class TMainWindow : public QMainWindow, public TFenetreJeu {
     Q_OBJECT
 public:
     TMainWindow();
     ~TMainWindow() override;
 
-    TPartie* Partie = nullptr;
+    // The game in progress, if any. Only RemplacePartie replaces or destroys it.
+    std::unique_ptr<TPartie> Partie;
     QString RepertoireProgramme;
+
+    // Destroys the game in progress (its history log closes its file), then makes the next
+    // one with fabrique (none when fabrique is empty).
+    void RemplacePartie(const std::function<std::unique_ptr<TPartie>()>& fabrique);
 
     // The client area, below the menu bar, where the board and its pieces stand.
     QWidget* ZoneClient() const { return Zone; }
-    void InsereControle(QWidget* controle);
-    void RetireControle(QWidget* controle);
-    void FixeTailleClient(int largeur, int hauteur);
+    void InsereControle(QWidget* controle) override;
+    void RetireControle(QWidget* controle) override;
+    void FixeTailleClient(int largeur, int hauteur) override;
     QSize TailleClient() const;
-    void Centre();
-    void FixeTexteEtat(const QString& texte);
+    void Centre() override;
+    void FixeTexteEtat(const QString& texte) override;
     QString LitTexteEtat() const;
 
     void NouveauJeu();
-    void ActiveStatistiques(bool actif);
-    void ActiveSauvegarde(bool actif);
-    void EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce);
+    void ActiveStatistiques(bool actif) override;
+    void ActiveSauvegarde(bool actif) override;
+    void EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) override;
     void ErreurFormat();
     bool ConfirmeQuitter();
     void EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom, bool valider,
-                       bool commencer);
+                       bool commencer) override;
     void OKClick();
+    QString LitRepertoireProgramme() const override { return RepertoireProgramme; }
+    void AfficheCombat(int attaquant, int defenseur, int vainqueur) override;
+    void AfficheVainqueur(int unite, int drapeau) override;
 
     // Settings.
     void FixeToolbarStyle(bool plat);
@@ -56,11 +67,11 @@ public:
     bool LitConfirmExit() const { return ConfirmExit; }
     void FixeReplay(int style, const QString& fichier);
     // The history style; the file name too when fichier is given.
-    int LitReplay(QString* fichier = nullptr) const;
+    int LitReplay(QString* fichier = nullptr) const override;
     void FixeReplaySpeed(int n);
     int LitReplaySpeed() const { return ReplaySpeed; }
     void FixeRecentrer(bool recentrer);
-    bool LitRecentrer() const { return Recentrer; }
+    bool LitRecentrer() const override { return Recentrer; }
 
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,

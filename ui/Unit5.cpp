@@ -86,15 +86,19 @@ TStatWindow::TStatWindow(QWidget* parent)
     connect(B_Fermer, &QPushButton::clicked, this, &TStatWindow::B_FermerClick);
 }
 
-void TStatWindow::AjouteVictoire(int couleur) {
-    if (couleur == Codes::CouleurRouge) ++NbVictoiresRouges;
-    if (couleur == Codes::CouleurBleue) ++NbVictoiresBleues;
+namespace {
+TCompteurs CompteursEnCours() {
+    if (MainWindow && MainWindow->Partie) return MainWindow->Partie->LitCompteurs();
+    return {};
+}
+} // namespace
+
+int TStatWindow::LitDeplacements() const {
+    return CompteursEnCours().Deplacements;
 }
 
 int TStatWindow::LitVictoires(int couleur) const {
-    if (couleur == Codes::CouleurRouge) return NbVictoiresRouges;
-    if (couleur == Codes::CouleurBleue) return NbVictoiresBleues;
-    return 0;
+    return CompteursEnCours().LitVictoires(couleur);
 }
 
 void TStatWindow::RemplitListe() {
@@ -134,9 +138,10 @@ void TStatWindow::FormShow() {
     const QSignalBlocker silence(ListView1);
     ListView1->clear();
     RemplitListe();
-    LDeplacements->setText(QString::number(NbDeplacements));
-    LVictoiresRouges->setText(QString::number(NbVictoiresRouges));
-    LVictoiresBleues->setText(QString::number(NbVictoiresBleues));
+    const TCompteurs compteurs = CompteursEnCours();
+    LDeplacements->setText(QString::number(compteurs.Deplacements));
+    LVictoiresRouges->setText(QString::number(compteurs.VictoiresRouges));
+    LVictoiresBleues->setText(QString::number(compteurs.VictoiresBleues));
 }
 
 void TStatWindow::B_RefreshClick() {

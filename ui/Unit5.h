@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Pieces.h"
+#include "game/Partie.h"
 
 #include <QWidget>
 
@@ -11,22 +11,16 @@ class QTreeWidgetItem;
 class TImage;
 
 // "Statistiques de la partie en cours": the pieces of each kind on the board and
-// eliminated, per colour, and the game's three counters, which this window keeps for the
-// whole program.
+// eliminated, per colour, and the game's three counters.
 class TStatWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TStatWindow(QWidget* parent = nullptr);
 
-    void AjouteDeplacement() { ++NbDeplacements; }
-    void AjouteVictoire(int couleur);
-    int LitDeplacements() const { return NbDeplacements; }
+    // The counters of the game in progress (zeros when there is none): the game keeps
+    // them, this window shows them.
+    int LitDeplacements() const;
     int LitVictoires(int couleur) const;
-    void FixeDeplacements(int n) { NbDeplacements = n; }
-    void FixeVictoires(int rouges, int bleues) {
-        NbVictoiresRouges = rouges;
-        NbVictoiresBleues = bleues;
-    }
     const TComptes& LitComptes() const { return Comptes; }
 
     void RemplitListe();
@@ -47,9 +41,6 @@ protected:
 
 private:
     TComptes Comptes{};
-    int NbDeplacements = 0;
-    int NbVictoiresRouges = 0;
-    int NbVictoiresBleues = 0;
 };
 
 extern TStatWindow* StatWindow;
