@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a Release build, and
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in both.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
-cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DKT_WERROR=ON > /dev/null
 cmake --build "$racine/build-tests" -j"$jobs"
 ctest --test-dir "$racine/build-tests" --output-on-failure -j"$jobs"
 
-cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON > /dev/null
-cmake --build "$racine/build-asan" -j"$jobs"
-# Only the font libraries' caches are suppressed (tests/lsan.supp): every other leak fails.
+# The sanitizer options hold for the whole sanitizer build: the picture generator and the
+# listing of the tests run under them too. Only the font libraries' caches are suppressed
+# (tests/lsan.supp): every other leak fails.
 export LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON \
+  -DKT_WERROR=ON > /dev/null
+cmake --build "$racine/build-asan" -j"$jobs"
 ctest --test-dir "$racine/build-asan" --output-on-failure -j"$jobs"

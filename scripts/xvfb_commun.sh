@@ -72,7 +72,17 @@ glisse() {
 ferme_message() {
   xdotool search --name '^Message$' >/dev/null 2>&1 || return 1
   xdotool key Return
-  sleep 0.3
+  for _ in $(seq 25); do
+    xdotool search --name '^Message$' >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  echo "une boîte « Message » ne se ferme pas" >&2
+  return 1
+}
+
+# True when no message box of the game is up.
+aucun_message() {
+  ! xdotool search --name '^(Message|Erreur|Question)$' >/dev/null 2>&1
 }
 
 # Whether a hand-over screen covers the middle of the board (no grass there).
@@ -97,8 +107,9 @@ premier_coup() {
   for colonne in 0 1 4 5 8 9; do
     glisse $colonne 6 $colonne 5
     for _ in $(seq 30); do
-      ecran_leve && return 0
+      # A refusal's message may stand over the board: look for it first.
       ferme_message && continue 2
+      ecran_leve && return 0
       sleep 0.2
     done
   done

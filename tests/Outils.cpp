@@ -1,11 +1,14 @@
 #include "Outils.h"
 
+#include "game/Pieces.h"
 #include "platform/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <ctime>
+#include <iostream>
 
 using namespace Dialogues;
 
@@ -40,6 +43,12 @@ QString RepertoireConstruction() {
 }
 
 void TFenetresTest::SetUp() {
+    // The automatic placement draws from a clock: a test's clock is a seed it prints when it
+    // fails, and KT_GRAINE replays it.
+    graine = qEnvironmentVariableIsSet("KT_GRAINE")
+                 ? std::time_t(qEnvironmentVariableIntValue("KT_GRAINE"))
+                 : std::time(nullptr);
+    TPlateau::FixeHorloge([g = graine] { return g; });
     ASSERT_TRUE(dossier.isValid());
     for (const char* sous : {"res", "hlp"})
         QFile::link(RepertoireConstruction() + "/" + sous, dossier.filePath(sous));
@@ -57,6 +66,10 @@ void TFenetresTest::Demarre(const QByteArray& ini) {
 }
 
 void TFenetresTest::TearDown() {
+    if (HasFailure())
+        std::cerr << "Graine du placement automatique : " << graine
+                  << " (rejouer avec KT_GRAINE=" << graine << ")\n";
+    TPlateau::FixeHorloge({});
     if (demarre) Demarrage::DetruitFenetres();
     Dialogues::FixeRepondeur(nullptr);
     Application::FixeRepertoire(RepertoireConstruction());

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <array>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -50,6 +51,7 @@ protected:
     QTemporaryDir dossier;
     TRepondeurTest repondeur;
     bool demarre = false;
+    std::time_t graine = 0;
 };
 
 // The folder of the test program, where the build put res/ and hlp/.

@@ -3,6 +3,14 @@
 # under the X11 platform, which the in-process tests cannot reach. Checks what the screen
 # shows at each step by the colour of the board's middle.
 set -euo pipefail
+for outil in Xvfb xdotool import; do
+  if ! command -v "$outil" > /dev/null; then
+    # Continuous integration installs them: there, a missing tool is a failure.
+    if [ -n "${CI:-}" ]; then echo "ÉCHEC : $outil manque"; exit 1; fi
+    echo "IGNORÉ : $outil manque, la partie à la souris réelle n'est pas jouée"
+    exit 77
+  fi
+done
 source "$(dirname "$0")/../scripts/xvfb_commun.sh"
 trap arrete EXIT
 lance "$1"
@@ -29,4 +37,5 @@ read -r r g b <<< "$(couleur 29 60)" # cell (0, 0): a red piece, face down, seen
 echo "ok : bleu voit les pièces rouges en haut"
 premier_coup || { echo "ÉCHEC : aucun pion bleu n'a pu avancer"; exit 1; }
 verifie "après le coup de bleu, l'écran rouge couvre le plateau" '[ "$r" -gt "$b" ] && [ "$r" -gt "$g" ]'
-echo "1 passed, 0 failed"
+aucun_message || { echo "ÉCHEC : une boîte de message est restée ouverte"; exit 1; }
+echo "ok : aucune boîte de message ne reste ouverte"
