@@ -1,58 +1,14 @@
 #include "FichierIni.h"
 
+#include "Windows1252.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <limits>
 #include <optional>
-#include <unordered_set>
 
 namespace {
-
-// The name-taking constructors: QStringConverter's own list has no Windows-1252, the name is
-// resolved by ICU.
-const char* const CodePage = "windows-1252";
-
-QString DepuisCodePage(const QByteArray& octets) {
-    QStringDecoder decodeur(CodePage);
-    Q_ASSERT(decodeur.isValid());
-    return decodeur.decode(octets);
-}
-
-// The characters the code page can hold, found by decoding each of its 256 bytes: anything
-// else is replaced by "?" before encoding, because the encoder alone would write 0x1A (or a
-// "best fit" look-alike) and the player would find a control character in the file.
-bool DansCodePage(char16_t c) {
-    static const std::unordered_set<char16_t> jeu = [] {
-        std::unordered_set<char16_t> caracteres;
-        for (int octet = 0; octet < 256; ++octet) {
-            const QString texte = DepuisCodePage(QByteArray(1, char(octet)));
-            if (texte.size() == 1 && texte[0] != QChar::ReplacementCharacter)
-                caracteres.insert(texte[0].unicode());
-        }
-        return caracteres;
-    }();
-    return jeu.count(c) != 0;
-}
-
-QByteArray VersCodePage(const QString& texte) {
-    QString sur;
-    sur.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate()) {
-            ++i; // one character outside the BMP gives one "?", not two
-            sur += u'?';
-        } else {
-            sur += DansCodePage(c.unicode()) ? c : QChar(u'?');
-        }
-    }
-    QStringEncoder encodeur(CodePage);
-    Q_ASSERT(encodeur.isValid());
-    return encodeur.encode(sur);
-}
 
 bool EstBlanc(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r';
@@ -123,18 +79,29 @@ TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
         return;
     }
     const QByteArray contenu = fichier.readAll();
-    QList<QByteArray> lignes = contenu.split('\n');
-    if (lignes.last().isEmpty()) lignes.removeLast(); // the file ends with a line end
-    for (QByteArray& ligne : lignes) {
-        if (ligne.endsWith('\r')) ligne.chop(1);
-        lignes_.append(Analyse(ligne));
+    // Decoded in one go: every byte is one character, so a line has the same place in the
+    // bytes and in the text.
+    const QString texte = Windows1252::Decode(contenu);
+    qsizetype debut = 0;
+    while (debut < contenu.size()) {
+        qsizetype fin = contenu.indexOf('\n', debut);
+        const qsizetype suivante = fin < 0 ? contenu.size() : fin + 1;
+        if (fin < 0) fin = contenu.size();
+        qsizetype longueur = fin - debut;
+        if (longueur > 0 && contenu[fin - 1] == '\r') --longueur;
+        lignes_.append(Analyse(contenu.sliced(debut, longueur), texte.sliced(debut, longueur)));
+        debut = suivante;
     }
 }
 
 TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets) {
+    return Analyse(octets, Windows1252::Decode(octets));
+}
+
+TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets, QStringView brut) {
     TLigne ligne;
     ligne.octets = octets;
-    const QString texte = Rogne(DepuisCodePage(octets));
+    const QString texte = Rogne(brut);
     if (texte.isEmpty()) ligne.genre = gVide;
     if (texte.isEmpty() || texte.startsWith(u';') || texte.startsWith(u'#')) return ligne;
     if (texte.startsWith(u'[')) {
@@ -212,7 +179,7 @@ void TFichierIni::EcritTexte(const QString& section, const QString& cle, const Q
     // Names the file could not give back would make every save add one more line.
     Q_ASSERT(!nomSection.contains(u']'));
 #ifndef QT_NO_DEBUG
-    const TLigne essai = Analyse(VersCodePage(nomCle + u'='));
+    const TLigne essai = Analyse(Windows1252::Encode(nomCle + u'='));
     Q_ASSERT(essai.genre == gCle && essai.nom == nomCle);
 #endif
 
@@ -221,18 +188,18 @@ void TFichierIni::EcritTexte(const QString& section, const QString& cle, const Q
         // The key keeps the spelling the file gives it. The program writes back all its
         // settings at once: a value that did not change leaves the player's line alone.
         TLigne& ligne = lignes_[existante];
-        const TLigne nouvelle = Analyse(VersCodePage(ligne.nom + u'=' + texte));
+        const TLigne nouvelle = Analyse(Windows1252::Encode(ligne.nom + u'=' + texte));
         if (nouvelle.valeur != ligne.valeur) ligne = nouvelle;
         return;
     }
-    const TLigne nouvelle = Analyse(VersCodePage(nomCle + u'=' + texte));
+    const TLigne nouvelle = Analyse(Windows1252::Encode(nomCle + u'=' + texte));
     const qsizetype place = PlacePourNouvelleCle(nomSection);
     if (place >= 0) {
         lignes_.insert(place, nouvelle);
         return;
     }
     if (!lignes_.isEmpty() && lignes_.last().genre != gVide) lignes_.append(Analyse(QByteArray()));
-    lignes_.append(Analyse(VersCodePage(u'[' + nomSection + u']')));
+    lignes_.append(Analyse(Windows1252::Encode(u'[' + nomSection + u']')));
     lignes_.append(nouvelle);
 }
 

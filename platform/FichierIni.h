@@ -63,6 +63,8 @@ private:
         QString valeur; // trimmed
     };
 
+    // `texte` is `octets` decoded.
+    static TLigne Analyse(const QByteArray& octets, QStringView texte);
     static TLigne Analyse(const QByteArray& octets);
     // Index of the line that holds the key, -1 when there is none.
     qsizetype ChercheCle(const QString& section, const QString& cle) const;
