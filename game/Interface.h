@@ -3,6 +3,9 @@
 #include <QString>
 
 class QWidget;
+namespace Dialogues {
+struct TChoixFichier;
+}
 
 // What the game needs of the window it is shown in. The main window implements it; the
 // board, its pieces and the game object reach the window only through here.
@@ -25,8 +28,13 @@ public:
     virtual void EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom,
                                bool valider, bool commencer) = 0;
 
+    // A file was refused: "Format de fichier incorrect", and no statistics.
+    virtual void ErreurFormat() = 0;
+
     // The history setting: its style, and its file name when fichier is given.
     virtual int LitReplay(QString* fichier = nullptr) const = 0;
+    // The save dialog that asks where to write a history.
+    virtual Dialogues::TChoixFichier* ChoixHistorique() = 0;
     // The program's folder, with a trailing separator.
     virtual QString LitRepertoireProgramme() const = 0;
 

@@ -16,10 +16,80 @@ TPartie::TPartie(TFenetreJeu* fenetre, bool compose) : Fenetre(fenetre), Compose
     Plateau->AfficheReserve(true);
     QString fichier;
     const int style = Fenetre->LitReplay(&fichier);
-    Historique = std::make_unique<THistorique>(
-        style, fichier, Compose, [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); });
+    CreeHistorique(style, fichier);
     Joueur = 0;
     FinDeTour();
+}
+
+void TPartie::CreeHistorique(int etat, const QString& fichier) {
+    Historique = std::make_unique<THistorique>(
+        etat, fichier, Compose, [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); },
+        Fenetre->ChoixHistorique());
+}
+
+std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const QString& fichier) {
+    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Fichier, fichier));
+}
+
+std::unique_ptr<TPartie> TPartie::Replay(TFenetreJeu* fenetre, const QString& fichier) {
+    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Replay, fichier));
+}
+
+TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
+    : Fenetre(fenetre), Compose(false) {
+    Fenetre->FixeTexteEtat(QString());
+    if (origine == TOrigine::Replay) {
+        Fenetre->ActiveStatistiques(false);
+        Fenetre->ActiveSauvegarde(false);
+        Fenetre->EtatPlacement(false, 0, false, false, false, false);
+        CreeHistorique(ehAucun, fichier);
+        int codes[100];
+        if (Historique->OuvrePourReplay(codes)) {
+            Plateau = std::make_unique<TPlateau>(Fenetre, codes);
+            Plateau->FixePartie(this);
+            Plateau->AfficheReserve(false);
+            Fenetre->EtatReplay(true, true, true, true);
+        } else {
+            Fenetre->ErreurFormat();
+        }
+        return;
+    }
+    Fenetre->EtatReplay(false, false, false, false);
+    Fenetre->EtatPlacement(false, 0, false, false, false, false);
+    RougePlace = true;
+    BleuPlace = true;
+    Plateau = std::make_unique<TPlateau>(Fenetre, fichier, Joueur, Compose, Compteurs);
+    Plateau->FixePartie(this);
+    if (!Plateau->LitCharge()) {
+        Compteurs = {};
+        Plateau->AfficheReserve(false);
+        Plateau->FixePhase(phAttente);
+        CreeHistorique(ehAucun, QString());
+        Fenetre->ActiveSauvegarde(false);
+        return;
+    }
+    Plateau->FixeJoueur(Joueur);
+    Plateau->AfficheReserve(false);
+    Fenetre->ActiveStatistiques(true);
+    Fenetre->ActiveSauvegarde(Compose);
+    QString historique;
+    const int style = Fenetre->LitReplay(&historique);
+    CreeHistorique(style, historique);
+    FixePhase(phJeu);
+    EnregistrePosition(!Compose && Joueur == Codes::JoueurRouge);
+}
+
+bool TPartie::Sauvegarde(const QString& fichier) {
+    return Plateau && Plateau->EcritSauvegarde(fichier, Joueur, Compteurs);
+}
+
+bool TPartie::EtapeReplay() {
+    if (!Plateau || !Historique) return false;
+    TDeplacement d;
+    if (!Historique->LitDeplacement(d)) return false;
+    // A record that does not fit the board (a damaged file) is shown and passed over.
+    Plateau->AppliqueDeplacement(d.XDepart, d.YDepart, d.XArrivee, d.YArrivee, d.Resultat);
+    return true;
 }
 
 TPartie::~TPartie() {

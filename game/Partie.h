@@ -22,6 +22,11 @@ class TPartie {
 public:
     // A new local game (compose false) or a composed game (compose true).
     TPartie(TFenetreJeu* fenetre, bool compose);
+    // A game loaded from a saved file. A refused file leaves an empty board and no game in
+    // play (the window has said why).
+    static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const QString& fichier);
+    // The replay of a history file. A refused file leaves a game without a board.
+    static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
     ~TPartie();
     TPartie(const TPartie&) = delete;
     TPartie& operator=(const TPartie&) = delete;
@@ -32,6 +37,11 @@ public:
     // caller shows the refusal's message.
     TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
                            int ligneArrivee);
+
+    // Writes the game to a saved-game file; false when it could not be written.
+    bool Sauvegarde(const QString& fichier);
+    // One replay step: false when there is no further record (or no replay at all).
+    bool EtapeReplay();
 
     void FinDeTour();
     void DebutePlacement(unsigned char joueur);
@@ -61,7 +71,10 @@ public:
     std::unique_ptr<TPlateau> Plateau;
 
 private:
+    enum class TOrigine { Fichier, Replay };
+    TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier);
     void EtatBoutonsApresConfirmation();
+    void CreeHistorique(int etat, const QString& fichier);
 
     TFenetreJeu* Fenetre;
     TCompteurs Compteurs;

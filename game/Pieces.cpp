@@ -1,6 +1,8 @@
 #include "Pieces.h"
 
 #include "Partie.h"
+#include "files/Enregistrement.h"
+#include "files/Sauvegarde.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 
@@ -159,22 +161,61 @@ void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
     Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
-    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose) {
+void TPlateau::CreeControle() {
     FixeLimites(PlateauGauche, PlateauHaut, PlateauLargeur, PlateauHauteur);
     ChargeImage(QStringLiteral("res/map.bmp"));
     Fenetre_->InsereControle(this);
     for (auto& colonne : Cases)
         for (auto& c : colonne) c = nullptr;
     for (auto& e : Elimines) e = nullptr;
-    for (const auto& l : Grille::Lacs)
-        Cases[l.colonne][l.ligne] =
-            new TPion(this, Codes::Lac, l.colonne, l.ligne, Codes::CouleurAucune);
+}
+
+// Every piece of the position gets its control, placed on the window row by row.
+void TPlateau::PoseImages() {
+    for (int c = 0; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (!Position.Libre(c, r)) CreeImage(c, r);
     for (int r = 0; r < NbLignes; ++r)
         for (int c = 0; c < NbColonnes; ++c)
             if (Cases[c][r]) Fenetre_->InsereControle(Cases[c][r]);
+}
+
+TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose) {
+    CreeControle();
+    PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
+}
+
+TPlateau::TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur,
+                   bool& compose, TCompteurs& compteurs)
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
+    CreeControle();
+    if (!LitSauvegarde(fichier, joueur, compose, compteurs)) {
+        Charge = false;
+        for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
+        Fenetre_->ErreurFormat();
+        return;
+    }
+    PoseImages();
+    EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
+    EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
+    if (!Compose)
+        PasseLaMain(joueur);
+    else
+        PrepareVue(joueur);
+}
+
+TPlateau::TPlateau(TFenetreJeu* fenetre, const int codes[100])
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
+    CreeControle();
+    Phase = phReplay;
+    for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
+    // The block is the position turned by a half turn: turn it back into red's view.
+    for (int k = 0; k < Grille::NbCasesPlateau; ++k)
+        if (Codes::EstCodeDeCase(codes[99 - k])) Position.FixeCase(k / 10, k % 10, codes[99 - k]);
+    PoseImages();
 }
 
 TPlateau::~TPlateau() {
@@ -190,6 +231,72 @@ TPlateau::~TPlateau() {
     delete EcranBleu;
     EcranBleu = nullptr;
     Fenetre_->RetireControle(this);
+}
+
+bool TPlateau::EcritSauvegarde(const QString& fichier, unsigned char joueur,
+                               const TCompteurs& compteurs) {
+    Sauvegarde::TDonnees donnees;
+    donnees.position = Position;
+    donnees.position.NbElimines = NbElimines;
+    donnees.compteurs = compteurs;
+    donnees.joueur = joueur;
+    donnees.compose = Compose;
+    if (fichier.isEmpty()) return false;
+    // Written through a temporary file: a failed save leaves the previous file as it was.
+    return Enregistrement::EcritFichier(fichier,
+                                        Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)));
+}
+
+bool TPlateau::LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
+                             TCompteurs& compteurs) {
+    QByteArray disque;
+    // A saved game is 784 bytes and a few line ends: anything much larger is not one.
+    if (fichier.isEmpty() ||
+        Enregistrement::LitFichier(fichier, 1024 * 1024, disque) != Enregistrement::TLecture::Lu)
+        return false;
+    Sauvegarde::TDonnees donnees;
+    if (!Sauvegarde::Lit(Enregistrement::DepuisDisque(disque), donnees)) return false;
+    Position = donnees.position;
+    // The reserve columns are empty, and the pieces out of play exist without a place.
+    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
+    NbElimines = Position.NbElimines;
+    for (int i = 0; i < NbElimines; ++i) {
+        const int code = Position.Elimines[i];
+        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
+    }
+    joueur = donnees.joueur;
+    compose = donnees.compose;
+    Compose = donnees.compose;
+    compteurs = donnees.compteurs;
+    return true;
+}
+
+bool TPlateau::AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee,
+                                   int resultat) {
+    if (!Regles::AppliqueResultat(Position, xDepart, yDepart, xArrivee, yArrivee, resultat))
+        return false;
+    if (resultat == Issue::Deplacement) {
+        DeplaceImage(xDepart, yDepart, xArrivee, yArrivee);
+    } else if (resultat > 0) {
+        DetruitImage(xArrivee, yArrivee);
+        DeplaceImage(xDepart, yDepart, xArrivee, yArrivee);
+    } else if (resultat == 0) {
+        DetruitImage(xDepart, yDepart);
+        DetruitImage(xArrivee, yArrivee);
+    } else {
+        DetruitImage(xDepart, yDepart);
+    }
+    return true;
+}
+
+// A replay's fallen piece leaves the window for good.
+void TPlateau::DetruitImage(int colonne, int ligne) {
+    TPion* pion = Cases[colonne][ligne];
+    if (!pion) return;
+    Fenetre_->RetireControle(pion);
+    delete pion;
+    Cases[colonne][ligne] = nullptr;
 }
 
 TPion* TPlateau::LitCase(int colonne, int ligne) const {

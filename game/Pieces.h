@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Codes.h"
+#include "Compteurs.h"
 #include "Interface.h"
 #include "platform/Image.h"
 
@@ -68,7 +69,25 @@ public:
     static constexpr int MaxElimines = TPosition::MaxElimines;
 
     TPlateau(TFenetreJeu* fenetre, bool compose);
+    // A board from a saved game: joueur and compose come from the file, and so do the
+    // counters. On a refused file the board stays empty (no pieces, no screens) and the
+    // window has said so; LitCharge tells which.
+    TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur, bool& compose,
+             TCompteurs& compteurs);
+    // A replay board from a history's position block (entry j holds the cell 99 − j in red's
+    // view): every piece face up, nothing draggable, no screens.
+    TPlateau(TFenetreJeu* fenetre, const int codes[100]);
     ~TPlateau() override;
+
+    bool LitCharge() const { return Charge; }
+
+    // Saved games.
+    bool EcritSauvegarde(const QString& fichier, unsigned char joueur, const TCompteurs& compteurs);
+    bool LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
+                       TCompteurs& compteurs);
+    // Replay: applies one history record (cells in red's view); false, and nothing changed,
+    // when the record does not fit the board.
+    bool AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee, int resultat);
 
     TPhase LitPhase() const { return Phase; }
     void FixePhase(TPhase phase) { Phase = phase; }
@@ -132,7 +151,10 @@ public:
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
+    void CreeControle();
+    void PoseImages();
     void DeplaceImage(int cD, int lD, int cA, int lA);
+    void DetruitImage(int colonne, int ligne);
     void ElimineImage(int colonne, int ligne);
     void CreeImage(int colonne, int ligne);
 
@@ -147,4 +169,5 @@ private:
     int NbElimines = 0;
     TChangeJoueur* EcranRouge = nullptr;
     TChangeJoueur* EcranBleu = nullptr;
+    bool Charge = true;
 };

@@ -45,8 +45,8 @@ class TFenetresTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Writes the settings file, then creates the windows.
-    void Demarre(const QByteArray& ini = "[Interface]\r\nShowLogo=0\r\n");
+    // Writes the settings file, then creates the windows. By default no history is kept.
+    void Demarre(const QByteArray& ini = "[Interface]\r\nShowLogo=0\r\n[Jeu]\r\nReplayStyle=0\r\n");
 
     QTemporaryDir dossier;
     TRepondeurTest repondeur;

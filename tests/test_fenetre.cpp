@@ -144,7 +144,7 @@ TEST_F(Fenetre, QuittingAsksOnlyWhenTheSettingIsOn) {
 }
 
 TEST_F(Fenetre, QuittingWithoutConfirmationAsksNothing) {
-    Demarre("[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n");
+    Demarre("[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n[Jeu]\r\nReplayStyle=0\r\n");
     MainWindow->NouveauJeu();
     EXPECT_TRUE(MainWindow->ConfirmeQuitter());
     EXPECT_TRUE(repondeur.messages.isEmpty());

@@ -264,8 +264,10 @@ void TMainWindow::CreeBoutonsPlacement() {
 }
 
 void TMainWindow::CreeDialoguesFichiers() {
-    const QString jeu = QStringLiteral("Kel Tarvolen Game (*.ktg)");
-    const QString hist = QStringLiteral("Kel Tarvolen History (*.kth)");
+    // The patterns read in capitals, as the dialogs show them; the file dialog matches them
+    // without regard to case.
+    const QString jeu = QStringLiteral("Kel Tarvolen Game (*.KTG)");
+    const QString hist = QStringLiteral("Kel Tarvolen History (*.KTH)");
     ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", RepertoireProgramme, {}, true};
     SDSauver = {
         true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme, "Saved game",
@@ -515,9 +517,22 @@ void TMainWindow::M_ComposerClick() {
 
 void TMainWindow::M_ReseauClick() {}
 
-void TMainWindow::M_ChargerClick() {}
+void TMainWindow::M_ChargerClick() {
+    ODCharger.repertoire = RepertoireProgramme;
+    const QString fichier = Dialogues::Fichier(ODCharger);
+    if (fichier.isEmpty()) return;
+    RemplacePartie([this, &fichier] { return TPartie::Charge(this, fichier); });
+}
 
-void TMainWindow::M_SauverClick() {}
+void TMainWindow::M_SauverClick() {
+    if (!Partie) return;
+    SDSauver.repertoire = RepertoireProgramme;
+    const QString fichier = Dialogues::Fichier(SDSauver);
+    if (fichier.isEmpty()) return;
+    if (!Partie->Sauvegarde(fichier))
+        Dialogues::Erreur(QStringLiteral("Impossible d'écrire le fichier de sauvegarde : disque "
+                                         "plein, protégé en écriture ou répertoire inexistant."));
+}
 
 void TMainWindow::M_StatsClick() {
     Application::Montre(StatWindow);
@@ -535,13 +550,27 @@ void TMainWindow::M_QuitterClick() {
     close();
 }
 
-void TMainWindow::M_ReplayClick() {}
+void TMainWindow::M_ReplayClick() {
+    const QString fichier = Dialogues::Fichier(ODReplay);
+    if (fichier.isEmpty()) return;
+    RemplacePartie([this, &fichier] { return TPartie::Replay(this, fichier); });
+}
 
-void TMainWindow::B_AutoClick() {}
+void TMainWindow::B_AutoClick() {
+    EtatReplay(true, true, false, false);
+    TimerDepl->start();
+}
 
-void TMainWindow::B_ManuelClick() {}
+void TMainWindow::B_ManuelClick() {
+    EtatReplay(true, true, true, true);
+    TimerDepl->stop();
+}
 
-void TMainWindow::M_MovNextClick() {}
+void TMainWindow::M_MovNextClick() {
+    if (Partie && Partie->EtapeReplay()) return;
+    Dialogues::Information(QStringLiteral("Partie terminée"));
+    EtatReplay(false, false, false, true);
+}
 
 void TMainWindow::M_AideClick() {
     Dialogues::OuvrePage(QStringLiteral("hlp/index.html"));
@@ -551,7 +580,12 @@ void TMainWindow::M_AboutClick() {
     Dialogues::Modal(AboutDLG);
 }
 
-void TMainWindow::TimerDeplTimer() {}
+void TMainWindow::TimerDeplTimer() {
+    if (Partie && Partie->EtapeReplay()) return;
+    TimerDepl->stop();
+    Dialogues::Information(QStringLiteral("Partie terminée"));
+    EtatReplay(false, false, false, true);
+}
 
 void TMainWindow::BJoueurRougeClick() {
     if (Partie) Partie->DevoileJoueur();

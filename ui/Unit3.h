@@ -49,7 +49,8 @@ public:
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) override;
-    void ErreurFormat();
+    void ErreurFormat() override;
+    Dialogues::TChoixFichier* ChoixHistorique() override { return &SDReplay; }
     bool ConfirmeQuitter();
     void EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom, bool valider,
                        bool commencer) override;

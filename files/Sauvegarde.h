@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Compteurs.h"
+#include "game/Regles.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+// The saved-game record: 784 bytes holding the board cells, the pieces out of play, the side
+// to move, the composed flag and the three counters. These functions build and check the
+// record itself; the line-end translation of the file is the record layer's.
+namespace Sauvegarde {
+
+constexpr int Taille = 784;
+
+struct TDonnees {
+    TPosition position;       // board cells 0..9 and the pieces out of play
+    TCompteurs compteurs;     // moves, red's and blue's fights won
+    unsigned char joueur = 1; // side to move
+    bool compose = false;
+    unsigned char reserve = 0; // the byte after the header
+};
+
+// The 784-byte record of a game (before the line-end translation).
+QByteArray Ecrit(const TDonnees& donnees);
+// Reads a record (after the line-end translation): false for a short record, a wrong header
+// or trailer, or values the game cannot hold (a code that names no piece, more than 80
+// pieces out of play, a side or flag other than 0 and 1). Bytes after the record are ignored.
+bool Lit(QByteArrayView record, TDonnees& donnees);
+
+} // namespace Sauvegarde
