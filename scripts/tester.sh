@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a Release build, and
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of every fuzz target.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"
@@ -18,3 +18,6 @@ export LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$racine/build-asan" --output-on-failure -j"$jobs"
+
+# Every reader of outside files, fuzzed for a short while (DUREE seconds each).
+JOBS="$jobs" bash "$racine/scripts/fuzz.sh"
