@@ -78,7 +78,14 @@ TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
         erreur_ = fichier.errorString();
         return;
     }
-    const QByteArray contenu = fichier.readAll();
+    AnalyseContenu(fichier.readAll());
+}
+
+TFichierIni::TFichierIni(const QString& chemin, QByteArrayView contenu) : chemin_(chemin) {
+    AnalyseContenu(contenu);
+}
+
+void TFichierIni::AnalyseContenu(QByteArrayView contenu) {
     // Decoded in one go: every byte is one character, so a line has the same place in the
     // bytes and in the text.
     const QString texte = Windows1252::Decode(contenu);
@@ -89,7 +96,8 @@ TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
         if (fin < 0) fin = contenu.size();
         qsizetype longueur = fin - debut;
         if (longueur > 0 && contenu[fin - 1] == '\r') --longueur;
-        lignes_.append(Analyse(contenu.sliced(debut, longueur), texte.sliced(debut, longueur)));
+        lignes_.append(Analyse(contenu.sliced(debut, longueur).toByteArray(),
+                               QStringView(texte).sliced(debut, longueur)));
         debut = suivante;
     }
 }
@@ -211,9 +219,14 @@ void TFichierIni::EcritBooleen(const QString& section, const QString& cle, bool 
     EcritTexte(section, cle, valeur ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TFichierIni::Enregistre() {
+QByteArray TFichierIni::Contenu() const {
     QByteArray contenu;
     for (const TLigne& ligne : lignes_) contenu += ligne.octets + "\r\n";
+    return contenu;
+}
+
+bool TFichierIni::Enregistre() {
+    const QByteArray contenu = Contenu();
 
     // QSaveFile writes a temporary file next to the real one and renames it over the real one
     // only when everything was written; its direct-write fallback stays off.

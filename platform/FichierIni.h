@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     // Reads the file at once. A missing file is an empty ini; so is an unreadable one, whose
     // reason is then in Erreur().
     explicit TFichierIni(const QString& chemin);
+    // The same from the file's bytes already read: nothing is read from `chemin`, which is
+    // only where Enregistre() writes.
+    TFichierIni(const QString& chemin, QByteArrayView contenu);
 
     QString LitTexte(const QString& section, const QString& cle, const QString& defaut) const;
     // Decimal with an optional sign, or hexadecimal after "0x"/"0X" ("010" is ten). Anything
@@ -50,6 +54,8 @@ public:
     // a failure (missing folder, no right to write, full disk) leaves the previous file as it
     // was. False on failure, with the reason in Erreur().
     bool Enregistre();
+    // The bytes Enregistre() writes.
+    QByteArray Contenu() const;
     // The system's reason for the last failure to read or write the file; empty after a
     // successful Enregistre().
     QString Erreur() const { return erreur_; }
@@ -66,6 +72,7 @@ private:
     // `texte` is `octets` decoded.
     static TLigne Analyse(const QByteArray& octets, QStringView texte);
     static TLigne Analyse(const QByteArray& octets);
+    void AnalyseContenu(QByteArrayView contenu);
     // Index of the line that holds the key, -1 when there is none.
     qsizetype ChercheCle(const QString& section, const QString& cle) const;
     // Where a new key of the section goes, -1 when the file has no such section.

@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build, run and test (Debian 12).
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev
-         fonts-dejavu-core xdg-utils xvfb xdotool x11-utils imagemagick clang-format)
+         fonts-dejavu-core xdg-utils xvfb xdotool x11-utils imagemagick clang-format
+         clang libclang-rt-14-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

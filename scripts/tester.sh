@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a Release build, and
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors in both.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, warnings being errors in both; then a
+# short run of every fuzz target.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"
@@ -21,3 +22,6 @@ cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZ
   -DKT_WERROR=ON > /dev/null
 cmake --build "$racine/build-asan" -j"$jobs"
 ctest --test-dir "$racine/build-asan" --output-on-failure -j"$jobs"
+
+# Every reader of outside files, fuzzed for a short while (DUREE seconds each).
+JOBS="$jobs" bash "$racine/scripts/fuzz.sh"

@@ -1,0 +1,46 @@
+// The settings file reader on any bytes: reading never fails, and writing back the values
+// read gives a file that reads back the same values.
+#include "platform/FichierIni.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct TValeurs {
+    QString texte;
+    int entier;
+    bool booleen;
+    bool operator==(const TValeurs&) const = default;
+};
+
+const char* const Cles[][2] = {
+    {"Interface", "ToolbarStyle"}, {"Interface", "ShowLogo"},
+    {"Interface", "ConfirmExit"},  {"Interface", "Recentrer"},
+    {"Jeu", "ReplayStyle"},        {"Jeu", "ReplayFile"},
+    {"Jeu", "ReplaySpeed"},        {"", "Global"},
+};
+
+TValeurs Lit(const TFichierIni& ini, const char* section, const char* cle) {
+    return {ini.LitTexte(section, cle, QStringLiteral("<defaut>")), ini.LitEntier(section, cle, -7),
+            ini.LitBooleen(section, cle, true)};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    const QByteArrayView octets(reinterpret_cast<const char*>(donnees), qsizetype(taille));
+    // The path is never opened: the bytes stand for the file.
+    TFichierIni ini(QStringLiteral("/nonexistent/kel_tarvolen.ini"), octets);
+    TValeurs lues[std::size(Cles)];
+    for (size_t i = 0; i < std::size(Cles); ++i) {
+        lues[i] = Lit(ini, Cles[i][0], Cles[i][1]);
+        if (lues[i].texte != QStringLiteral("<defaut>"))
+            ini.EcritTexte(Cles[i][0], Cles[i][1], lues[i].texte);
+    }
+    const TFichierIni relu(QStringLiteral("/nonexistent/kel_tarvolen.ini"), ini.Contenu());
+    for (size_t i = 0; i < std::size(Cles); ++i)
+        if (!(Lit(relu, Cles[i][0], Cles[i][1]) == lues[i])) std::abort();
+    return 0;
+}
