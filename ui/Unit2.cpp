@@ -1,13 +1,57 @@
 #include "Unit2.h"
 
 #include "Unit3.h"
+#include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/FichierIni.h"
 
-#include <algorithm>
+#include <QDir>
 
 TOptionsDLG* OptionsDLG = nullptr;
+
+namespace {
+
+// A settings file we could not read is reported once per run and then left alone.
+bool refusSignale = false;
+
+QString CheminOptions() {
+    return Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+}
+
+QString Nomme(const QString& chemin) {
+    return QDir::toNativeSeparators(chemin);
+}
+
+// True when the file may be used: read (or absent). Otherwise says why, the first time.
+bool FichierUtilisable(const TFichierIni& ini, const QString& chemin) {
+    QString raison;
+    switch (ini.Etat()) {
+    case TFichierIni::TEtat::Absent:
+    case TFichierIni::TEtat::Lu:
+        return true;
+    case TFichierIni::TEtat::Illisible:
+        raison = QStringLiteral("Impossible de lire le fichier de réglages « %1 ».");
+        break;
+    case TFichierIni::TEtat::TropGrand:
+        raison = QStringLiteral("Le fichier de réglages « %1 » dépasse 1 Mo : ce n'est pas un "
+                                "fichier de réglages de Kel Tarvolen.");
+        break;
+    case TFichierIni::TEtat::PasDuTexte:
+        raison = QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier texte que "
+                                "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).");
+        break;
+    }
+    if (!refusSignale) {
+        refusSignale = true;
+        Dialogues::Erreur(raison.arg(Nomme(chemin)) +
+                          QStringLiteral("\nLes réglages par défaut s'appliquent et ce fichier ne "
+                                         "sera pas modifié."));
+    }
+    return false;
+}
+
+} // namespace
 
 TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Options"));
@@ -15,20 +59,18 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
 }
 
 void ChargeOptions(TMainWindow* f) {
-    const TFichierIni ini(Application::Chemin(QString::fromLatin1(FichierOptions)));
-    const QString interface = QStringLiteral("Interface");
-    const QString jeu = QStringLiteral("Jeu");
-    f->FixeToolbarStyle(ini.LitBooleen(interface, "ToolbarStyle", true));
-    // Values a hand-edited file may hold out of range are brought back into it: an unknown
-    // history style means "ask", the speed stays within what the dialog can show, and the
-    // file name keeps its first 255 characters.
-    int style = ini.LitEntier(jeu, "ReplayStyle", 2) & 0xFF;
-    if (style > 2) style = 2;
-    f->FixeReplay(style, ini.LitTexte(jeu, "ReplayFile", QString()).left(255));
-    f->FixeShowLogo(ini.LitBooleen(interface, "ShowLogo", true));
-    f->FixeConfirmExit(ini.LitBooleen(interface, "ConfirmExit", true));
-    f->FixeReplaySpeed(std::clamp(ini.LitEntier(jeu, "ReplaySpeed", 5), 0, 100));
-    f->FixeRecentrer(ini.LitBooleen(interface, "Recentrer", false));
+    refusSignale = false; // a new run
+    const QString chemin = CheminOptions();
+    const TFichierIni ini(chemin);
+    FichierUtilisable(ini, chemin);
+    // A file that could not be read gives every default.
+    const TReglages r = Reglages::Lit(ini);
+    f->FixeToolbarStyle(r.ToolbarStyle);
+    f->FixeReplay(r.ReplayStyle, r.ReplayFile);
+    f->FixeShowLogo(r.ShowLogo);
+    f->FixeConfirmExit(r.ConfirmExit);
+    f->FixeReplaySpeed(r.ReplaySpeed);
+    f->FixeRecentrer(r.Recentrer);
 }
 
 void AfficheOptions(TMainWindow*) {

@@ -13,9 +13,6 @@ public:
 
 extern TOptionsDLG* OptionsDLG;
 
-// The settings file beside the program.
-constexpr const char* FichierOptions = "kel_tarvolen.ini";
-
 // Reads the settings file and applies every setting to the main window. Runs at the end of
 // the main window's construction, before the dialog exists.
 void ChargeOptions(TMainWindow* fenetre);
