@@ -426,7 +426,7 @@ TEST_F(FichierIni, FichierQuiNEstPasDuTexteNiLuNiRemplace) {
     const QByteArray utf16 =
         QByteArray("[\0I\0n\0t\0e\0r\0f\0a\0c\0e\0]\0\r\0\n\0R\0e\0c\0e\0n\0t\0"
                    "r\0e\0r\0=\0\x31\0\r\0\n\0",
-                   50);
+                   52);
     struct TCas {
         const char* nom;
         QByteArray contenu;

@@ -438,7 +438,7 @@ TEST_F(Options, FichierNonTexteOuTropGrandSignaleUneFois) {
         const char* raison;
     };
     const TCas cas[] = {
-        {"UTF-16", utf16 + QByteArray("S\0h\0o\0w\0L\0o\0g\0o\0=\0\x30\0", 22),
+        {"UTF-16", utf16 + QByteArray("S\0h\0o\0w\0L\0o\0g\0o\0=\0\x30\0", 20),
          "n'est pas un fichier texte"},
         {"too large", "[Interface]\r\nShowLogo=0\r\n" + QByteArray(1024 * 1024, ';'),
          "dépasse 1 Mo"},
