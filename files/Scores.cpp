@@ -70,4 +70,11 @@ int CompareNoms(const QString& a, const QString& b) {
     return octetsA.size() < octetsB.size() ? -1 : octetsA.size() > octetsB.size() ? 1 : 0;
 }
 
+int Compare(const TScore& a, const TScore& b, int colonne) {
+    if (colonne == 1 && a.Deplacements != b.Deplacements)
+        return a.Deplacements < b.Deplacements ? -1 : 1;
+    if (colonne == 2 && a.Captures != b.Captures) return a.Captures < b.Captures ? -1 : 1;
+    return CompareNoms(a.Nom, b.Nom);
+}
+
 } // namespace Scores

@@ -54,4 +54,9 @@ QByteArray VersDisque(const TTable& table);
 // `a` comes first, 0 when equal.
 int CompareNoms(const QString& a, const QString& b);
 
+// The order of two entries of the table sorted by a column: 0 by name (CompareNoms), 1 by
+// moves, 2 by captures. The numbers compare by value, and equal values by name. Negative when
+// `a` comes first.
+int Compare(const TScore& a, const TScore& b, int colonne);
+
 } // namespace Scores

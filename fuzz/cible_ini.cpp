@@ -1,5 +1,7 @@
-// The settings file reader on any bytes: reading never fails, and writing back the values
-// read gives a file that reads back the same values.
+// The settings file reader on any bytes: reading never fails, writing back the values read
+// gives a file that reads back the same values, and the seven settings come out in range and
+// survive being saved and read again.
+#include "files/Reglages.h"
 #include "platform/FichierIni.h"
 
 #include <cstddef>
@@ -42,5 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const TFichierIni relu(QStringLiteral("/nonexistent/kel_tarvolen.ini"), ini.Contenu());
     for (size_t i = 0; i < std::size(Cles); ++i)
         if (!(Lit(relu, Cles[i][0], Cles[i][1]) == lues[i])) std::abort();
+
+    const TReglages r = Reglages::Lit(relu);
+    if (r.ReplayStyle < 0 || r.ReplayStyle > 2 || r.ReplaySpeed < 0 || r.ReplaySpeed > 100 ||
+        r.ReplayFile.size() > Reglages::LongueurFichierMax)
+        std::abort();
+    TFichierIni sauve(QStringLiteral("/nonexistent/kel_tarvolen.ini"), relu.Contenu());
+    Reglages::Ecrit(sauve, r);
+    const TReglages r2 = Reglages::Lit(
+        TFichierIni(QStringLiteral("/nonexistent/kel_tarvolen.ini"), sauve.Contenu()));
+    if (r2.ToolbarStyle != r.ToolbarStyle || r2.ShowLogo != r.ShowLogo ||
+        r2.ConfirmExit != r.ConfirmExit || r2.ReplayStyle != r.ReplayStyle ||
+        r2.ReplayFile != r.ReplayFile || r2.ReplaySpeed != r.ReplaySpeed ||
+        r2.Recentrer != r.Recentrer)
+        std::abort();
     return 0;
 }

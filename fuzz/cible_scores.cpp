@@ -32,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         }
         if (Scores::CompareNoms(s.Nom, s.Nom) != 0) std::abort();
         if (i > 0) {
-            const QString& p = liste[i - 1].Nom;
-            if (Signe(Scores::CompareNoms(p, s.Nom)) != -Signe(Scores::CompareNoms(s.Nom, p)))
+            const TScore& p = liste[i - 1];
+            if (Signe(Scores::CompareNoms(p.Nom, s.Nom)) !=
+                -Signe(Scores::CompareNoms(s.Nom, p.Nom)))
                 std::abort();
+            for (int colonne = 0; colonne < 3; ++colonne)
+                if (Signe(Scores::Compare(p, s, colonne)) != -Signe(Scores::Compare(s, p, colonne)))
+                    std::abort();
         }
     }
     return 0;

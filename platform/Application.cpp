@@ -32,6 +32,10 @@ QString Chemin(const QString& relatif) {
     return Repertoire() + relatif;
 }
 
+QString FichierDonnees(const QString& nom) {
+    return Repertoire() + nom;
+}
+
 void Centre(QWidget* fenetre) {
     QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;

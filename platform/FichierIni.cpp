@@ -45,8 +45,10 @@ int ValeurChiffre(QChar c, int base) {
 }
 
 // By hand rather than QString::toInt: base 0 would read "010" as octal, and base 10 lets
-// through things players never write (inner blanks, non-ASCII digits).
-std::optional<int> LitNombre(QStringView texte) {
+// through things players never write (inner blanks, non-ASCII digits). The whole number is
+// read however many digits it has; beyond what 64 bits hold it stays at the nearest limit, so
+// that a caller who keeps a setting within a range brings it to the right end of that range.
+std::optional<qint64> Nombre(QStringView texte) {
     int base = 10;
     bool negatif = false;
     if (texte.startsWith(u"0x", Qt::CaseInsensitive)) {
@@ -57,17 +59,25 @@ std::optional<int> LitNombre(QStringView texte) {
         texte = texte.mid(1);
     }
     if (texte.isEmpty()) return std::nullopt;
-    const qint64 limite = negatif ? -qint64(std::numeric_limits<int>::min())
-                                  : qint64(std::numeric_limits<int>::max());
+    // Counted as a negative number, whose range reaches one further.
+    constexpr qint64 plusPetit = std::numeric_limits<qint64>::min();
     qint64 valeur = 0;
     for (QChar c : texte) {
         const int chiffre = ValeurChiffre(c, base);
         if (chiffre < 0) return std::nullopt;
-        valeur = valeur * base + chiffre;
-        if (valeur > limite) return std::nullopt;
+        if (valeur < (plusPetit + chiffre) / base)
+            valeur = plusPetit;
+        else
+            valeur = valeur * base - chiffre;
     }
-    return int(negatif ? -valeur : valeur);
+    if (negatif) return valeur;
+    return valeur == plusPetit ? std::numeric_limits<qint64>::max() : -valeur;
 }
+
+// The marks some editors put at the start of a text file.
+constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
+constexpr char MarqueUtf16Le[] = "\xFF\xFE";
+constexpr char MarqueUtf16Be[] = "\xFE\xFF";
 
 } // namespace
 
@@ -75,10 +85,18 @@ TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
     QFile fichier(chemin);
     if (!fichier.exists()) return;
     if (!fichier.open(QIODevice::ReadOnly)) {
+        etat_ = TEtat::Illisible;
         erreur_ = fichier.errorString();
         return;
     }
-    AnalyseContenu(fichier.readAll());
+    // One byte more than allowed is enough to know, whatever size() says.
+    const QByteArray contenu = fichier.read(TailleMax + 1);
+    if (contenu.isEmpty() && fichier.error() != QFileDevice::NoError) {
+        etat_ = TEtat::Illisible;
+        erreur_ = fichier.errorString();
+        return;
+    }
+    AnalyseContenu(contenu);
 }
 
 TFichierIni::TFichierIni(const QString& chemin, QByteArrayView contenu) : chemin_(chemin) {
@@ -86,24 +104,49 @@ TFichierIni::TFichierIni(const QString& chemin, QByteArrayView contenu) : chemin
 }
 
 void TFichierIni::AnalyseContenu(QByteArrayView contenu) {
-    // Decoded in one go: every byte is one character, so a line has the same place in the
-    // bytes and in the text.
-    const QString texte = Windows1252::Decode(contenu);
+    if (contenu.size() > TailleMax) {
+        etat_ = TEtat::TropGrand;
+        return;
+    }
+    // UTF-16 and UTF-32 hold zero bytes in any text with Latin letters, with or without their
+    // mark; so do binary files. Neither is a settings file we can read or rewrite.
+    if (contenu.startsWith(MarqueUtf16Le) || contenu.startsWith(MarqueUtf16Be) ||
+        contenu.contains('\0')) {
+        etat_ = TEtat::PasDuTexte;
+        return;
+    }
+    etat_ = TEtat::Lu;
+    if (contenu.startsWith(MarqueUtf8)) {
+        // Saved as UTF-8 by an editor: read and rewritten as such, mark included.
+        utf8_ = true;
+        contenu = contenu.sliced(3);
+    }
+    // In Windows-1252 the file is decoded in one go: every byte is one character, so a line
+    // has the same place in the bytes and in the text.
+    const QString texte = utf8_ ? QString() : Windows1252::Decode(contenu);
+    // Lines end with CR LF, LF or a lone CR.
     qsizetype debut = 0;
     while (debut < contenu.size()) {
-        qsizetype fin = contenu.indexOf('\n', debut);
-        const qsizetype suivante = fin < 0 ? contenu.size() : fin + 1;
-        if (fin < 0) fin = contenu.size();
-        qsizetype longueur = fin - debut;
-        if (longueur > 0 && contenu[fin - 1] == '\r') --longueur;
-        lignes_.append(Analyse(contenu.sliced(debut, longueur).toByteArray(),
-                               QStringView(texte).sliced(debut, longueur)));
-        debut = suivante;
+        qsizetype fin = debut;
+        while (fin < contenu.size() && contenu[fin] != '\n' && contenu[fin] != '\r') ++fin;
+        const QByteArray octets = contenu.sliced(debut, fin - debut).toByteArray();
+        lignes_.append(utf8_ ? Analyse(octets)
+                             : Analyse(octets, QStringView(texte).sliced(debut, fin - debut)));
+        if (fin + 1 < contenu.size() && contenu[fin] == '\r' && contenu[fin + 1] == '\n') ++fin;
+        debut = fin + 1;
     }
 }
 
-TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets) {
-    return Analyse(octets, Windows1252::Decode(octets));
+QString TFichierIni::Decode(QByteArrayView octets) const {
+    return utf8_ ? QString::fromUtf8(octets) : Windows1252::Decode(octets);
+}
+
+QByteArray TFichierIni::Encode(const QString& texte) const {
+    return utf8_ ? texte.toUtf8() : Windows1252::Encode(texte);
+}
+
+TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets) const {
+    return Analyse(octets, Decode(octets));
 }
 
 TFichierIni::TLigne TFichierIni::Analyse(const QByteArray& octets, QStringView brut) {
@@ -168,15 +211,21 @@ QString TFichierIni::LitTexte(const QString& section, const QString& cle,
     return i < 0 ? defaut : lignes_[i].valeur;
 }
 
-int TFichierIni::LitEntier(const QString& section, const QString& cle, int defaut) const {
+std::optional<qint64> TFichierIni::LitNombre(const QString& section, const QString& cle) const {
     const qsizetype i = ChercheCle(Rogne(section), Rogne(cle));
-    return i < 0 ? defaut : LitNombre(lignes_[i].valeur).value_or(defaut);
+    return i < 0 ? std::nullopt : Nombre(lignes_[i].valeur);
+}
+
+int TFichierIni::LitEntier(const QString& section, const QString& cle, int defaut) const {
+    const std::optional<qint64> nombre = LitNombre(section, cle);
+    if (!nombre || *nombre < std::numeric_limits<int>::min() ||
+        *nombre > std::numeric_limits<int>::max())
+        return defaut;
+    return int(*nombre);
 }
 
 bool TFichierIni::LitBooleen(const QString& section, const QString& cle, bool defaut) const {
-    const qsizetype i = ChercheCle(Rogne(section), Rogne(cle));
-    if (i < 0) return defaut;
-    const std::optional<int> nombre = LitNombre(lignes_[i].valeur);
+    const std::optional<qint64> nombre = LitNombre(section, cle);
     return nombre ? *nombre != 0 : defaut;
 }
 
@@ -187,7 +236,7 @@ void TFichierIni::EcritTexte(const QString& section, const QString& cle, const Q
     // Names the file could not give back would make every save add one more line.
     Q_ASSERT(!nomSection.contains(u']'));
 #ifndef QT_NO_DEBUG
-    const TLigne essai = Analyse(Windows1252::Encode(nomCle + u'='));
+    const TLigne essai = Analyse(Encode(nomCle + u'='));
     Q_ASSERT(essai.genre == gCle && essai.nom == nomCle);
 #endif
 
@@ -196,18 +245,18 @@ void TFichierIni::EcritTexte(const QString& section, const QString& cle, const Q
         // The key keeps the spelling the file gives it. The program writes back all its
         // settings at once: a value that did not change leaves the player's line alone.
         TLigne& ligne = lignes_[existante];
-        const TLigne nouvelle = Analyse(Windows1252::Encode(ligne.nom + u'=' + texte));
+        const TLigne nouvelle = Analyse(Encode(ligne.nom + u'=' + texte));
         if (nouvelle.valeur != ligne.valeur) ligne = nouvelle;
         return;
     }
-    const TLigne nouvelle = Analyse(Windows1252::Encode(nomCle + u'=' + texte));
+    const TLigne nouvelle = Analyse(Encode(nomCle + u'=' + texte));
     const qsizetype place = PlacePourNouvelleCle(nomSection);
     if (place >= 0) {
         lignes_.insert(place, nouvelle);
         return;
     }
     if (!lignes_.isEmpty() && lignes_.last().genre != gVide) lignes_.append(Analyse(QByteArray()));
-    lignes_.append(Analyse(Windows1252::Encode(u'[' + nomSection + u']')));
+    lignes_.append(Analyse(Encode(u'[' + nomSection + u']')));
     lignes_.append(nouvelle);
 }
 
@@ -220,12 +269,17 @@ void TFichierIni::EcritBooleen(const QString& section, const QString& cle, bool 
 }
 
 QByteArray TFichierIni::Contenu() const {
-    QByteArray contenu;
+    QByteArray contenu = utf8_ ? QByteArray(MarqueUtf8) : QByteArray();
     for (const TLigne& ligne : lignes_) contenu += ligne.octets + "\r\n";
     return contenu;
 }
 
 bool TFichierIni::Enregistre() {
+    if (etat_ != TEtat::Absent && etat_ != TEtat::Lu) {
+        // What we could not read, we do not replace: the player keeps the file as it is.
+        erreur_ = QStringLiteral("le fichier n'a pas pu être lu, il est laissé tel quel");
+        return false;
+    }
     const QByteArray contenu = Contenu();
 
     // QSaveFile writes a temporary file next to the real one and renames it over the real one
@@ -237,5 +291,6 @@ bool TFichierIni::Enregistre() {
         return false; // the temporary file goes with `fichier`
     }
     erreur_.clear();
+    etat_ = TEtat::Lu;
     return true;
 }

@@ -46,11 +46,13 @@ TEST_F(FichierIni, FichierAbsentOuIllisibleDonneLesDefauts) {
     EXPECT_TRUE(absent.LitBooleen("Interface", "Sound", true));
     EXPECT_FALSE(absent.LitBooleen("Interface", "Sound", false));
     EXPECT_TRUE(absent.Erreur().isEmpty());
+    EXPECT_EQ(absent.Etat(), TFichierIni::TEtat::Absent);
 
     // A folder in place of the file cannot be read: empty ini, and the reason is kept.
     TFichierIni dossier(dossier_.path());
     EXPECT_EQ(dossier.LitEntier("Interface", "ToolbarStyle", 3), 3);
     EXPECT_FALSE(dossier.Erreur().isEmpty());
+    EXPECT_EQ(dossier.Etat(), TFichierIni::TEtat::Illisible);
 }
 
 TEST_F(FichierIni, LitLesValeursTellesQuEcrites) {
@@ -341,6 +343,138 @@ TEST_F(FichierIni, LitDesFinsDeLigneUnix) {
     ASSERT_TRUE(ini.Enregistre());
     EXPECT_EQ(Contenu(), "[Interface]\r\nToolbarStyle=0x1F\r\nName=Paul\r\n\r\n"
                          "[Replay]\r\nReplayFile=C:\\h.kth\r\n");
+}
+
+TEST_F(FichierIni, GrandsNombresLusEnEntier) {
+    // Every digit counts: beyond 64 bits a number stays at the nearest limit instead of
+    // becoming malformed, so a caller keeping a setting within a range gets the right end.
+    struct TCas {
+        const char* texte;
+        std::optional<qint64> attendu;
+    };
+    const TCas cas[] = {
+        {"99999999999", 99999999999},
+        {"-99999999999", -99999999999},
+        {"9223372036854775807", LLONG_MAX},
+        {"9223372036854775808", LLONG_MAX},
+        {"99999999999999999999999999", LLONG_MAX},
+        {"-9223372036854775808", LLONG_MIN},
+        {"-99999999999999999999999999", LLONG_MIN},
+        {"0x7FFFFFFFFFFFFFFF", LLONG_MAX},
+        {"0xFFFFFFFFFFFFFFFFFFFF", LLONG_MAX},
+        {"0x100", 256},
+        {"0000000000000000000000000012", 12},
+        {"99999999999999999999x", std::nullopt},
+        {"", std::nullopt},
+    };
+    QByteArray contenu = "[N]\r\n";
+    for (int i = 0; i < int(std::size(cas)); ++i)
+        contenu += "k" + QByteArray::number(i) + "=" + cas[i].texte + "\r\n";
+    const TFichierIni ini(chemin_, contenu);
+    for (int i = 0; i < int(std::size(cas)); ++i) {
+        SCOPED_TRACE(std::string("value \"") + cas[i].texte + "\"");
+        const QString cle = "k" + QString::number(i);
+        EXPECT_EQ(ini.LitNombre("N", cle), cas[i].attendu);
+        // A boolean is true for any number but 0, however large.
+        EXPECT_EQ(ini.LitBooleen("N", cle, false), cas[i].attendu.value_or(0) != 0);
+    }
+    EXPECT_EQ(ini.LitNombre("N", "absent"), std::nullopt);
+    EXPECT_FALSE(ini.LitBooleen("N", "absent", false));
+}
+
+TEST_F(FichierIni, FinsDeLigneEtMarqueUtf8DAutresEditeurs) {
+    struct TCas {
+        const char* nom;
+        QByteArray contenu;
+        std::string ecrit; // after changing Name to "Zoé"
+    };
+    const TCas cas[] = {
+        {"lone CR", "[Interface]\rToolbarStyle=0x1F\rName=Pierre\r\r[Replay]\rReplayFile=C:\\h.kth",
+         "[Interface]\r\nToolbarStyle=0x1F\r\nName=Zo\xE9\r\n\r\n[Replay]\r\n"
+         "ReplayFile=C:\\h.kth\r\n"},
+        {"mixed",
+         "[Interface]\r\nToolbarStyle=0x1F\nName=Pierre\r\r\n[Replay]\n\rReplayFile=C:\\h.kth\r",
+         "[Interface]\r\nToolbarStyle=0x1F\r\nName=Zo\xE9\r\n\r\n[Replay]\r\n\r\n"
+         "ReplayFile=C:\\h.kth\r\n"},
+        // UTF-8 with its mark: the first section is found, the text decoded as UTF-8, and
+        // the file stays UTF-8 with its mark.
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF[Interface]\r\nToolbarStyle=0x1F\r\nName=Pierre\r\n[Replay]\r\n"
+         "ReplayFile=C:\\h.kth\r\n",
+         "\xEF\xBB\xBF[Interface]\r\nToolbarStyle=0x1F\r\nName=Zo\xC3\xA9\r\n[Replay]\r\n"
+         "ReplayFile=C:\\h.kth\r\n"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrit(c.contenu);
+        TFichierIni ini(chemin_);
+        EXPECT_EQ(ini.Etat(), TFichierIni::TEtat::Lu);
+        EXPECT_EQ(ini.LitEntier("Interface", "ToolbarStyle", 0), 31);
+        EXPECT_EQ(ini.LitTexte("Interface", "Name", "").toStdString(), "Pierre");
+        EXPECT_EQ(ini.LitTexte("Replay", "ReplayFile", "").toStdString(), "C:\\h.kth");
+        ini.EcritTexte("Interface", "Name", QString::fromUtf8("Zoé"));
+        ASSERT_TRUE(ini.Enregistre());
+        EXPECT_EQ(Contenu(), c.ecrit);
+        EXPECT_EQ(TFichierIni(chemin_).LitTexte("Interface", "Name", "").toStdString(), "Zoé");
+    }
+
+    Ecrit("\xEF\xBB\xBF[Joueur]\nNom=\xC3\x89lo\xC3\xAFse \xE2\x82\xAC\n");
+    EXPECT_EQ(TFichierIni(chemin_).LitTexte("Joueur", "Nom", "").toStdString(), "Éloïse €");
+}
+
+TEST_F(FichierIni, FichierQuiNEstPasDuTexteNiLuNiRemplace) {
+    const QByteArray utf16 =
+        QByteArray("[\0I\0n\0t\0e\0r\0f\0a\0c\0e\0]\0\r\0\n\0R\0e\0c\0e\0n\0t\0"
+                   "r\0e\0r\0=\0\x31\0\r\0\n\0",
+                   52);
+    struct TCas {
+        const char* nom;
+        QByteArray contenu;
+        TFichierIni::TEtat etat;
+    };
+    const TCas cas[] = {
+        {"UTF-16LE with its mark", "\xFF\xFE" + utf16, TFichierIni::TEtat::PasDuTexte},
+        {"UTF-16LE without mark", utf16, TFichierIni::TEtat::PasDuTexte},
+        {"UTF-16BE with its mark", "\xFE\xFF" + utf16.mid(1), TFichierIni::TEtat::PasDuTexte},
+        {"a zero byte", QByteArray("[Interface]\r\nRecentrer=1\r\n\0", 27),
+         TFichierIni::TEtat::PasDuTexte},
+        {"over 1 MB", "[Interface]\r\nRecentrer=1\r\n" + QByteArray(1024 * 1024, ' '),
+         TFichierIni::TEtat::TropGrand},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrit(c.contenu);
+        TFichierIni ini(chemin_);
+        EXPECT_EQ(ini.Etat(), c.etat);
+        EXPECT_FALSE(ini.LitBooleen("Interface", "Recentrer", false));
+        ini.EcritBooleen("Interface", "Recentrer", true);
+        EXPECT_FALSE(ini.Enregistre());
+        EXPECT_FALSE(ini.Erreur().isEmpty());
+        EXPECT_EQ(Contenu(), c.contenu.toStdString());
+        EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"kel.ini"});
+    }
+
+    // Exactly 1 MB is still read.
+    QByteArray limite = "[Interface]\r\nRecentrer=1\r\n;";
+    limite += QByteArray(TFichierIni::TailleMax - limite.size(), ' ');
+    Ecrit(limite);
+    TFichierIni ini(chemin_);
+    EXPECT_EQ(ini.Etat(), TFichierIni::TEtat::Lu);
+    EXPECT_TRUE(ini.LitBooleen("Interface", "Recentrer", false));
+}
+
+TEST_F(FichierIni, FichierIllisibleNiLuNiRemplace) {
+    Ecrit("[Interface]\r\nRecentrer=1\r\n");
+    ASSERT_TRUE(QFile::setPermissions(chemin_, QFileDevice::WriteOwner));
+    QFile essai(chemin_);
+    if (essai.open(QIODevice::ReadOnly)) GTEST_SKIP() << "running as root: every file is readable";
+    TFichierIni ini(chemin_);
+    EXPECT_EQ(ini.Etat(), TFichierIni::TEtat::Illisible);
+    EXPECT_FALSE(ini.LitBooleen("Interface", "Recentrer", false));
+    EXPECT_FALSE(ini.Enregistre());
+    QFile::setPermissions(chemin_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(Contenu(), "[Interface]\r\nRecentrer=1\r\n");
 }
 
 TEST_F(FichierIni, EchecDEcritureSansDossier) {

@@ -1,36 +1,310 @@
 #include "Unit2.h"
 
+#include "Fenetres.h"
 #include "Unit3.h"
+#include "files/Reglages.h"
 #include "platform/Application.h"
-#include "platform/Dialogues.h"
 #include "platform/FichierIni.h"
 
-#include <algorithm>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Fenetres;
 
 TOptionsDLG* OptionsDLG = nullptr;
+
+namespace {
+
+// What the dialog keeps of the history file name; the main window keeps one more.
+constexpr int LongueurFichierSaisi = 254;
+
+// A settings file we could not read is reported once per run and then left alone.
+bool refusSignale = false;
+
+QString CheminOptions() {
+    return Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+}
+
+QString Nomme(const QString& chemin) {
+    return QDir::toNativeSeparators(chemin);
+}
+
+// True when the file may be used: read (or absent). Otherwise says why, the first time.
+bool FichierUtilisable(const TFichierIni& ini, const QString& chemin) {
+    QString raison;
+    switch (ini.Etat()) {
+    case TFichierIni::TEtat::Absent:
+    case TFichierIni::TEtat::Lu:
+        return true;
+    case TFichierIni::TEtat::Illisible:
+        raison = QStringLiteral("Impossible de lire le fichier de réglages « %1 ».");
+        break;
+    case TFichierIni::TEtat::TropGrand:
+        raison = QStringLiteral("Le fichier de réglages « %1 » dépasse 1 Mo : ce n'est pas un "
+                                "fichier de réglages de Kel Tarvolen.");
+        break;
+    case TFichierIni::TEtat::PasDuTexte:
+        raison = QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier texte que "
+                                "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).");
+        break;
+    }
+    if (!refusSignale) {
+        refusSignale = true;
+        Dialogues::Erreur(raison.arg(Nomme(chemin)) +
+                          QStringLiteral("\nLes réglages par défaut s'appliquent et ce fichier ne "
+                                         "sera pas modifié."));
+    }
+    return false;
+}
+
+QGroupBox* Cadre(QWidget* parent, const QString& titre, int x, int y, int l, int h) {
+    auto* cadre = new QGroupBox(titre, parent);
+    cadre->setGeometry(x, y, l, h);
+    return cadre;
+}
+
+// The boxes are sized for the narrow bitmap font these windows were drawn with; our
+// fonts are wider, so a text that would be cut is drawn a little smaller instead.
+template <class T> T* Place(T* controle, int x, int y, int l, int h) {
+    controle->setGeometry(x, y, l, h);
+    QFont police = controle->font();
+    while (controle->sizeHint().width() > l && police.pointSizeF() > 6) {
+        police.setPointSizeF(police.pointSizeF() - 0.25);
+        controle->setFont(police);
+    }
+    return controle;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Layout
 
 TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(561, 242);
+
+    PageControlOptions = Place(new QTabWidget(this), 8, 8, 449, 225);
+    PageControlOptions->tabBar()->setAttribute(Qt::WA_Hover); // tabs light up under the mouse
+    PageInterface = new QWidget;
+    PageJeu = new QWidget;
+    PageControlOptions->addTab(PageInterface, QIcon(":/embarque/onglet_interface.png"),
+                               QStringLiteral("Interface"));
+    PageControlOptions->addTab(PageJeu, QIcon(":/embarque/onglet_jeu.png"),
+                               QStringLiteral("Options de jeu"));
+    CreePageInterface();
+    CreePageJeu();
+
+    BAide = BoutonImage(this, QStringLiteral("Aide"), QStringLiteral("bouton_aide"), 464, 48, 89,
+                        33, QStringLiteral("Rubriques d'aide"));
+    BDefaut = BoutonImage(this, QStringLiteral("Par défaut"), QStringLiteral("bouton_defaut"), 464,
+                          88, 89, 33, QStringLiteral("Restaurer les options par défaut"));
+    BOK = BoutonImage(this, QStringLiteral("OK"), QStringLiteral("bouton_ok"), 464, 160, 89, 33,
+                      QStringLiteral("Enregistrer ces options et les appliquer"));
+    BAnnuler =
+        BoutonImage(this, QStringLiteral("Annuler"), QStringLiteral("bouton_annuler"), 464, 200, 89,
+                    33, QStringLiteral("Ne pas tenir compte des nouvelles options"));
+    // Enter presses "OK"; Escape rejects the dialog, as "Annuler" does.
+    BOK->setDefault(true);
+    BOK->setFocus();
+    connect(BAide, &QPushButton::clicked, this, &TOptionsDLG::BAideClick);
+    connect(BDefaut, &QPushButton::clicked, this, &TOptionsDLG::BDefautClick);
+    connect(BOK, &QPushButton::clicked, this, &TOptionsDLG::BOKClick);
+    connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    ODParcourir.sauver = true; // a file that may not exist yet, and a question before overwriting
+    ODParcourir.titre = QStringLiteral("Fichier d'historique - Parcourir ...");
+    ODParcourir.filtre = QStringLiteral("Kel Tarvolen History (*.kth);;Tout fichier (*)");
+    ODParcourir.extension = QStringLiteral("kth");
+    ODParcourir.nomPropose = QStringLiteral("historique.kth");
+    ODParcourir.fichierDoitExister = false;
 }
+
+void TOptionsDLG::CreePageInterface() {
+    QGroupBox* barre = Cadre(PageInterface, QStringLiteral(" Barre d'outils "), 8, 8, 201, 81);
+    Toolbar_Flat = Place(new QRadioButton(QStringLiteral("Boutons plats, avec texture"), barre), 24,
+                         32, 153, 17);
+    Toolbar_Normal = Place(new QRadioButton(QStringLiteral("Boutons normaux, sans texture"), barre),
+                           24, 56, 169, 17);
+    CBLogo = Place(new QCheckBox(QStringLiteral("Afficher le logo au démarrage"), PageInterface), 8,
+                   104, 233, 17);
+    CBConfirmExit =
+        Place(new QCheckBox(QStringLiteral("Confirmation lors de la sortie"), PageInterface), 8,
+              134, 233, 17);
+    CBRecentrer = Place(new QCheckBox(QStringLiteral("Recentrer la fenêtre de jeu lorsqu'elle "
+                                                     "change de taille"),
+                                      PageInterface),
+                        8, 162, 289, 17);
+}
+
+void TOptionsDLG::CreePageJeu() {
+    QGroupBox* historique = Cadre(
+        PageJeu, QStringLiteral(" Historique (changements pris en compte en début de partie) "), 8,
+        8, 425, 97);
+    RBEnreg = Place(new QRadioButton(QStringLiteral("Enregistrer l'historique dans :"), historique),
+                    24, 24, 153, 25);
+    EFichierHistorique = Place(new QLineEdit(historique), 184, 26, 201, 21);
+    BOpenHistorique =
+        Place(new QPushButton(QIcon(":/embarque/bouton_parcourir.png"), QString(), historique), 392,
+              24, 25, 25);
+    BOpenHistorique->setToolTip(QStringLiteral("Parcourir ..."));
+    RBDemander = Place(new QRadioButton(QStringLiteral("Demander en début de partie le nom du "
+                                                       "fichier où enregistrer l'historique"),
+                                        historique),
+                       24, 48, 361, 25);
+    RBPasReplay =
+        Place(new QRadioButton(QStringLiteral("Ne pas enregistrer l'historique"), historique), 24,
+              72, 177, 25);
+    // A group of its own, so that the program can also select none of the three.
+    GroupeHistorique = new QButtonGroup(this);
+    for (QRadioButton* b : {RBEnreg, RBDemander, RBPasReplay}) GroupeHistorique->addButton(b);
+    connect(BOpenHistorique, &QPushButton::clicked, this, &TOptionsDLG::BOpenHistoriqueClick);
+
+    QGroupBox* vitesse =
+        Cadre(PageJeu, QStringLiteral(" Vitesse du replay de l'historique "), 8, 112, 425, 73);
+    // At (24, 136) on the page.
+    TrackVitesse = Place(new QSlider(Qt::Horizontal, vitesse), 16, 24, 393, 17);
+    TrackVitesse->setRange(0, 100);
+    TrackVitesse->setSingleStep(1);
+    TrackVitesse->setPageStep(1);
+    TrackVitesse->setTickPosition(QSlider::NoTicks);
+    TrackVitesse->setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; background: palette(mid); }"
+        "QSlider::handle:horizontal { width: 10px; margin: -6px 0; background: palette(button);"
+        " border: 1px solid palette(dark); }"));
+    LNbSecondes = Place(new QLabel(QStringLiteral("0"), vitesse), 18, 48, 25, 17);
+    LNbSecondes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Etiquette(vitesse, QStringLiteral("seconde(s) entre chaque déplacement"), 50, 48);
+    connect(TrackVitesse, &QSlider::valueChanged, this, &TOptionsDLG::TrackVitesseChange);
+}
+
+// ---------------------------------------------------------------------------------------
+// Showing and saving
+
+void TOptionsDLG::AfficheOptions(TMainWindow* f) {
+    Fenetre = f;
+    (f->LitToolbarStyle() ? Toolbar_Flat : Toolbar_Normal)->setChecked(true);
+    CBLogo->setChecked(f->LitShowLogo());
+    CBConfirmExit->setChecked(f->LitConfirmExit());
+    QString fichier;
+    const int style = f->LitReplay(&fichier);
+    QRadioButton* choix = style == 0   ? RBPasReplay
+                          : style == 1 ? RBEnreg
+                          : style == 2 ? RBDemander
+                                       : nullptr;
+    if (choix) {
+        choix->setChecked(true);
+    } else {
+        GroupeHistorique->setExclusive(false);
+        for (QAbstractButton* b : GroupeHistorique->buttons()) b->setChecked(false);
+        GroupeHistorique->setExclusive(true);
+    }
+    EFichierHistorique->setText(fichier);
+    TrackVitesse->setValue(f->LitReplaySpeed()); // kept within 0 to 100 by the track bar
+    TrackVitesseChange();
+    CBRecentrer->setChecked(f->LitRecentrer());
+    PageControlOptions->setCurrentWidget(PageInterface);
+    BOK->setFocus();
+    Dialogues::Modal(this);
+}
+
+void TOptionsDLG::SauveOptions() {
+    TMainWindow* f = Fenetre ? Fenetre : MainWindow;
+    f->FixeToolbarStyle(Toolbar_Flat->isChecked());
+    f->FixeShowLogo(CBLogo->isChecked());
+    f->FixeConfirmExit(CBConfirmExit->isChecked());
+    f->FixeReplaySpeed(TrackVitesse->value());
+    f->FixeRecentrer(CBRecentrer->isChecked());
+    // The file name is kept whatever the style, so that it comes back next time.
+    const QString fichier = EFichierHistorique->text().left(LongueurFichierSaisi);
+    if (RBEnreg->isChecked())
+        f->FixeReplay(1, fichier);
+    else if (RBDemander->isChecked())
+        f->FixeReplay(2, fichier);
+    else if (RBPasReplay->isChecked())
+        f->FixeReplay(0, fichier);
+
+    const QString chemin = CheminOptions();
+    TFichierIni ini(chemin);
+    if (!FichierUtilisable(ini, chemin)) return;
+    TReglages r;
+    r.ToolbarStyle = Toolbar_Flat->isChecked();
+    r.ShowLogo = CBLogo->isChecked();
+    r.ConfirmExit = CBConfirmExit->isChecked();
+    r.ReplayStyle = f->LitReplay(&r.ReplayFile);
+    r.ReplaySpeed = TrackVitesse->value();
+    r.Recentrer = CBRecentrer->isChecked();
+    Reglages::Ecrit(ini, r);
+    // The whole file is written at once: one failure, one message.
+    if (!ini.Enregistre())
+        Dialogues::Erreur(
+            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 ».\n"
+                           "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
+                .arg(Nomme(chemin)));
+}
+
+// ---------------------------------------------------------------------------------------
+// Handlers
+
+void TOptionsDLG::BOKClick() {
+    SauveOptions();
+    accept();
+}
+
+void TOptionsDLG::BDefautClick() {
+    // Only the controls: nothing is applied before "OK". The speed is one second, not the
+    // file's default of 5.
+    Toolbar_Flat->setChecked(true);
+    CBLogo->setChecked(true);
+    CBConfirmExit->setChecked(true);
+    CBRecentrer->setChecked(false);
+    EFichierHistorique->clear();
+    RBDemander->setChecked(true);
+    TrackVitesse->setValue(20);
+}
+
+void TOptionsDLG::TrackVitesseChange() {
+    // "%.2f" with a point, whatever the user's language.
+    LNbSecondes->setText(QString::asprintf("%.2f", TrackVitesse->value() * 0.05));
+}
+
+void TOptionsDLG::BOpenHistoriqueClick() {
+    ODParcourir.repertoire = Application::Repertoire();
+    const QString choisi = Dialogues::Fichier(ODParcourir);
+    if (!choisi.isEmpty()) EFichierHistorique->setText(QDir::toNativeSeparators(choisi));
+}
+
+void TOptionsDLG::BAideClick() {
+    Dialogues::OuvrePage(QStringLiteral("hlp/index_options.html"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Settings file
 
 void ChargeOptions(TMainWindow* f) {
-    const TFichierIni ini(Application::Chemin(QString::fromLatin1(FichierOptions)));
-    const QString interface = QStringLiteral("Interface");
-    const QString jeu = QStringLiteral("Jeu");
-    f->FixeToolbarStyle(ini.LitBooleen(interface, "ToolbarStyle", true));
-    // Values a hand-edited file may hold out of range are brought back into it: an unknown
-    // history style means "ask", the speed stays within what the dialog can show, and the
-    // file name keeps its first 255 characters.
-    int style = ini.LitEntier(jeu, "ReplayStyle", 2) & 0xFF;
-    if (style > 2) style = 2;
-    f->FixeReplay(style, ini.LitTexte(jeu, "ReplayFile", QString()).left(255));
-    f->FixeShowLogo(ini.LitBooleen(interface, "ShowLogo", true));
-    f->FixeConfirmExit(ini.LitBooleen(interface, "ConfirmExit", true));
-    f->FixeReplaySpeed(std::clamp(ini.LitEntier(jeu, "ReplaySpeed", 5), 0, 100));
-    f->FixeRecentrer(ini.LitBooleen(interface, "Recentrer", false));
+    refusSignale = false; // a new run
+    const QString chemin = CheminOptions();
+    const TFichierIni ini(chemin);
+    FichierUtilisable(ini, chemin);
+    // A file that could not be read gives every default.
+    const TReglages r = Reglages::Lit(ini);
+    f->FixeToolbarStyle(r.ToolbarStyle);
+    f->FixeReplay(r.ReplayStyle, r.ReplayFile);
+    f->FixeShowLogo(r.ShowLogo);
+    f->FixeConfirmExit(r.ConfirmExit);
+    f->FixeReplaySpeed(r.ReplaySpeed);
+    f->FixeRecentrer(r.Recentrer);
 }
 
-void AfficheOptions(TMainWindow*) {
-    Dialogues::Modal(OptionsDLG);
+void AfficheOptions(TMainWindow* f) {
+    if (OptionsDLG) OptionsDLG->AfficheOptions(f);
 }

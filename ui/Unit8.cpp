@@ -2,8 +2,10 @@
 
 #include "Fenetres.h"
 #include "Unit5.h"
+#include "Unit9.h"
 #include "game/Codes.h"
 #include "platform/Application.h"
+#include "platform/Dialogues.h"
 #include "platform/Image.h"
 
 #include <QLabel>
@@ -84,7 +86,12 @@ void TVainqueurWindow::BStatClick() {
 }
 
 void TVainqueurWindow::BScoresClick() {
-    // The high-score entry takes the score once per showing of this window.
-    if (ScoreTransmis) return;
+    // The finished game's score is offered once; afterwards the table is only shown.
+    if (ScoreTransmis) {
+        Dialogues::Modal(HighscoresWindow);
+        return;
+    }
     ScoreTransmis = true;
+    const TScore score = ScoreDeLaPartie(CouleurVainqueur);
+    HighscoresWindow->ProposeScore(score.Deplacements, score.Captures);
 }

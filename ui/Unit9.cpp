@@ -1,7 +1,204 @@
 #include "Unit9.h"
 
+#include "Fenetres.h"
+#include "Unit5.h"
+#include "files/Enregistrement.h"
+#include "platform/Application.h"
+#include "platform/Dialogues.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+
+using namespace Fenetres;
+
 THighscoresWindow* HighscoresWindow = nullptr;
+
+namespace {
+
+QString CheminScores() {
+    return Application::FichierDonnees(QString::fromLatin1(Scores::NomFichier));
+}
+
+// A row keeps its score, so that it sorts by the numbers' values rather than their texts.
+class TLigneScore : public QTreeWidgetItem {
+public:
+    explicit TLigneScore(const TScore& score)
+        : QTreeWidgetItem(QStringList{score.Nom, QString::number(score.Deplacements),
+                                      QString::number(score.Captures)}),
+          Score(score) {
+        setTextAlignment(1, Qt::AlignCenter);
+        setTextAlignment(2, Qt::AlignCenter);
+    }
+    bool operator<(const QTreeWidgetItem& autre) const override {
+        return Scores::Compare(Score, static_cast<const TLigneScore&>(autre).Score,
+                               treeWidget() ? treeWidget()->sortColumn() : 0) < 0;
+    }
+
+    const TScore Score;
+};
+
+} // namespace
+
+TScore ScoreDeLaPartie(int couleurVainqueur) {
+    TScore score;
+    score.Deplacements = StatWindow->LitDeplacements();
+    score.Captures = StatWindow->LitVictoires(couleurVainqueur);
+    return score;
+}
 
 THighscoresWindow::THighscoresWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Meilleurs scores"));
+    setFixedSize(394, 378);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setGeometry(8, 8, 377, 265);
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Nom"), QStringLiteral("Déplacements"), QStringLiteral("Captures")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QHeaderView* entete = ListView1->header();
+    entete->setStretchLastSection(false);
+    entete->setSectionsMovable(false);
+    entete->setSectionsClickable(true);
+    ListView1->setColumnWidth(0, 190);
+    for (int c = 1; c < 3; ++c) {
+        ListView1->setColumnWidth(c, 80);
+        entete->setSectionResizeMode(c, QHeaderView::Fixed);
+        ListView1->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+    }
+    // Always ascending: a click on a column sorts by it, a second click changes nothing.
+    connect(entete, &QHeaderView::sectionClicked, this, &THighscoresWindow::ListView1ColumnClick);
+    // The row under the mouse lights up.
+    ListView1->setMouseTracking(true);
+    ListView1->viewport()->setMouseTracking(true);
+    connect(ListView1, &QTreeWidget::itemEntered, this,
+            [this](QTreeWidgetItem* ligne) { ListView1->setCurrentItem(ligne); });
+
+    GroupBox1 = new QGroupBox(QStringLiteral(" Entrez votre nom "), this);
+    GroupBox1->setGeometry(8, 284, 377, 45);
+    ENom = new QLineEdit(QStringLiteral("TarvolenMan"), GroupBox1);
+    ENom->setGeometry(16, 16, 345, 21);
+    ENom->setMaxLength(Scores::LongueurNomMax);
+    ENom->setEnabled(false);
+
+    BAjouter = BoutonImage(this, QStringLiteral("Ajouter"), QStringLiteral("bouton_valider"), 8,
+                           336, 121, 33, QStringLiteral("Ajoute le nom entré dans la liste"));
+    BAjouter->setEnabled(false);
+    BDelete = BoutonImage(this, QStringLiteral("Effacer"), QStringLiteral("bouton_effacer"), 136,
+                          336, 121, 33, QStringLiteral("Efface la liste des meilleurs scores"));
+    BFermer = BoutonImage(this, QStringLiteral("Fermer"), QStringLiteral("bouton_fermer"), 264, 336,
+                          121, 33, QStringLiteral("Ferme cette fenêtre"));
+    BFermer->setDefault(true);
+    BFermer->setFocus();
+    connect(BAjouter, &QPushButton::clicked, this, &THighscoresWindow::BAjouterClick);
+    connect(BDelete, &QPushButton::clicked, this, &THighscoresWindow::BDeleteClick);
+    connect(BFermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void THighscoresWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void THighscoresWindow::FormShow() {
+    LitFichier();
+}
+
+void THighscoresWindow::LitFichier() {
+    const QString chemin = CheminScores();
+    QByteArray disque;
+    switch (Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque)) {
+    case Enregistrement::TLecture::Lu:
+        break;
+    case Enregistrement::TLecture::Absent:
+        // The table starts as an empty file, created the first time it is looked at.
+        if (Enregistrement::EcritFichier(chemin, QByteArrayView())) break;
+        [[fallthrough]];
+    case Enregistrement::TLecture::Illisible:
+        Dialogues::Erreur(QStringLiteral("Impossible d'ouvrir le fichier ou de le créer"));
+        return;
+    case Enregistrement::TLecture::TropGrand:
+        Dialogues::Erreur(QStringLiteral("Le fichier des meilleurs scores « %1 » est trop grand "
+                                         "pour en être un : il n'est pas lu.")
+                              .arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    const Scores::TTable table = Scores::Lit(disque);
+    ListView1->clear();
+    QList<QTreeWidgetItem*> lignes;
+    for (const TScore& score : table.Liste()) lignes.append(new TLigneScore(score));
+    ListView1->addTopLevelItems(lignes);
+    Trie();
+    if (table.resteIgnore && !resteSignale) {
+        // Said once: the next score added leaves the damaged end out of the file.
+        resteSignale = true;
+        Dialogues::Message(QStringLiteral("La fin du fichier des meilleurs scores « %1 » est "
+                                          "abîmée : elle est ignorée.")
+                               .arg(QDir::toNativeSeparators(chemin)),
+                           QStringLiteral("Message"), Dialogues::TIcone::Avertissement);
+    }
+}
+
+void THighscoresWindow::ProposeScore(int deplacements, int captures) {
+    ENom->setEnabled(true);
+    BAjouter->setEnabled(true);
+    Deplacements = deplacements;
+    Captures = captures;
+    Dialogues::Modal(this);
+}
+
+void THighscoresWindow::BAjouterClick() {
+    BAjouter->setEnabled(false);
+    ENom->setEnabled(false);
+    const TScore score{ENom->text().left(Scores::LongueurNomMax), Deplacements, Captures};
+
+    // The table is written again whole, the new record after the last whole one: a failure
+    // leaves the previous file as it was, and a damaged end cannot shift the new record.
+    const QString chemin = CheminScores();
+    QByteArray disque;
+    const Enregistrement::TLecture lecture =
+        Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque);
+    Scores::TTable table = Scores::Lit(disque);
+    table.records += Scores::Record(score);
+    if ((lecture != Enregistrement::TLecture::Lu && lecture != Enregistrement::TLecture::Absent) ||
+        !Enregistrement::EcritFichier(chemin, Scores::VersDisque(table))) {
+        Dialogues::Erreur(QStringLiteral("Impossible d'ouvrir le fichier en écriture"));
+        return;
+    }
+    LitFichier();
+}
+
+void THighscoresWindow::BDeleteClick() {
+    if (!Dialogues::Question(
+            QStringLiteral("Ceci effacera le tableau de scores ainsi que le fichier dans lequel "
+                           "ils sont mémorisés.\nÊtes-vous sûr ?"),
+            QStringLiteral("Effacer les scores")))
+        return;
+    // The table file itself is emptied (it stays, empty).
+    if (!Enregistrement::EcritFichier(CheminScores(), QByteArrayView())) {
+        Dialogues::Erreur(QStringLiteral("Impossible de supprimer le fichier"));
+        return;
+    }
+    LitFichier();
+}
+
+void THighscoresWindow::ListView1ColumnClick(int colonne) {
+    ColonneTri = colonne;
+    Trie();
+}
+
+int THighscoresWindow::ListView1Compare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
+    return Scores::Compare(static_cast<const TLigneScore*>(a)->Score,
+                           static_cast<const TLigneScore*>(b)->Score, ColonneTri);
+}
+
+void THighscoresWindow::Trie() {
+    ListView1->sortItems(ColonneTri, Qt::AscendingOrder);
 }

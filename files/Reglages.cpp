@@ -1,0 +1,44 @@
+#include "Reglages.h"
+
+#include "platform/FichierIni.h"
+
+#include <algorithm>
+
+namespace Reglages {
+
+namespace {
+const QString Interface = QStringLiteral("Interface");
+const QString Jeu = QStringLiteral("Jeu");
+} // namespace
+
+TReglages Lit(const TFichierIni& ini) {
+    const TReglages defauts;
+    TReglages r;
+    r.ToolbarStyle =
+        ini.LitBooleen(Interface, QStringLiteral("ToolbarStyle"), defauts.ToolbarStyle);
+    r.ShowLogo = ini.LitBooleen(Interface, QStringLiteral("ShowLogo"), defauts.ShowLogo);
+    r.ConfirmExit = ini.LitBooleen(Interface, QStringLiteral("ConfirmExit"), defauts.ConfirmExit);
+    r.Recentrer = ini.LitBooleen(Interface, QStringLiteral("Recentrer"), defauts.Recentrer);
+
+    const qint64 style =
+        ini.LitNombre(Jeu, QStringLiteral("ReplayStyle")).value_or(defauts.ReplayStyle);
+    r.ReplayStyle = style >= 0 && style <= 2 ? int(style) : 2;
+    r.ReplayFile =
+        ini.LitTexte(Jeu, QStringLiteral("ReplayFile"), QString()).left(LongueurFichierMax);
+    const qint64 vitesse =
+        ini.LitNombre(Jeu, QStringLiteral("ReplaySpeed")).value_or(defauts.ReplaySpeed);
+    r.ReplaySpeed = int(std::clamp<qint64>(vitesse, 0, 100));
+    return r;
+}
+
+void Ecrit(TFichierIni& ini, const TReglages& r) {
+    ini.EcritBooleen(Interface, QStringLiteral("ToolbarStyle"), r.ToolbarStyle);
+    ini.EcritBooleen(Interface, QStringLiteral("ShowLogo"), r.ShowLogo);
+    ini.EcritBooleen(Interface, QStringLiteral("ConfirmExit"), r.ConfirmExit);
+    ini.EcritEntier(Jeu, QStringLiteral("ReplayStyle"), r.ReplayStyle);
+    ini.EcritTexte(Jeu, QStringLiteral("ReplayFile"), r.ReplayFile);
+    ini.EcritEntier(Jeu, QStringLiteral("ReplaySpeed"), r.ReplaySpeed);
+    ini.EcritBooleen(Interface, QStringLiteral("Recentrer"), r.Recentrer);
+}
+
+} // namespace Reglages

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class TFichierIni;
+
+// The seven settings as the settings file holds them.
+struct TReglages {
+    bool ToolbarStyle = true; // flat buttons over the texture
+    bool ShowLogo = true;
+    bool ConfirmExit = true;
+    int ReplayStyle = 2; // 0 no history, 1 into ReplayFile, 2 ask at each game
+    QString ReplayFile;
+    int ReplaySpeed = 5; // steps of 50 ms
+    bool Recentrer = false;
+};
+
+// "kel_tarvolen.ini": section "Interface" with ToolbarStyle, ShowLogo, ConfirmExit and
+// Recentrer, section "Jeu" with ReplayStyle, ReplayFile and ReplaySpeed.
+namespace Reglages {
+
+constexpr const char* NomFichier = "kel_tarvolen.ini";
+constexpr int LongueurFichierMax = 255; // what the main window keeps of ReplayFile
+
+// A missing key, or one whose value is not a number, gives its default. Values a hand-edited
+// file may hold out of range are brought back into it, whatever their size: a history style
+// other than 0, 1 or 2 means "ask" (2); the replay speed is kept within 0 to 100, the
+// dialog's range (so 99999999999 is 100 and -5 is 0); the file name keeps its first 255
+// characters.
+TReglages Lit(const TFichierIni& ini);
+
+// Writes the seven keys in the order the options dialog saves them: ToolbarStyle, ShowLogo,
+// ConfirmExit, ReplayStyle, ReplayFile, ReplaySpeed, Recentrer. A new file thus holds
+// "Interface" (ToolbarStyle, ShowLogo, ConfirmExit, Recentrer), then "Jeu".
+void Ecrit(TFichierIni& ini, const TReglages& reglages);
+
+} // namespace Reglages

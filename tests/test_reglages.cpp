@@ -1,0 +1,95 @@
+#include "files/Reglages.h"
+#include "platform/FichierIni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TReglages Lit(const QByteArray& contenu) {
+    return Reglages::Lit(TFichierIni(QStringLiteral("/nonexistent/kel_tarvolen.ini"), contenu));
+}
+
+TEST(Reglages, SansFichierLesDefauts) {
+    const TReglages r = Reglages::Lit(TFichierIni(QStringLiteral("/nonexistent/kel.ini")));
+    EXPECT_TRUE(r.ToolbarStyle);
+    EXPECT_TRUE(r.ShowLogo);
+    EXPECT_TRUE(r.ConfirmExit);
+    EXPECT_EQ(r.ReplayStyle, 2);
+    EXPECT_EQ(r.ReplayFile, QString());
+    EXPECT_EQ(r.ReplaySpeed, 5);
+    EXPECT_FALSE(r.Recentrer);
+}
+
+// One rule for every integer setting: the whole number is read, however long; a value that
+// is no number gives the default; a number out of range is brought into it.
+TEST(Reglages, ValeursHorsLimitesRameneesDansLeurDomaine) {
+    struct TCas {
+        const char* valeur;
+        int style;   // read as ReplayStyle
+        int vitesse; // read as ReplaySpeed
+    };
+    const TCas cas[] = {
+        {"0", 0, 0},
+        {"1", 1, 1},
+        {"2", 2, 2},
+        {"0x2", 2, 2},
+        {"3", 2, 3},
+        {"100", 2, 100},
+        {"101", 2, 100},
+        {"256", 2, 100}, // not the low byte: 256 is not "no history"
+        {"-1", 2, 0},
+        {"-5", 2, 0},
+        {"99999999999", 2, 100},
+        {"-99999999999", 2, 0},
+        {"99999999999999999999999999", 2, 100},
+        {"-99999999999999999999999999", 2, 0},
+        {"0xFFFFFFFFFFFFFFFFFFFF", 2, 100},
+        {"0x10", 2, 16},
+        {"abc", 2, 5},
+        {"12abc", 2, 5},
+        {"", 2, 5},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(std::string("value \"") + c.valeur + "\"");
+        const TReglages r =
+            Lit(QByteArray("[Jeu]\r\nReplayStyle=") + c.valeur + "\r\nReplaySpeed=" + c.valeur);
+        EXPECT_EQ(r.ReplayStyle, c.style);
+        EXPECT_EQ(r.ReplaySpeed, c.vitesse);
+    }
+}
+
+TEST(Reglages, BooleensEtNomDeFichier) {
+    const TReglages r = Lit("[Interface]\r\nToolbarStyle=0\r\nShowLogo=99999999999\r\n"
+                            "ConfirmExit=0x0\r\nRecentrer=oui\r\n[Jeu]\r\nReplayFile=" +
+                            QByteArray(300, 'a') + "\r\n");
+    EXPECT_FALSE(r.ToolbarStyle);
+    EXPECT_TRUE(r.ShowLogo); // any number but 0
+    EXPECT_FALSE(r.ConfirmExit);
+    EXPECT_FALSE(r.Recentrer); // no number: the default
+    EXPECT_EQ(r.ReplayFile, QString(255, 'a'));
+}
+
+TEST(Reglages, FichierNeufDansLOrdreDesOptions) {
+    TFichierIni ini(QStringLiteral("/nonexistent/kel.ini"));
+    TReglages r;
+    r.ToolbarStyle = false;
+    r.ReplayStyle = 0;
+    r.ReplayFile = QString::fromUtf8("C:\\jeux\\héros.kth");
+    r.ReplaySpeed = 20;
+    r.Recentrer = true;
+    Reglages::Ecrit(ini, r);
+    EXPECT_EQ(ini.Contenu().toStdString(), "[Interface]\r\n"
+                                           "ToolbarStyle=0\r\n"
+                                           "ShowLogo=1\r\n"
+                                           "ConfirmExit=1\r\n"
+                                           "Recentrer=1\r\n"
+                                           "\r\n"
+                                           "[Jeu]\r\n"
+                                           "ReplayStyle=0\r\n"
+                                           "ReplayFile=C:\\jeux\\h\xE9ros.kth\r\n"
+                                           "ReplaySpeed=20\r\n");
+}
+
+} // namespace
