@@ -66,6 +66,7 @@ public:
     void AfficheTexteHistorique();
 
     const TCompteurs& LitCompteurs() const { return Compteurs; }
+    void FixeCompteurs(const TCompteurs& compteurs) { Compteurs = compteurs; }
 
     std::unique_ptr<THistorique> Historique;
     std::unique_ptr<TPlateau> Plateau;
