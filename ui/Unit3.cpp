@@ -111,6 +111,9 @@ TMainWindow::TMainWindow() {
     StatusBar1->setToolTip(QStringLiteral("Déplacement précédent"));
     StatusBar1->setIndent(4);
     TimerDepl = new QTimer(this);
+    // At the fastest replay speed the timer ticks every millisecond: a coarse timer would
+    // stretch that by half.
+    TimerDepl->setTimerType(Qt::PreciseTimer);
     connect(TimerDepl, &QTimer::timeout, this, &TMainWindow::TimerDeplTimer);
 
     CreeMenus();
