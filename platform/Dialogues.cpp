@@ -1,13 +1,17 @@
 #include "Dialogues.h"
 
 #include "Application.h"
+#include "FenetreAide.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Dialogues {
@@ -69,6 +73,42 @@ TRepondeurQt& RepondeurQt() {
 
 TRepondeur* repondeurActuel = nullptr;
 
+} // namespace
+
+QString ProgrammePagesWeb() {
+    // The desktop's own tool answers from its MIME database, whichever desktop it is. The
+    // command line is fixed: nothing from outside goes into it.
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (outil.isEmpty()) return {};
+    QProcess question;
+    question.start(
+        outil, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    if (!question.waitForFinished(5000)) {
+        question.kill();
+        question.waitForFinished();
+        return {};
+    }
+    if (question.exitStatus() != QProcess::NormalExit || question.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(question.readAllStandardOutput()).trimmed();
+}
+
+bool NavigateurDuBureau() {
+    // Qt hands pages to xdg-open, which reports success as soon as it starts, whether or
+    // not anything can show the page: ask first.
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
+           !ProgrammePagesWeb().isEmpty();
+}
+
+bool TRepondeur::NavigateurDisponible() {
+    return NavigateurDuBureau();
+}
+
+void TRepondeur::AfficheAide(const QString& chemin) {
+    TFenetreAide::Affiche(chemin);
+}
+
+namespace {
+
 TRepondeur& Repondeur() {
     return repondeurActuel ? *repondeurActuel : RepondeurQt();
 }
@@ -108,9 +148,16 @@ bool OuvreUrl(const QUrl& url) {
 }
 
 bool OuvrePage(const QString& relatif) {
+    const QString chemin = QFileInfo(Application::Chemin(relatif)).absoluteFilePath();
+    if (!QFileInfo(chemin).isFile()) {
+        Erreur(
+            QStringLiteral("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
+        return false;
+    }
     // The page is handed to the desktop as a file URL: no shell ever sees the path.
-    return OuvreUrl(
-        QUrl::fromLocalFile(QFileInfo(Application::Chemin(relatif)).absoluteFilePath()));
+    if (Repondeur().NavigateurDisponible() && OuvreUrl(QUrl::fromLocalFile(chemin))) return true;
+    Repondeur().AfficheAide(chemin);
+    return true;
 }
 
 } // namespace Dialogues
