@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
 
 namespace Dialogues {
 namespace {
@@ -34,15 +37,8 @@ QMessageBox::Icon IconeQt(TIcone icone) {
 class TRepondeurQt : public TRepondeur {
 public:
     TReponse Message(const TMessage& m) override {
-        QMessageBox boite(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton,
-                          QApplication::activeWindow());
-        if (m.boutons == TBoutons::OuiNon) {
-            boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            boite.setDefaultButton(QMessageBox::Yes);
-        } else {
-            boite.setStandardButtons(QMessageBox::Ok);
-        }
-        int r = boite.exec();
+        std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m, QApplication::activeWindow()));
+        int r = boite->exec();
         if (m.boutons == TBoutons::Ok) return TReponse::Ok;
         return r == QMessageBox::Yes ? TReponse::Oui : TReponse::Non;
     }
@@ -114,6 +110,29 @@ TRepondeur& Repondeur() {
 }
 
 } // namespace
+
+QMessageBox* CreeBoiteMessage(const TMessage& m, QWidget* parent) {
+    auto* boite =
+        new QMessageBox(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton, parent);
+    if (m.boutons == TBoutons::OuiNon) {
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        boite->setDefaultButton(QMessageBox::Yes);
+    } else {
+        boite->setStandardButtons(QMessageBox::Ok);
+    }
+    // Qt wraps a long text at about half the screen's width, which cuts a line in the middle
+    // of a phrase: the box is made wide enough for the text's longest line, so that only the
+    // text's own line breaks show.
+    if (auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        etiquette->ensurePolished();
+        const QFontMetrics mesure(etiquette->font());
+        int largeur = 0;
+        for (const QString& ligne : m.texte.split('\n'))
+            largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
+        etiquette->setMinimumWidth(largeur + 2 * etiquette->margin() + 4);
+    }
+    return boite;
+}
 
 void FixeRepondeur(TRepondeur* repondeur) {
     repondeurActuel = repondeur;

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 class QDialog;
+class QMessageBox;
 class QUrl;
+class QWidget;
 
 // Every message box, question, file dialog, modal window and page opening goes through
 // here. The program uses the real Qt dialogs; tests install a TRepondeur that answers at
@@ -49,6 +51,10 @@ public:
     // Shows a help page (its full path) in the program's own help window.
     virtual void AfficheAide(const QString& chemin);
 };
+
+// The message box shown for a message, ready to run (the caller owns it). It is wide enough
+// for the text's longest line, so that the lines break only where the text breaks them.
+QMessageBox* CreeBoiteMessage(const TMessage& message, QWidget* parent = nullptr);
 
 // Installs another answerer (nullptr restores the real dialogs). Not owned.
 void FixeRepondeur(TRepondeur* repondeur);
