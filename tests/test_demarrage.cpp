@@ -124,7 +124,11 @@ TEST_F(Lancement, ErrorInTheMessageLoopIsReportedAndTheRunEndsWithZero) {
     ini.close();
     // A new game is under way when the error strikes.
     QTimer::singleShot(0, [] { MainWindow->M_NouveauClick(); });
-    QTimer::singleShot(0, [] { throw std::runtime_error("Panne au milieu de la partie"); });
+    QTimer panne;
+    panne.setSingleShot(true);
+    QObject::connect(&panne, &QTimer::timeout,
+                     [] { throw std::runtime_error("Panne au milieu de la partie"); });
+    panne.start(0);
     bool gardeDeclenchee = false;
     QTimer garde;
     garde.setSingleShot(true);
