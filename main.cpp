@@ -1,12 +1,11 @@
 #include "ui/Unit1.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Demarrage::TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
     // Qt's own French texts, so that the message boxes answer "Oui" and "Non".
     QTranslator qtFrancais;

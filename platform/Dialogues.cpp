@@ -1,14 +1,21 @@
 #include "Dialogues.h"
 
 #include "Application.h"
+#include "FenetreAide.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
 
 namespace Dialogues {
 namespace {
@@ -30,15 +37,8 @@ QMessageBox::Icon IconeQt(TIcone icone) {
 class TRepondeurQt : public TRepondeur {
 public:
     TReponse Message(const TMessage& m) override {
-        QMessageBox boite(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton,
-                          QApplication::activeWindow());
-        if (m.boutons == TBoutons::OuiNon) {
-            boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            boite.setDefaultButton(QMessageBox::Yes);
-        } else {
-            boite.setStandardButtons(QMessageBox::Ok);
-        }
-        int r = boite.exec();
+        std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m, QApplication::activeWindow()));
+        int r = boite->exec();
         if (m.boutons == TBoutons::Ok) return TReponse::Ok;
         return r == QMessageBox::Yes ? TReponse::Oui : TReponse::Non;
     }
@@ -69,11 +69,70 @@ TRepondeurQt& RepondeurQt() {
 
 TRepondeur* repondeurActuel = nullptr;
 
+} // namespace
+
+QString ProgrammePagesWeb() {
+    // The desktop's own tool answers from its MIME database, whichever desktop it is. The
+    // command line is fixed: nothing from outside goes into it.
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (outil.isEmpty()) return {};
+    QProcess question;
+    question.start(
+        outil, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+    if (!question.waitForFinished(5000)) {
+        question.kill();
+        question.waitForFinished();
+        return {};
+    }
+    if (question.exitStatus() != QProcess::NormalExit || question.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(question.readAllStandardOutput()).trimmed();
+}
+
+bool NavigateurDuBureau() {
+    // Qt hands pages to xdg-open, which reports success as soon as it starts, whether or
+    // not anything can show the page: ask first.
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
+           !ProgrammePagesWeb().isEmpty();
+}
+
+bool TRepondeur::NavigateurDisponible() {
+    return NavigateurDuBureau();
+}
+
+void TRepondeur::AfficheAide(const QString& chemin) {
+    TFenetreAide::Affiche(chemin);
+}
+
+namespace {
+
 TRepondeur& Repondeur() {
     return repondeurActuel ? *repondeurActuel : RepondeurQt();
 }
 
 } // namespace
+
+QMessageBox* CreeBoiteMessage(const TMessage& m, QWidget* parent) {
+    auto* boite =
+        new QMessageBox(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton, parent);
+    if (m.boutons == TBoutons::OuiNon) {
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        boite->setDefaultButton(QMessageBox::Yes);
+    } else {
+        boite->setStandardButtons(QMessageBox::Ok);
+    }
+    // Qt wraps a long text at about half the screen's width, which cuts a line in the middle
+    // of a phrase: the box is made wide enough for the text's longest line, so that only the
+    // text's own line breaks show.
+    if (auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        etiquette->ensurePolished();
+        const QFontMetrics mesure(etiquette->font());
+        int largeur = 0;
+        for (const QString& ligne : m.texte.split('\n'))
+            largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
+        etiquette->setMinimumWidth(largeur + 2 * etiquette->margin() + 4);
+    }
+    return boite;
+}
 
 void FixeRepondeur(TRepondeur* repondeur) {
     repondeurActuel = repondeur;
@@ -108,9 +167,16 @@ bool OuvreUrl(const QUrl& url) {
 }
 
 bool OuvrePage(const QString& relatif) {
+    const QString chemin = QFileInfo(Application::Chemin(relatif)).absoluteFilePath();
+    if (!QFileInfo(chemin).isFile()) {
+        Erreur(
+            QStringLiteral("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
+        return false;
+    }
     // The page is handed to the desktop as a file URL: no shell ever sees the path.
-    return OuvreUrl(
-        QUrl::fromLocalFile(QFileInfo(Application::Chemin(relatif)).absoluteFilePath()));
+    if (Repondeur().NavigateurDisponible() && OuvreUrl(QUrl::fromLocalFile(chemin))) return true;
+    Repondeur().AfficheAide(chemin);
+    return true;
 }
 
 } // namespace Dialogues

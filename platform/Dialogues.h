@@ -4,7 +4,9 @@
 #include <QStringList>
 
 class QDialog;
+class QMessageBox;
 class QUrl;
+class QWidget;
 
 // Every message box, question, file dialog, modal window and page opening goes through
 // here. The program uses the real Qt dialogs; tests install a TRepondeur that answers at
@@ -43,7 +45,16 @@ public:
     virtual int Modal(QDialog* fenetre) = 0;
     // Hands a page or link to the user's default program.
     virtual bool OuvreUrl(const QUrl& url) = 0;
+    // Whether the desktop has a program for web pages; asked before a help page is handed
+    // to it. By default the desktop itself is asked.
+    virtual bool NavigateurDisponible();
+    // Shows a help page (its full path) in the program's own help window.
+    virtual void AfficheAide(const QString& chemin);
 };
+
+// The message box shown for a message, ready to run (the caller owns it). It is wide enough
+// for the text's longest line, so that the lines break only where the text breaks them.
+QMessageBox* CreeBoiteMessage(const TMessage& message, QWidget* parent = nullptr);
 
 // Installs another answerer (nullptr restores the real dialogs). Not owned.
 void FixeRepondeur(TRepondeur* repondeur);
@@ -60,7 +71,16 @@ bool Question(const QString& texte, const QString& titre = QStringLiteral("Quest
 QString Fichier(const TChoixFichier& choix);
 int Modal(QDialog* fenetre);
 bool OuvreUrl(const QUrl& url);
-// Opens a file under the program's folder (a help page) with the default program.
+// Opens a help page under the program's folder: with the desktop's program for web pages
+// when there is one, otherwise (or when the desktop refuses it) in the program's own help
+// window. A missing page is reported with its name; false then.
 bool OuvrePage(const QString& relatif);
+
+// The desktop file of the program that the desktop's MIME database names for HTML pages,
+// empty when it names none (or cannot be asked).
+QString ProgrammePagesWeb();
+// Whether a web page handed to the desktop would be shown: its opener is installed and a
+// program for HTML pages is known.
+bool NavigateurDuBureau();
 
 } // namespace Dialogues

@@ -29,7 +29,7 @@ int TRepondeurTest::Modal(QDialog* fenetre) {
 
 bool TRepondeurTest::OuvreUrl(const QUrl& url) {
     urls.append(url);
-    return true;
+    return urlsAcceptees;
 }
 
 QStringList TRepondeurTest::Textes() const {

@@ -29,11 +29,16 @@ public:
     QStringList fichiers;                // next file names; cancel when empty
     QList<QDialog*> modales;
     QList<QUrl> urls;
+    bool urlsAcceptees = true; // what the desktop answers to a page or link handed to it
+    bool navigateur = true;    // whether the desktop has a program for web pages
+    QStringList pagesAide;     // pages shown in the program's own help window
 
     Dialogues::TReponse Message(const Dialogues::TMessage& m) override;
     QString Fichier(const Dialogues::TChoixFichier& choix) override;
     int Modal(QDialog* fenetre) override;
     bool OuvreUrl(const QUrl& url) override;
+    bool NavigateurDisponible() override { return navigateur; }
+    void AfficheAide(const QString& chemin) override { pagesAide.append(chemin); }
 
     QStringList Textes() const;
 };

@@ -1,10 +1,12 @@
-#include <QApplication>
+#include "ui/Unit1.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object, which stops errors escaping a handler.
+    Demarrage::TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

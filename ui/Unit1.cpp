@@ -14,14 +14,16 @@
 #include "platform/Image.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <stdexcept>
 
 TSplashScreen* SplashScreen = nullptr;
 
+// A thin tool-window border that shows the caption and no title-bar button.
 TSplashScreen::TSplashScreen(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Bienvenue dans `Kel Tarvolen´"));
     setFixedSize(571, 535);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,7 +34,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     Splash = new TImage(this);
     Splash->setAcceptDrops(false);
     Splash->FixeCentre(true);
-    Splash->setGeometry(2, 2, 567, 531);
+    Splash->setGeometry(0, 0, 571, 535);
     Timer1 = new QTimer(this);
     Timer1->setInterval(3000);
     Timer1->setSingleShot(true);
@@ -53,17 +55,52 @@ void TSplashScreen::SplashClick() {
     close();
 }
 
-void TSplashScreen::paintEvent(QPaintEvent*) {
-    // A thin border around the black picture.
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.setPen(QPen(QColor(90, 90, 90), 2));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-}
-
 namespace Demarrage {
 
+namespace {
+// The run was given up after an error; the report has been shown.
+bool abandon = false;
+
+QString MessageDe(std::exception_ptr erreur) {
+    try {
+        std::rethrow_exception(erreur);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Erreur inconnue.");
+    }
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* destinataire, QEvent* e) {
+    try {
+        return QApplication::notify(destinataire, e);
+    } catch (...) {
+        Abandonne(MessageDe(std::current_exception()));
+        return false;
+    }
+}
+
+void RapporteErreur(const QString& message) {
+    // The usual report of what went wrong, then the closing message.
+    Dialogues::Message(message, QStringLiteral("Kel Tarvolen"), Dialogues::TIcone::Erreur);
+    Dialogues::Erreur(QStringLiteral(
+        "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être fermé, "
+        "et ceci pour suivre l'esprit Windows."));
+}
+
+void Abandonne(const QString& message) {
+    // What fails while the first report is up, or while the loops wind down, adds nothing.
+    if (abandon) return;
+    abandon = true;
+    RapporteErreur(message);
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
 bool CreeFenetres() {
+    abandon = false;
     // The windows are laid out for a small 8-point font.
     QFont police = QApplication::font();
     police.setPointSizeF(8);
@@ -80,13 +117,8 @@ bool CreeFenetres() {
         HighscoresWindow = new THighscoresWindow(MainWindow);
         StatWindow->setAttribute(Qt::WA_QuitOnClose, false);
         return true;
-    } catch (const std::exception& e) {
-        // The usual report of what went wrong, then the closing message.
-        Dialogues::Message(QString::fromUtf8(e.what()), QStringLiteral("Kel Tarvolen"),
-                           Dialogues::TIcone::Erreur);
-        Dialogues::Erreur(QStringLiteral(
-            "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être fermé, "
-            "et ceci pour suivre l'esprit Windows."));
+    } catch (...) {
+        RapporteErreur(MessageDe(std::current_exception()));
         DetruitFenetres();
         return false;
     }
@@ -112,9 +144,16 @@ void DetruitFenetres() {
 
 int Lance() {
     if (!CreeFenetres()) return 0;
-    MainWindow->show();
-    if (SplashScreen->isVisible()) SplashScreen->raise();
-    QApplication::exec();
+    try {
+        if (!abandon) {
+            MainWindow->show();
+            if (SplashScreen->isVisible()) SplashScreen->raise();
+            QApplication::exec();
+        }
+    } catch (...) {
+        Abandonne(MessageDe(std::current_exception()));
+    }
+    // Every way out goes through here: the game is destroyed, which closes its history.
     DetruitFenetres();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QWidget>
 
 class QTimer;
@@ -18,20 +19,33 @@ public:
 
 public slots:
     void SplashClick();
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 };
 
 extern TSplashScreen* SplashScreen;
 
 namespace Demarrage {
 
+// The application object. An error that escapes an event handler stops here instead of
+// tearing the program down: it is reported and the run ends as after any other failure.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* destinataire, QEvent* e) override;
+};
+
+// The report of an error that ends the program: the error's own message, then the closing
+// message.
+void RapporteErreur(const QString& message);
+// Ends the run after an error: reports it (once, however many follow) and leaves every
+// event loop, so that the run goes on to its clean-up.
+void Abandonne(const QString& message);
+
 // Creates every window in order, the main window first. On failure reports the error and
 // the closing message, destroys what was created and answers false.
 bool CreeFenetres();
 void DetruitFenetres();
-// The whole run: windows, message loop, clean-up. Always answers 0.
+// The whole run: windows, message loop, clean-up. Always answers 0, whatever went wrong.
 int Lance();
 
 } // namespace Demarrage

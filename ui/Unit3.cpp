@@ -17,13 +17,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 TMainWindow* MainWindow = nullptr;
 
@@ -288,17 +291,32 @@ void TMainWindow::CreeDialoguesFichiers() {
 }
 
 void TMainWindow::VerifieImages() const {
-    // Without its pictures the game would show an empty board: say so at once.
+    // Without its pictures the game would show an empty board or an invisible hand-over
+    // screen: say so at once. A picture must be there and read as a picture; a damaged one
+    // is as good as missing.
+    const QString dossier = RepertoireProgramme + "res";
+    // A folder that is there but that the program may not read or search holds pictures
+    // that are not missing: name the folder. The check uses the rights the program runs
+    // with.
+    if (QFileInfo(dossier).isDir() &&
+        faccessat(AT_FDCWD, QFile::encodeName(dossier).constData(), R_OK | X_OK, AT_EACCESS) != 0)
+        throw std::runtime_error(
+            QStringLiteral("Dossier illisible : %1\nLe programme doit pouvoir lire le dossier "
+                           "« res » qui se trouve à côté de lui.")
+                .arg(QDir::toNativeSeparators(dossier))
+                .toStdString());
     QStringList fichiers = {"res/map.bmp", "res/map_reserve.bmp", "res/change_rouge.bmp",
                             "res/change_bleu.bmp"};
     for (int code = 0; code < Codes::NbCodes; ++code) fichiers << Codes::Image(code);
-    for (const QString& f : fichiers)
-        if (!QFileInfo(RepertoireProgramme + f).isFile())
+    for (const QString& f : fichiers) {
+        QImageReader lecteur(RepertoireProgramme + f);
+        if (lecteur.read().isNull())
             throw std::runtime_error(
-                QStringLiteral("Image introuvable : %1\nLe dossier « res » doit se trouver à "
-                               "côté du programme.")
+                QStringLiteral("Image introuvable ou illisible : %1\nLe dossier « res » doit se "
+                               "trouver à côté du programme, avec toutes ses images.")
                     .arg(QDir::toNativeSeparators(RepertoireProgramme + f))
                     .toStdString());
+    }
 }
 
 void TMainWindow::ChargeCurseurs() {

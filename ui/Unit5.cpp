@@ -68,7 +68,7 @@ TStatWindow::TStatWindow(QWidget* parent)
     Etiquette(p1, QStringLiteral("Nombre de victoires bleues :"), 8, 40);
     auto compteur = [p1](int haut) {
         auto* l = new QLabel(QStringLiteral("0"), p1);
-        l->setGeometry(152, haut, 57, 15);
+        l->setGeometry(152, haut, 57, 13);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };

@@ -1,0 +1,88 @@
+#include "FenetreAide.h"
+
+#include "Dialogues.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<TFenetreAide> actuelle;
+}
+
+TFenetreAide::TFenetreAide(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Aide de Kel Tarvolen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setSizeGripEnabled(true);
+    resize(780, 560);
+    Navigateur = new QTextBrowser(this);
+    // Every link goes through Suit, so that a missing page is reported.
+    Navigateur->setOpenLinks(false);
+    BPrecedent = new QPushButton(QStringLiteral("Précédent"), this);
+    BPrecedent->setToolTip(QStringLiteral("Revenir à la page précédente"));
+    BPrecedent->setEnabled(false);
+    BPrecedent->setAutoDefault(false);
+    BFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    BFermer->setToolTip(QStringLiteral("Ferme cette fenêtre"));
+    BFermer->setDefault(true);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BPrecedent);
+    boutons->addStretch();
+    boutons->addWidget(BFermer);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(Navigateur);
+    colonne->addLayout(boutons);
+    connect(Navigateur, &QTextBrowser::anchorClicked, this, &TFenetreAide::Suit);
+    connect(Navigateur, &QTextBrowser::backwardAvailable, BPrecedent, &QPushButton::setEnabled);
+    connect(Navigateur, &QTextBrowser::sourceChanged, this, &TFenetreAide::ChangeTitre);
+    connect(BPrecedent, &QPushButton::clicked, Navigateur, &QTextBrowser::backward);
+    connect(BFermer, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TFenetreAide* TFenetreAide::Affiche(const QString& chemin) {
+    // A window opened from a modal one must belong to it, or the modal window would keep
+    // it out of reach.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent) parent = QApplication::activeWindow();
+    if (actuelle && parent == actuelle) parent = actuelle->parentWidget();
+    if (actuelle && actuelle->parentWidget() != parent) {
+        actuelle->close();
+        actuelle = nullptr;
+    }
+    if (!actuelle) actuelle = new TFenetreAide(parent);
+    actuelle->Navigateur->setSource(QUrl::fromLocalFile(chemin));
+    actuelle->show();
+    actuelle->raise();
+    actuelle->activateWindow();
+    return actuelle;
+}
+
+TFenetreAide* TFenetreAide::Actuelle() {
+    return actuelle;
+}
+
+void TFenetreAide::Suit(const QUrl& lien) {
+    const QUrl cible = Navigateur->source().resolved(lien);
+    if (!cible.isLocalFile()) {
+        Dialogues::OuvreUrl(cible);
+        return;
+    }
+    const QString chemin = cible.toLocalFile();
+    if (!QFileInfo(chemin).isFile()) {
+        Dialogues::Erreur(
+            QStringLiteral("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    Navigateur->setSource(cible);
+}
+
+void TFenetreAide::ChangeTitre() {
+    const QString titre = Navigateur->documentTitle();
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Kel Tarvolen") : titre);
+}

@@ -1,0 +1,50 @@
+#include "Outils.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <memory>
+
+using namespace Dialogues;
+
+// The longest messages of the game show their lines whole, broken only where the text
+// breaks them: the move check's longest refusal and the placement question.
+TEST(BoiteMessage, LongMessagesKeepTheirLinesWhole) {
+    const TMessage cas[] = {
+        {QStringLiteral("Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi "
+                        "(passer au-dessus d'une case située à côté d'un pion ennemi)"),
+         QStringLiteral("Message"), TIcone::Information, TBoutons::Ok},
+        {QStringLiteral("Toutes les pièces n'ont pas été placées\nVoulez-vous placer "
+                        "automatiquement les pièces restantes ?"),
+         QStringLiteral("Question"), TIcone::Question, TBoutons::OuiNon},
+    };
+    for (const TMessage& m : cas) {
+        SCOPED_TRACE(m.texte.toStdString());
+        std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m));
+        boite->show();
+        QApplication::processEvents();
+        auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(etiquette);
+        EXPECT_EQ(etiquette->text(), m.texte);
+        const QFontMetrics mesure(etiquette->font());
+        int plusLongue = 0;
+        for (const QString& ligne : m.texte.split('\n'))
+            plusLongue = std::max(plusLongue, mesure.horizontalAdvance(ligne));
+        const QRect place = etiquette->contentsRect();
+        EXPECT_GE(place.width(), plusLongue);
+        // Laid out in the label's width, the text takes as many lines as it has.
+        const int hauteurLibre =
+            mesure.boundingRect(QRect(0, 0, 100000, 1000), Qt::TextWordWrap, m.texte).height();
+        EXPECT_EQ(mesure.boundingRect(QRect(0, 0, place.width(), 1000), Qt::TextWordWrap, m.texte)
+                      .height(),
+                  hauteurLibre);
+        EXPECT_GE(place.height(), hauteurLibre);
+        EXPECT_LE(boite->width(), boite->screen()->availableGeometry().width());
+        EXPECT_EQ(boite->windowTitle(), m.titre);
+        EXPECT_EQ(boite->buttons().size(), m.boutons == TBoutons::OuiNon ? 2 : 1);
+        boite->hide();
+    }
+}
