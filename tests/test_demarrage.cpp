@@ -120,7 +120,7 @@ TEST_F(Lancement, SplashHasAThinToolBorderWithItsCaptionAndItsPictureFillsIt) {
 TEST_F(Lancement, ErrorInTheMessageLoopIsReportedAndTheRunEndsWithZero) {
     QFile ini(dossier.filePath("kel_tarvolen.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Interface]\r\nShowLogo=0\r\n");
+    ini.write("[Interface]\r\nShowLogo=0\r\n[Jeu]\r\nReplayStyle=0\r\n");
     ini.close();
     // A new game is under way when the error strikes.
     QTimer::singleShot(0, [] { MainWindow->M_NouveauClick(); });
