@@ -111,6 +111,8 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     if (resultat.verification != Verif::Permis) return resultat;
     const TIssue issue = Plateau->Joue(cD, lD, cA, lA);
     resultat.issue = issue;
+    // The move's two cells are marked for the side that plays next.
+    Plateau->RetientCoup(cD, lD, cA, lA);
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
@@ -125,6 +127,7 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     if (issue.drapeauPris) {
         Plateau->FixePhase(phAttente);
         Fenetre->ActiveSauvegarde(false);
+        if (Compose) Plateau->MontreMarques();
         Fenetre->AfficheVainqueur(issue.attaquant, issue.defenseur);
         return resultat;
     }
@@ -138,6 +141,8 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
         if (!plateau) return resultat;
     }
     FinDeTour();
+    // Without hand-over screens the mark shows at once.
+    if (Compose) Plateau->MontreMarques();
     return resultat;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 
+#include <QPainter>
 #include <utility>
 
 using namespace Geometrie;
@@ -59,6 +60,14 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
         FixeModeGlisser(dmManual);
         FixeCurseur(0);
     }
+}
+
+void TPion::Revele() {
+    if (Couleur == Codes::CouleurAucune) return;
+    ChargeImage(Codes::Image(Code));
+    FixeIndice(Codes::Nom(Code));
+    FixeModeGlisser(dmManual);
+    FixeCurseur(0);
 }
 
 void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
@@ -152,6 +161,8 @@ void TChangeJoueur::Click() {
         if (partie) partie->CommenceSiPret();
     }
     if (partie) partie->AfficheTexteHistorique();
+    // The other side's last move, as this side now sees the board.
+    if (!Plateau->LitAvecReserve()) Plateau->MontreMarques();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -161,10 +172,33 @@ void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
     Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
 }
 
+TMarque::TMarque(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(Case, Case);
+}
+
+void TMarque::paintEvent(QPaintEvent*) {
+    // A golden frame with a dark edge on either side reads on grass, lake and pieces alike.
+    QPainter p(this);
+    p.setPen(QPen(QColor(40, 30, 0), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(rect().adjusted(4, 4, -5, -5));
+    p.setPen(QPen(QColor(255, 205, 40), 3));
+    p.drawRect(rect().adjusted(2, 2, -2, -2));
+}
+
 void TPlateau::CreeControle() {
     FixeLimites(PlateauGauche, PlateauHaut, PlateauLargeur, PlateauHauteur);
     ChargeImage(QStringLiteral("res/map.bmp"));
     Fenetre_->InsereControle(this);
+    for (auto*& m : Marque) {
+        m = new TMarque;
+        Fenetre_->InsereControle(m);
+        m->hide();
+        // Right above the board, below every piece placed afterwards.
+        m->stackUnder(this);
+        stackUnder(m);
+    }
     for (auto& colonne : Cases)
         for (auto& c : colonne) c = nullptr;
     for (auto& e : Elimines) e = nullptr;
@@ -230,7 +264,39 @@ TPlateau::~TPlateau() {
     EcranRouge = nullptr;
     delete EcranBleu;
     EcranBleu = nullptr;
+    for (auto*& m : Marque) {
+        Fenetre_->RetireControle(m);
+        delete m;
+        m = nullptr;
+    }
     Fenetre_->RetireControle(this);
+}
+
+void TPlateau::RetientCoup(int cD, int lD, int cA, int lA) {
+    EffaceMarques();
+    Marques = {cD, lD, cA, lA};
+}
+
+void TPlateau::MontreMarques() {
+    if (Marques[0] < 0) return;
+    for (int i = 0; i < 2; ++i) {
+        Marque[i]->move(Gauche(Marques[2 * i]), Haut(Marques[2 * i + 1]));
+        Marque[i]->show();
+    }
+}
+
+void TPlateau::EffaceMarques() {
+    for (auto* m : Marque) m->hide();
+}
+
+bool TPlateau::MarquesVisibles() const {
+    return !Marque[0]->isHidden() && !Marque[1]->isHidden();
+}
+
+void TPlateau::RevelePions() {
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (Cases[c][r]) Cases[c][r]->Revele();
 }
 
 bool TPlateau::EcritSauvegarde(const QString& fichier, unsigned char joueur,
@@ -481,8 +547,11 @@ void TPlateau::PasseLaMain(unsigned char joueur) {
 
 void TPlateau::PrepareVue(unsigned char joueur) {
     if (!Compose) {
-        // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes.
+        // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the
+        // last move's cells turn with the board.
         Regles::Retourne(Position);
+        if (Marques[0] >= 0)
+            for (int& v : Marques) v = 9 - v;
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < NbColonnesPlateau; ++c) {
                 std::swap(Cases[c][r], Cases[9 - c][9 - r]);

@@ -28,6 +28,8 @@ public:
 
     // Shows the piece as the side joueur (1 red, 0 blue) is to see it.
     void AppliqueVue(unsigned char joueur, bool compose);
+    // Shows the piece face up, and it can no longer be dragged (a finished game).
+    void Revele();
 
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
     void DoEndDrag(TImage* cible, int x, int y) override;
@@ -53,6 +55,16 @@ private:
     TPlateau* Plateau;
     unsigned char Joueur;
     bool Compose;
+};
+
+// The frame that marks a cell of the last move: above the board picture, below the pieces,
+// transparent to the mouse.
+class TMarque : public QWidget {
+public:
+    explicit TMarque(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
@@ -134,6 +146,18 @@ public:
     void PlacementAutomatique();
     void VideReserve();
 
+    // The last move's two cells: remembered as the board holds them when it is played,
+    // turned with the board, shown by MontreMarques until the next drop clears them.
+    void RetientCoup(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee);
+    void MontreMarques();
+    void EffaceMarques();
+    bool MarquesVisibles() const;
+    // The cells marked (column, row of the origin then of the destination); −1 when none.
+    std::array<int, 4> LitMarques() const { return Marques; }
+
+    // A finished game: every piece of both sides face up, nothing draggable.
+    void RevelePions();
+
     // Hand-over and concealment.
     void PasseLaMain(unsigned char joueur);
     void PrepareVue(unsigned char joueur);
@@ -170,4 +194,6 @@ private:
     TChangeJoueur* EcranRouge = nullptr;
     TChangeJoueur* EcranBleu = nullptr;
     bool Charge = true;
+    std::array<int, 4> Marques{-1, -1, -1, -1};
+    TMarque* Marque[2] = {nullptr, nullptr};
 };

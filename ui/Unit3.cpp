@@ -164,6 +164,10 @@ void TMainWindow::CreeMenus() {
     jeu->addSeparator();
     jeu->addActions({M_Charger, M_Sauver});
     jeu->addSeparator();
+    M_Reveler = action("&Révéler toutes les pièces", -1, {}, &TMainWindow::M_RevelerClick);
+    M_Reveler->setEnabled(false);
+    jeu->addAction(M_Reveler);
+    jeu->addSeparator();
     jeu->addActions({M_Stats, M_Scores, M_Options});
     jeu->addSeparator();
     jeu->addAction(M_Quitter);
@@ -368,6 +372,7 @@ QString TMainWindow::LitTexteEtat() const {
 // Operations
 
 void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>& fabrique) {
+    M_Reveler->setEnabled(false);
     Partie.reset();
     if (fabrique) Partie = fabrique();
 }
@@ -386,6 +391,13 @@ void TMainWindow::AfficheCombat(int attaquant, int defenseur, int vainqueur) {
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     Dialogues::Modal(VainqueurWindow);
+    // The game is over: the players may now look at the whole board.
+    M_Reveler->setEnabled(Partie != nullptr);
+}
+
+void TMainWindow::M_RevelerClick() {
+    if (Partie && Partie->Plateau && Partie->LitPhase() == phAttente && M_Reveler->isEnabled())
+        Partie->Plateau->RevelePions();
 }
 
 void TMainWindow::NouveauJeu() {

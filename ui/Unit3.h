@@ -77,6 +77,8 @@ public:
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
         *M_Options, *M_Quitter, *M_Replay, *M_Auto, *M_Manuel, *M_MovNext, *M_Aide, *M_About;
+    // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
+    QAction* M_Reveler;
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -100,6 +102,7 @@ public slots:
     void M_ScoresClick();
     void M_OptionsClick();
     void M_QuitterClick();
+    void M_RevelerClick();
     void M_ReplayClick();
     void B_AutoClick();
     void B_ManuelClick();
