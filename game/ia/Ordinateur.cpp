@@ -1,0 +1,361 @@
+#include "Ordinateur.h"
+
+#include "Alea.h"
+
+#include <algorithm>
+#include <bitset>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+using namespace Grille;
+
+namespace {
+
+// The worth of winning: far above any material, yet not so far that a small chance of
+// finding the flag outweighs everything else in the average over drawn positions.
+constexpr int Victoire = 4000;
+
+// What each kind is worth on the board (the spy's worth depends on the enemy's marshal).
+constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 25, 0};
+// What a piece gains by keeping its rank hidden.
+constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
+// How strongly a piece is drawn towards the enemy's flag (the miner, which opens the bombs,
+// most of all).
+constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
+constexpr int PorteeAttirance = 14;
+
+struct TNoeud {
+    TPosition p;
+    std::bitset<NbCasesPlateau> reveles; // the pieces whose rank both sides know
+};
+
+inline int Indice(int c, int l) {
+    return c * 10 + l;
+}
+
+// A move on a search position, keeping what is revealed attached to its piece.
+TIssue JoueNoeud(TNoeud& n, const TCoup& m) {
+    const int kD = Indice(m.colonneDepart, m.ligneDepart);
+    const int kA = Indice(m.colonneArrivee, m.ligneArrivee);
+    const TIssue issue =
+        Regles::Joue(n.p, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
+    if (!issue.attaque) {
+        n.reveles[kA] = n.reveles[kD];
+    } else if (issue.combat == Combat::Perd) {
+        n.reveles[kA] = true;
+    } else if (issue.combat == Combat::Egalite) {
+        n.reveles[kA] = false;
+    } else {
+        n.reveles[kA] = true;
+    }
+    n.reveles[kD] = false;
+    return issue;
+}
+
+// One decision's fixed data: who is who, the worth of each kind, the budget.
+struct TContexte {
+    int moi = 0;
+    int lui = 0;
+    int valeur[3][13] = {}; // by colour
+    int drapeauPropre = -1; // cell index of our flag, −1 when unknown
+    int drapeauEnnemi = -1; // cell index of the enemy's flag in the drawn position
+    long noeuds = 0;
+    long limiteNoeuds = 0;
+    const std::atomic<bool>* arret = nullptr;
+    bool abandon = false;
+
+    bool Arrete() {
+        if (abandon) return true;
+        if ((noeuds & 1023) == 0 && arret && arret->load(std::memory_order_relaxed)) abandon = true;
+        return abandon;
+    }
+};
+
+inline int Distance(int k1, int k2) {
+    return std::abs(k1 / 10 - k2 / 10) + std::abs(k1 % 10 - k2 % 10);
+}
+
+// The best that the side to move gains by one attack from where its pieces stand (scouts'
+// long attacks left out), or 0: the side to move is not forced to attack.
+int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
+    static constexpr int dc[4] = {0, 0, -1, 1};
+    static constexpr int dl[4] = {-1, 1, 0, 0};
+    int meilleur = 0;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            const int a = n.p.Case(c, l);
+            if (a <= Codes::Lac || Codes::Couleur(a) != trait || Codes::EstImmobile(a)) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int cc = c + dc[d];
+                const int ll = l + dl[d];
+                if (!DansPlateau(cc, ll)) continue;
+                const int v = n.p.Case(cc, ll);
+                if (v <= Codes::Lac || Codes::Couleur(v) == trait) continue;
+                const int ca = Codes::Couleur(a);
+                const int cv = Codes::Couleur(v);
+                const int va = x.valeur[ca][Codes::Type(a)];
+                const int vv = x.valeur[cv][Codes::Type(v)];
+                int gain = 0;
+                switch (Regles::ResoudCombat(a, v)) {
+                case Combat::Gagne:
+                    gain = vv;
+                    break;
+                case Combat::Perd:
+                    gain = -va;
+                    break;
+                case Combat::Egalite:
+                    gain = vv - va;
+                    break;
+                default:
+                    gain = Victoire / 2;
+                    break;
+                }
+                meilleur = std::max(meilleur, gain);
+            }
+        }
+    return meilleur;
+}
+
+// The evaluation from our side: material, ranks kept hidden, our pieces' approach to the
+// enemy's flag, enemy pieces near ours, and what the side to move can take at once.
+int Evalue(const TNoeud& n, int trait, const TContexte& x) {
+    int score = 0;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            const int code = n.p.Case(c, l);
+            if (code <= Codes::Lac) continue;
+            const int type = Codes::Type(code);
+            const int k = Indice(c, l);
+            const bool cache = !n.reveles[k];
+            if (Codes::Couleur(code) == x.moi) {
+                score += x.valeur[x.moi][type];
+                if (cache) score += Cache[type];
+                if (x.drapeauEnnemi >= 0 && Attirance[type])
+                    score += Attirance[type] *
+                             std::max(0, PorteeAttirance - Distance(k, x.drapeauEnnemi));
+            } else {
+                score -= x.valeur[x.lui][type];
+                if (cache) score -= Cache[type] / 2;
+                if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
+                    const int d = Distance(k, x.drapeauPropre);
+                    if (d <= 4) score -= 12 * (5 - d);
+                }
+            }
+        }
+    const int prise = MeilleureCapture(n, trait, x) * 3 / 4;
+    return trait == x.moi ? score + prise : score - prise;
+}
+
+// Minimax below a root move: the side to move's best after `profondeur` more plies.
+int Cherche(const TNoeud& n, int trait, int profondeur, int ply, TContexte& x) {
+    ++x.noeuds;
+    if (profondeur == 0) return Evalue(n, trait, x);
+    TCoup coups[Regles::MaxCoups];
+    const int nb = Regles::GenereCoups(n.p, trait, coups);
+    if (nb == 0) return trait == x.moi ? -Victoire + ply : Victoire - ply; // cannot move: lost
+    const bool maxi = trait == x.moi;
+    const int autre = maxi ? x.lui : x.moi;
+    int meilleur = maxi ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    for (int i = 0; i < nb; ++i) {
+        if (x.Arrete()) return 0;
+        TNoeud fils = n;
+        const TIssue issue = JoueNoeud(fils, coups[i]);
+        int s;
+        if (issue.drapeauPris)
+            s = maxi ? Victoire - ply : -Victoire + ply;
+        else
+            s = Cherche(fils, autre, profondeur - 1, ply + 1, x);
+        meilleur = maxi ? std::max(meilleur, s) : std::min(meilleur, s);
+    }
+    return meilleur;
+}
+
+// An enemy piece whose kind is not known.
+struct TInconnue {
+    int indice;
+    int rang;   // its row counted from the enemy's back row
+    bool bouge; // neither bomb nor flag
+};
+
+// Draws the unknown enemy kinds: the flag and the bombs among pieces that never moved, the
+// flag most likely on the back rows, bombs most likely around it; the rest shuffled.
+class TTirage {
+public:
+    TTirage(const TVue& vue, TNoeud& base, int& drapeauEnnemiConnu) {
+        const int lui = vue.CouleurEnnemie();
+        decalage_ = lui == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+        for (int t = 1; t <= Codes::NbTypes; ++t)
+            reste_[t] = Codes::NbParType[t] - vue.Pris(lui)[t];
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l) {
+                if (!vue.EstEnnemie(c, l)) continue;
+                const TConnu& k = vue.Connu(c, l);
+                const int indice = Indice(c, l);
+                if (Codes::EstPiece(k.code)) {
+                    --reste_[Codes::Type(k.code)];
+                    if (Codes::EstDrapeau(k.code)) drapeauEnnemiConnu = indice;
+                } else if (k.eclaireur) {
+                    --reste_[Codes::Eclaireur];
+                    base.p.FixeCase(c, l, Codes::Eclaireur + decalage_);
+                } else {
+                    const int rang = lui == Codes::CouleurBleue ? l : 9 - l;
+                    inconnues_.push_back({indice, rang, k.bouge});
+                }
+            }
+        for (int t = 1; t <= Codes::NbTypes; ++t) reste_[t] = std::max(0, reste_[t]);
+    }
+
+    // Fills the unknown cells of `n` and returns the cell of the enemy's flag (−1 if none).
+    int Tire(TNoeud& n, TAlea& alea) const {
+        int reste[13];
+        std::copy(std::begin(reste_), std::end(reste_), reste);
+        std::vector<int> types(inconnues_.size(), 0);
+        std::vector<double> poids(inconnues_.size(), 0.0);
+        int drapeau = -1;
+
+        auto choisit = [&](auto&& poidsDe) -> int {
+            double total = 0;
+            for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+                poids[i] = (types[i] == 0 && !inconnues_[i].bouge) ? poidsDe(inconnues_[i]) : 0;
+                total += poids[i];
+            }
+            if (total <= 0) return -1;
+            double r = alea.Reel() * total;
+            int dernier = -1;
+            for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+                if (poids[i] <= 0) continue;
+                dernier = int(i);
+                r -= poids[i];
+                if (r < 0) break;
+            }
+            return dernier;
+        };
+        if (reste[Codes::Drapeau] > 0) {
+            const int i = choisit([](const TInconnue& u) {
+                static constexpr double parRang[4] = {4.0, 2.0, 1.2, 1.0};
+                return u.rang >= 0 && u.rang < 4 ? parRang[u.rang] : 0.5;
+            });
+            if (i >= 0) {
+                types[i] = Codes::Drapeau;
+                drapeau = inconnues_[i].indice;
+                --reste[Codes::Drapeau];
+            }
+        }
+        while (reste[Codes::Bombe] > 0) {
+            const int i = choisit([&](const TInconnue& u) {
+                if (drapeau >= 0 && Distance(u.indice, drapeau) == 1) return 6.0;
+                return u.rang <= 1 ? 1.5 : 1.0;
+            });
+            if (i < 0) break;
+            types[i] = Codes::Bombe;
+            --reste[Codes::Bombe];
+        }
+        // The movable kinds left, shuffled over the remaining pieces.
+        std::vector<int> sac;
+        for (int t = 1; t <= Codes::Espion; ++t)
+            for (int j = 0; j < reste[t]; ++j) sac.push_back(t);
+        for (std::size_t i = sac.size(); i > 1; --i)
+            std::swap(sac[i - 1], sac[std::size_t(alea.Entier(int(i)))]);
+        std::size_t prochain = 0;
+        for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+            if (types[i] == 0) types[i] = prochain < sac.size() ? sac[prochain++] : Codes::Sergent;
+            const int k = inconnues_[i].indice;
+            n.p.FixeCase(k / 10, k % 10, types[i] + decalage_);
+        }
+        return drapeau;
+    }
+
+private:
+    int decalage_ = 0;
+    int reste_[13] = {};
+    std::vector<TInconnue> inconnues_;
+};
+
+} // namespace
+
+std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
+                                          const std::atomic<bool>* arret,
+                                          TBilanDecision* bilan) const {
+    using Horloge = std::chrono::steady_clock;
+    const auto debut = Horloge::now();
+    TContexte x;
+    x.moi = vue.Couleur();
+    x.lui = vue.CouleurEnnemie();
+    x.arret = arret;
+    x.limiteNoeuds = reglages_.noeudsMax;
+
+    // Candidate moves: every legal move but those that would shuttle one piece too long.
+    TCoup tous[Regles::MaxCoups];
+    const int nbTous = vue.Coups(tous);
+    if (nbTous == 0) return std::nullopt;
+    std::vector<TCoup> coups;
+    for (int i = 0; i < nbTous; ++i)
+        if (vue.Navette(tous[i]) <= NavetteMax) coups.push_back(tous[i]);
+    if (coups.empty()) coups.assign(tous, tous + nbTous);
+    if (bilan) *bilan = TBilanDecision{0, 0, int(coups.size())};
+    if (coups.size() == 1) return coups[0];
+
+    // Worth of each kind for each side; a spy is worth much while the enemy's marshal lives.
+    for (int couleur : {x.moi, x.lui}) {
+        const int autre = couleur == x.moi ? x.lui : x.moi;
+        for (int t = 1; t <= Codes::NbTypes; ++t) x.valeur[couleur][t] = ValeurBase[t];
+        x.valeur[couleur][Codes::Espion] = vue.Pris(autre)[Codes::Marechal] ? 15 : 150;
+    }
+
+    // The position as we know it; the unknown enemy pieces are filled in by each draw.
+    TNoeud base;
+    base.p = vue.Position();
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            base.reveles[Indice(c, l)] = vue.Connu(c, l).revele;
+            const int code = vue.Case(c, l);
+            if (Codes::EstDrapeau(code) && Codes::Couleur(code) == x.moi)
+                x.drapeauPropre = Indice(c, l);
+        }
+    int drapeauConnu = -1;
+    const TTirage tirage(vue, base, drapeauConnu);
+
+    TAlea alea(graine);
+    std::vector<long> sommes(coups.size(), 0);
+    int nbEchantillons = 0;
+    for (int e = 0; e < reglages_.echantillons; ++e) {
+        TNoeud n = base;
+        const int drapeauTire = tirage.Tire(n, alea);
+        x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : drapeauTire;
+        std::vector<int> scores(coups.size(), 0);
+        for (std::size_t i = 0; i < coups.size() && !x.Arrete(); ++i) {
+            TNoeud fils = n;
+            const TIssue issue = JoueNoeud(fils, coups[i]);
+            ++x.noeuds;
+            scores[i] = issue.drapeauPris ? Victoire : Cherche(fils, x.lui, 1, 1, x);
+        }
+        if (x.Arrete()) return std::nullopt;
+        for (std::size_t i = 0; i < coups.size(); ++i) sommes[i] += scores[i];
+        ++nbEchantillons;
+        if (x.noeuds >= x.limiteNoeuds) break;
+        if (reglages_.millisecondesMax > 0 &&
+            Horloge::now() - debut > std::chrono::milliseconds(reglages_.millisecondesMax))
+            break;
+    }
+
+    // The best average, a shuttle discouraged before it is forbidden, ties broken by the seed.
+    std::size_t choix = 0;
+    double meilleur = -1e18;
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        double s = double(sommes[i]) / nbEchantillons;
+        const int navette = vue.Navette(coups[i]);
+        if (navette >= 2) s -= 6.0 * (navette - 1);
+        s += alea.Reel() * 2.0;
+        if (s > meilleur) {
+            meilleur = s;
+            choix = i;
+        }
+    }
+    if (bilan) {
+        bilan->echantillons = nbEchantillons;
+        bilan->noeuds = x.noeuds;
+    }
+    return coups[choix];
+}
