@@ -3,6 +3,7 @@
 #include "Alea.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <cstdlib>
@@ -61,6 +62,9 @@ struct TContexte {
     int valeur[3][13] = {}; // by colour
     int drapeauPropre = -1; // cell index of our flag, −1 when unknown
     int drapeauEnnemi = -1; // cell index of the enemy's flag in the drawn position
+    // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
+    // bombs we know of, [1] through them (for miners).
+    std::array<std::int8_t, NbCasesPlateau> chemin[2] = {};
     long noeuds = 0;
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
@@ -75,6 +79,15 @@ struct TContexte {
 
 inline int Distance(int k1, int k2) {
     return std::abs(k1 / 10 - k2 / 10) + std::abs(k1 % 10 - k2 % 10);
+}
+
+// What an enemy piece at distance d from our flag threatens: beside it, the flag itself; a
+// miner, the bombs around it.
+int Menace(int type, int d) {
+    if (d == 1) return 900;
+    int m = d <= 4 ? 12 * (5 - d) : 0;
+    if (type == Codes::Demineur && d <= 3) m += 140 * (4 - d);
+    return m;
 }
 
 // The best that the side to move gains by one attack from where its pieces stand (scouts'
@@ -98,20 +111,20 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 const int va = x.valeur[ca][Codes::Type(a)];
                 const int vv = x.valeur[cv][Codes::Type(v)];
                 int gain = 0;
-                switch (Regles::ResoudCombat(a, v)) {
-                case Combat::Gagne:
-                    gain = vv;
-                    break;
-                case Combat::Perd:
+                // Taking an enemy piece that threatens our flag also lifts the threat.
+                const int menace =
+                    (trait == x.moi && x.drapeauPropre >= 0)
+                        ? Menace(Codes::Type(v), Distance(Indice(cc, ll), x.drapeauPropre))
+                        : 0;
+                const int combat = Regles::ResoudCombat(a, v);
+                if (combat == Combat::Gagne)
+                    gain = vv + menace;
+                else if (combat == Combat::Perd)
                     gain = -va;
-                    break;
-                case Combat::Egalite:
-                    gain = vv - va;
-                    break;
-                default:
+                else if (combat == Combat::Egalite)
+                    gain = vv - va + menace;
+                else
                     gain = Victoire / 2;
-                    break;
-                }
                 meilleur = std::max(meilleur, gain);
             }
         }
@@ -121,6 +134,11 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
 // The evaluation from our side: material, ranks kept hidden, our pieces' approach to the
 // enemy's flag, enemy pieces near ours, and what the side to move can take at once.
 int Evalue(const TNoeud& n, int trait, const TContexte& x) {
+    struct TMenace {
+        int indice, code, menace;
+    };
+    TMenace menaces[8];
+    int nbMenaces = 0;
     int score = 0;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
@@ -133,17 +151,31 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
                 score += x.valeur[x.moi][type];
                 if (cache) score += Cache[type];
                 if (x.drapeauEnnemi >= 0 && Attirance[type])
-                    score += Attirance[type] *
-                             std::max(0, PorteeAttirance - Distance(k, x.drapeauEnnemi));
+                    score +=
+                        Attirance[type] *
+                        std::max(0, PorteeAttirance - int(x.chemin[type == Codes::Demineur][k]));
             } else {
                 score -= x.valeur[x.lui][type];
                 if (cache) score -= Cache[type] / 2;
                 if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
-                    const int d = Distance(k, x.drapeauPropre);
-                    if (d <= 4) score -= 12 * (5 - d);
+                    const int menace = Menace(type, Distance(k, x.drapeauPropre));
+                    if (menace > 0 && nbMenaces < 8) menaces[nbMenaces++] = {k, code, menace};
                 }
             }
         }
+    // A threat weighs less when one of our pieces that beats the intruder stands near it.
+    for (int i = 0; i < nbMenaces; ++i) {
+        int proche = 99;
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l) {
+                const int code = n.p.Case(c, l);
+                if (code <= Codes::Lac || Codes::Couleur(code) != x.moi || Codes::EstImmobile(code))
+                    continue;
+                if (Regles::ResoudCombat(code, menaces[i].code) != Combat::Gagne) continue;
+                proche = std::min(proche, Distance(Indice(c, l), menaces[i].indice));
+            }
+        score -= menaces[i].menace * std::min(4, proche) / 4;
+    }
     const int prise = MeilleureCapture(n, trait, x) * 3 / 4;
     return trait == x.moi ? score + prise : score - prise;
 }
@@ -170,6 +202,35 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, TContexte& x) {
         meilleur = maxi ? std::max(meilleur, s) : std::min(meilleur, s);
     }
     return meilleur;
+}
+
+// Steps from every board cell to `but`, around the lakes and, unless `parBombes`, around the
+// bombs of the enemy that we know of; 99 for a cell that cannot reach it.
+void Chemins(const TPosition& p, int lui, int but, bool parBombes,
+             std::array<std::int8_t, NbCasesPlateau>& d) {
+    d.fill(99);
+    int file[NbCasesPlateau];
+    int debut = 0, fin = 0;
+    d[but] = 0;
+    file[fin++] = but;
+    static constexpr int dc[4] = {0, 0, -1, 1};
+    static constexpr int dl[4] = {-1, 1, 0, 0};
+    while (debut < fin) {
+        const int k = file[debut++];
+        for (int i = 0; i < 4; ++i) {
+            const int c = k / 10 + dc[i];
+            const int l = k % 10 + dl[i];
+            if (!DansPlateau(c, l)) continue;
+            const int v = Indice(c, l);
+            if (d[v] != 99) continue;
+            const int code = p.Case(c, l);
+            if (code == Codes::Lac) continue;
+            if (!parBombes && Codes::Couleur(code) == lui && Codes::Type(code) == Codes::Bombe)
+                continue;
+            d[v] = std::int8_t(d[k] + 1);
+            file[fin++] = v;
+        }
+    }
 }
 
 // An enemy piece whose kind is not known.
@@ -324,6 +385,9 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
         TNoeud n = base;
         const int drapeauTire = tirage.Tire(n, alea);
         x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : drapeauTire;
+        if (x.drapeauEnnemi >= 0)
+            for (int miner = 0; miner < 2; ++miner)
+                Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
         std::vector<int> scores(coups.size(), 0);
         for (std::size_t i = 0; i < coups.size() && !x.Arrete(); ++i) {
             TNoeud fils = n;

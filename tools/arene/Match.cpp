@@ -5,7 +5,7 @@
 #include <chrono>
 
 TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint64_t graine,
-                           int coupsMax) {
+                           int coupsMax, const TSuiviPartie& suivi) {
     using namespace Codes;
     TResultatPartie r;
     TAlea alea(graine);
@@ -57,6 +57,7 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
         vues[CouleurRouge].Applique(e);
         vues[CouleurBleue].Applique(e);
         ++r.nbCoups;
+        if (suivi) suivi(p, m, issue);
         if (issue.drapeauPris) {
             r.vainqueur = trait;
             return r;

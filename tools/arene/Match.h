@@ -7,6 +7,7 @@
 #include "tools/arene/Joueurs.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct TResultatPartie {
@@ -22,5 +23,8 @@ struct TResultatPartie {
 
 constexpr int CoupsMaxPartie = 2000;
 
+// Told of every move played, with the real position after it.
+using TSuiviPartie = std::function<void(const TPosition&, const TCoup&, const TIssue&)>;
+
 TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint64_t graine,
-                           int coupsMax = CoupsMaxPartie);
+                           int coupsMax = CoupsMaxPartie, const TSuiviPartie& suivi = {});

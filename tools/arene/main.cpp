@@ -19,9 +19,10 @@
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] "
-                         "joueur1 joueur2\n"
-                         "joueurs : ordinateur, uniforme, glouton\n");
+    std::fprintf(
+        stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] [--detail] "
+                "joueur1 joueur2\n"
+                "joueurs : ordinateur, uniforme, glouton\n");
 }
 
 // Wilson's interval at 95 % for k successes out of n.
@@ -42,6 +43,43 @@ double Centile(std::vector<double> v, double q) {
     return v[i];
 }
 
+// One game move by move, each board drawn as red sees it (hidden ranks shown: this is the
+// referee's view, for finding out why a game went as it did).
+int Trace(const std::vector<std::string>& noms, std::uint64_t graine, int g, int coupsMax) {
+    const auto premier = CreeJoueur(noms[0]);
+    const auto second = CreeJoueur(noms[1]);
+    const std::uint64_t s = TAlea::Melange(graine * 1000003ull + std::uint64_t(g));
+    const bool premierRouge = g % 2 == 0;
+    int n = 0;
+    auto suivi = [&](const TPosition& p, const TCoup& m, const TIssue& issue) {
+        ++n;
+        std::printf("coup %d (%s) : %d,%d -> %d,%d  %s %d contre %d\n", n, n % 2 ? "rouge" : "bleu",
+                    m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee,
+                    issue.attaque ? "attaque" : "déplacement", issue.attaquant, issue.defenseur);
+        for (int l = 0; l < 10; ++l) {
+            for (int c = 0; c < 10; ++c) {
+                const int code = p.Case(c, l);
+                if (code == Codes::Vide)
+                    std::printf("  .");
+                else if (code == Codes::Lac)
+                    std::printf("  ~");
+                else
+                    std::printf(" %c%c", Codes::EstRouge(code) ? 'r' : 'b',
+                                "?123456789EBD"[Codes::Type(code)]);
+            }
+            std::printf("\n");
+        }
+    };
+    const TResultatPartie r = premierRouge ? JouePartie(*premier, *second, s, coupsMax, suivi)
+                                           : JouePartie(*second, *premier, s, coupsMax, suivi);
+    std::printf("vainqueur : %s%s\n",
+                r.vainqueur == Codes::CouleurRouge   ? "rouge"
+                : r.vainqueur == Codes::CouleurBleue ? "bleu"
+                                                     : "aucun",
+                r.blocage ? " (blocage)" : "");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +87,8 @@ int main(int argc, char** argv) {
     std::uint64_t graine = 1;
     int fils = 2;
     int coupsMax = CoupsMaxPartie;
+    bool detail = false;
+    long long trace = -1;
     std::vector<std::string> noms;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -67,6 +107,9 @@ int main(int argc, char** argv) {
             fils = int(v);
         } else if (a == "--coups-max" && valeur(v) && v > 0) {
             coupsMax = int(v);
+        } else if (a == "--trace" && valeur(trace) && trace >= 0) {
+        } else if (a == "--detail") {
+            detail = true;
         } else if (!a.empty() && a[0] != '-') {
             noms.push_back(a);
         } else {
@@ -78,6 +121,8 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+
+    if (trace >= 0) return Trace(noms, graine, int(trace), coupsMax);
 
     std::vector<TResultatPartie> resultats(static_cast<std::size_t>(parties));
     std::atomic<int> prochaine{0};
@@ -110,6 +155,13 @@ int main(int argc, char** argv) {
             ++victoires;
         else
             ++defaites;
+        if (detail)
+            std::printf("partie %d : %s joue %s, %s en %d coups%s\n", g, noms[0].c_str(),
+                        couleurPremier == Codes::CouleurRouge ? "rouge" : "bleu",
+                        r.vainqueur == Codes::CouleurAucune ? "nulle"
+                        : r.vainqueur == couleurPremier     ? "gagnée"
+                                                            : "perdue",
+                        r.nbCoups, r.blocage ? " (blocage)" : "");
         blocages += r.blocage;
         refus += r.coupRefuse;
         coups.push_back(r.nbCoups);
