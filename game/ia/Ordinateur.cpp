@@ -275,6 +275,9 @@ public:
         std::vector<int> types(inconnues_.size(), 0);
         std::vector<double> poids(inconnues_.size(), 0.0);
         int drapeau = -1;
+        int taille = 0;
+        for (int t = 1; t <= Codes::NbTypes; ++t) taille += reste[t];
+        if (taille > int(inconnues_.size())) return TireParmiPlus(n, alea, reste);
 
         auto choisit = [&](auto&& poidsDe) -> int {
             double total = 0;
@@ -329,6 +332,28 @@ public:
     }
 
 private:
+    // A side with fewer pieces than its unseen kinds (a composed game): each piece draws its
+    // kind from what is left, those that moved among the movable kinds only.
+    int TireParmiPlus(TNoeud& n, TAlea& alea, int* reste) const {
+        int drapeau = -1;
+        for (int passe = 0; passe < 2; ++passe)
+            for (const TInconnue& u : inconnues_) {
+                if (u.bouge != (passe == 0)) continue;
+                const int dernier = u.bouge ? Codes::Espion : Codes::Drapeau;
+                int total = 0;
+                for (int t = 1; t <= dernier; ++t) total += reste[t];
+                int type = Codes::Sergent;
+                if (total > 0) {
+                    int r = alea.Entier(total);
+                    for (type = 1; r >= reste[type]; ++type) r -= reste[type];
+                    --reste[type];
+                }
+                if (type == Codes::Drapeau) drapeau = u.indice;
+                n.p.FixeCase(u.indice / 10, u.indice % 10, type + decalage_);
+            }
+        return drapeau;
+    }
+
     int decalage_ = 0;
     int reste_[13] = {};
     std::vector<TInconnue> inconnues_;
