@@ -1,0 +1,450 @@
+#include "Ordinateur.h"
+
+#include "Alea.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+using namespace Grille;
+
+namespace {
+
+// The worth of winning: far above any material, yet not so far that a small chance of
+// finding the flag outweighs everything else in the average over drawn positions.
+constexpr int Victoire = 4000;
+
+// What each kind is worth on the board (the spy's worth depends on the enemy's marshal).
+constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 25, 0};
+// What a piece gains by keeping its rank hidden.
+constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
+// How strongly a piece is drawn towards the enemy's flag (the miner, which opens the bombs,
+// most of all).
+constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
+constexpr int PorteeAttirance = 14;
+
+struct TNoeud {
+    TPosition p;
+    std::bitset<NbCasesPlateau> reveles; // the pieces whose rank both sides know
+};
+
+inline int Indice(int c, int l) {
+    return c * 10 + l;
+}
+
+// A move on a search position, keeping what is revealed attached to its piece.
+TIssue JoueNoeud(TNoeud& n, const TCoup& m) {
+    const int kD = Indice(m.colonneDepart, m.ligneDepart);
+    const int kA = Indice(m.colonneArrivee, m.ligneArrivee);
+    const TIssue issue =
+        Regles::Joue(n.p, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
+    if (!issue.attaque) {
+        n.reveles[kA] = n.reveles[kD];
+    } else if (issue.combat == Combat::Perd) {
+        n.reveles[kA] = true;
+    } else if (issue.combat == Combat::Egalite) {
+        n.reveles[kA] = false;
+    } else {
+        n.reveles[kA] = true;
+    }
+    n.reveles[kD] = false;
+    return issue;
+}
+
+// One decision's fixed data: who is who, the worth of each kind, the budget.
+struct TContexte {
+    int moi = 0;
+    int lui = 0;
+    int valeur[3][13] = {}; // by colour
+    int drapeauPropre = -1; // cell index of our flag, −1 when unknown
+    int drapeauEnnemi = -1; // cell index of the enemy's flag in the drawn position
+    // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
+    // bombs we know of, [1] through them (for miners).
+    std::array<std::int8_t, NbCasesPlateau> chemin[2] = {};
+    long noeuds = 0;
+    long limiteNoeuds = 0;
+    const std::atomic<bool>* arret = nullptr;
+    bool abandon = false;
+
+    bool Arrete() {
+        if (abandon) return true;
+        if ((noeuds & 1023) == 0 && arret && arret->load(std::memory_order_relaxed)) abandon = true;
+        return abandon;
+    }
+};
+
+inline int Distance(int k1, int k2) {
+    return std::abs(k1 / 10 - k2 / 10) + std::abs(k1 % 10 - k2 % 10);
+}
+
+// What an enemy piece at distance d from our flag threatens: beside it, the flag itself; a
+// miner, the bombs around it.
+int Menace(int type, int d) {
+    if (d == 1) return 900;
+    int m = d <= 4 ? 12 * (5 - d) : 0;
+    if (type == Codes::Demineur && d <= 3) m += 140 * (4 - d);
+    return m;
+}
+
+// The best that the side to move gains by one attack from where its pieces stand (scouts'
+// long attacks left out), or 0: the side to move is not forced to attack.
+int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
+    static constexpr int dc[4] = {0, 0, -1, 1};
+    static constexpr int dl[4] = {-1, 1, 0, 0};
+    int meilleur = 0;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            const int a = n.p.Case(c, l);
+            if (a <= Codes::Lac || Codes::Couleur(a) != trait || Codes::EstImmobile(a)) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int cc = c + dc[d];
+                const int ll = l + dl[d];
+                if (!DansPlateau(cc, ll)) continue;
+                const int v = n.p.Case(cc, ll);
+                if (v <= Codes::Lac || Codes::Couleur(v) == trait) continue;
+                const int ca = Codes::Couleur(a);
+                const int cv = Codes::Couleur(v);
+                const int va = x.valeur[ca][Codes::Type(a)];
+                const int vv = x.valeur[cv][Codes::Type(v)];
+                int gain = 0;
+                // Taking an enemy piece that threatens our flag also lifts the threat.
+                const int menace =
+                    (trait == x.moi && x.drapeauPropre >= 0)
+                        ? Menace(Codes::Type(v), Distance(Indice(cc, ll), x.drapeauPropre))
+                        : 0;
+                const int combat = Regles::ResoudCombat(a, v);
+                if (combat == Combat::Gagne)
+                    gain = vv + menace;
+                else if (combat == Combat::Perd)
+                    gain = -va;
+                else if (combat == Combat::Egalite)
+                    gain = vv - va + menace;
+                else
+                    gain = Victoire / 2;
+                meilleur = std::max(meilleur, gain);
+            }
+        }
+    return meilleur;
+}
+
+// The evaluation from our side: material, ranks kept hidden, our pieces' approach to the
+// enemy's flag, enemy pieces near ours, and what the side to move can take at once.
+int Evalue(const TNoeud& n, int trait, const TContexte& x) {
+    struct TMenace {
+        int indice, code, menace;
+    };
+    TMenace menaces[8];
+    int nbMenaces = 0;
+    int score = 0;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            const int code = n.p.Case(c, l);
+            if (code <= Codes::Lac) continue;
+            const int type = Codes::Type(code);
+            const int k = Indice(c, l);
+            const bool cache = !n.reveles[k];
+            if (Codes::Couleur(code) == x.moi) {
+                score += x.valeur[x.moi][type];
+                if (cache) score += Cache[type];
+                if (x.drapeauEnnemi >= 0 && Attirance[type])
+                    score +=
+                        Attirance[type] *
+                        std::max(0, PorteeAttirance - int(x.chemin[type == Codes::Demineur][k]));
+            } else {
+                score -= x.valeur[x.lui][type];
+                if (cache) score -= Cache[type] / 2;
+                if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
+                    const int menace = Menace(type, Distance(k, x.drapeauPropre));
+                    if (menace > 0 && nbMenaces < 8) menaces[nbMenaces++] = {k, code, menace};
+                }
+            }
+        }
+    // A threat weighs less when one of our pieces that beats the intruder stands near it.
+    for (int i = 0; i < nbMenaces; ++i) {
+        int proche = 99;
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l) {
+                const int code = n.p.Case(c, l);
+                if (code <= Codes::Lac || Codes::Couleur(code) != x.moi || Codes::EstImmobile(code))
+                    continue;
+                if (Regles::ResoudCombat(code, menaces[i].code) != Combat::Gagne) continue;
+                proche = std::min(proche, Distance(Indice(c, l), menaces[i].indice));
+            }
+        score -= menaces[i].menace * std::min(4, proche) / 4;
+    }
+    const int prise = MeilleureCapture(n, trait, x) * 3 / 4;
+    return trait == x.moi ? score + prise : score - prise;
+}
+
+// Minimax below a root move: the side to move's best after `profondeur` more plies.
+int Cherche(const TNoeud& n, int trait, int profondeur, int ply, TContexte& x) {
+    ++x.noeuds;
+    if (profondeur == 0) return Evalue(n, trait, x);
+    TCoup coups[Regles::MaxCoups];
+    const int nb = Regles::GenereCoups(n.p, trait, coups);
+    if (nb == 0) return trait == x.moi ? -Victoire + ply : Victoire - ply; // cannot move: lost
+    const bool maxi = trait == x.moi;
+    const int autre = maxi ? x.lui : x.moi;
+    int meilleur = maxi ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    for (int i = 0; i < nb; ++i) {
+        if (x.Arrete()) return 0;
+        TNoeud fils = n;
+        const TIssue issue = JoueNoeud(fils, coups[i]);
+        int s;
+        if (issue.drapeauPris)
+            s = maxi ? Victoire - ply : -Victoire + ply;
+        else
+            s = Cherche(fils, autre, profondeur - 1, ply + 1, x);
+        meilleur = maxi ? std::max(meilleur, s) : std::min(meilleur, s);
+    }
+    return meilleur;
+}
+
+// Steps from every board cell to `but`, around the lakes and, unless `parBombes`, around the
+// bombs of the enemy that we know of; 99 for a cell that cannot reach it.
+void Chemins(const TPosition& p, int lui, int but, bool parBombes,
+             std::array<std::int8_t, NbCasesPlateau>& d) {
+    d.fill(99);
+    int file[NbCasesPlateau];
+    int debut = 0, fin = 0;
+    d[but] = 0;
+    file[fin++] = but;
+    static constexpr int dc[4] = {0, 0, -1, 1};
+    static constexpr int dl[4] = {-1, 1, 0, 0};
+    while (debut < fin) {
+        const int k = file[debut++];
+        for (int i = 0; i < 4; ++i) {
+            const int c = k / 10 + dc[i];
+            const int l = k % 10 + dl[i];
+            if (!DansPlateau(c, l)) continue;
+            const int v = Indice(c, l);
+            if (d[v] != 99) continue;
+            const int code = p.Case(c, l);
+            if (code == Codes::Lac) continue;
+            if (!parBombes && Codes::Couleur(code) == lui && Codes::Type(code) == Codes::Bombe)
+                continue;
+            d[v] = std::int8_t(d[k] + 1);
+            file[fin++] = v;
+        }
+    }
+}
+
+// An enemy piece whose kind is not known.
+struct TInconnue {
+    int indice;
+    int rang;   // its row counted from the enemy's back row
+    bool bouge; // neither bomb nor flag
+};
+
+// Draws the unknown enemy kinds: the flag and the bombs among pieces that never moved, the
+// flag most likely on the back rows, bombs most likely around it; the rest shuffled.
+class TTirage {
+public:
+    TTirage(const TVue& vue, TNoeud& base, int& drapeauEnnemiConnu) {
+        const int lui = vue.CouleurEnnemie();
+        decalage_ = lui == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+        for (int t = 1; t <= Codes::NbTypes; ++t)
+            reste_[t] = Codes::NbParType[t] - vue.Pris(lui)[t];
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l) {
+                if (!vue.EstEnnemie(c, l)) continue;
+                const TConnu& k = vue.Connu(c, l);
+                const int indice = Indice(c, l);
+                if (Codes::EstPiece(k.code)) {
+                    --reste_[Codes::Type(k.code)];
+                    if (Codes::EstDrapeau(k.code)) drapeauEnnemiConnu = indice;
+                } else if (k.eclaireur) {
+                    --reste_[Codes::Eclaireur];
+                    base.p.FixeCase(c, l, Codes::Eclaireur + decalage_);
+                } else {
+                    const int rang = lui == Codes::CouleurBleue ? l : 9 - l;
+                    inconnues_.push_back({indice, rang, k.bouge});
+                }
+            }
+        for (int t = 1; t <= Codes::NbTypes; ++t) reste_[t] = std::max(0, reste_[t]);
+    }
+
+    // Fills the unknown cells of `n` and returns the cell of the enemy's flag (−1 if none).
+    int Tire(TNoeud& n, TAlea& alea) const {
+        int reste[13];
+        std::copy(std::begin(reste_), std::end(reste_), reste);
+        std::vector<int> types(inconnues_.size(), 0);
+        std::vector<double> poids(inconnues_.size(), 0.0);
+        int drapeau = -1;
+        int taille = 0;
+        for (int t = 1; t <= Codes::NbTypes; ++t) taille += reste[t];
+        if (taille > int(inconnues_.size())) return TireParmiPlus(n, alea, reste);
+
+        auto choisit = [&](auto&& poidsDe) -> int {
+            double total = 0;
+            for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+                poids[i] = (types[i] == 0 && !inconnues_[i].bouge) ? poidsDe(inconnues_[i]) : 0;
+                total += poids[i];
+            }
+            if (total <= 0) return -1;
+            double r = alea.Reel() * total;
+            int dernier = -1;
+            for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+                if (poids[i] <= 0) continue;
+                dernier = int(i);
+                r -= poids[i];
+                if (r < 0) break;
+            }
+            return dernier;
+        };
+        if (reste[Codes::Drapeau] > 0) {
+            const int i = choisit([](const TInconnue& u) {
+                static constexpr double parRang[4] = {4.0, 2.0, 1.2, 1.0};
+                return u.rang >= 0 && u.rang < 4 ? parRang[u.rang] : 0.5;
+            });
+            if (i >= 0) {
+                types[i] = Codes::Drapeau;
+                drapeau = inconnues_[i].indice;
+                --reste[Codes::Drapeau];
+            }
+        }
+        while (reste[Codes::Bombe] > 0) {
+            const int i = choisit([&](const TInconnue& u) {
+                if (drapeau >= 0 && Distance(u.indice, drapeau) == 1) return 6.0;
+                return u.rang <= 1 ? 1.5 : 1.0;
+            });
+            if (i < 0) break;
+            types[i] = Codes::Bombe;
+            --reste[Codes::Bombe];
+        }
+        // The movable kinds left, shuffled over the remaining pieces.
+        std::vector<int> sac;
+        for (int t = 1; t <= Codes::Espion; ++t)
+            for (int j = 0; j < reste[t]; ++j) sac.push_back(t);
+        for (std::size_t i = sac.size(); i > 1; --i)
+            std::swap(sac[i - 1], sac[std::size_t(alea.Entier(int(i)))]);
+        std::size_t prochain = 0;
+        for (std::size_t i = 0; i < inconnues_.size(); ++i) {
+            if (types[i] == 0) types[i] = prochain < sac.size() ? sac[prochain++] : Codes::Sergent;
+            const int k = inconnues_[i].indice;
+            n.p.FixeCase(k / 10, k % 10, types[i] + decalage_);
+        }
+        return drapeau;
+    }
+
+private:
+    // A side with fewer pieces than its unseen kinds (a composed game): each piece draws its
+    // kind from what is left, those that moved among the movable kinds only.
+    int TireParmiPlus(TNoeud& n, TAlea& alea, int* reste) const {
+        int drapeau = -1;
+        for (int passe = 0; passe < 2; ++passe)
+            for (const TInconnue& u : inconnues_) {
+                if (u.bouge != (passe == 0)) continue;
+                const int dernier = u.bouge ? Codes::Espion : Codes::Drapeau;
+                int total = 0;
+                for (int t = 1; t <= dernier; ++t) total += reste[t];
+                int type = Codes::Sergent;
+                if (total > 0) {
+                    int r = alea.Entier(total);
+                    for (type = 1; r >= reste[type]; ++type) r -= reste[type];
+                    --reste[type];
+                }
+                if (type == Codes::Drapeau) drapeau = u.indice;
+                n.p.FixeCase(u.indice / 10, u.indice % 10, type + decalage_);
+            }
+        return drapeau;
+    }
+
+    int decalage_ = 0;
+    int reste_[13] = {};
+    std::vector<TInconnue> inconnues_;
+};
+
+} // namespace
+
+std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
+                                          const std::atomic<bool>* arret,
+                                          TBilanDecision* bilan) const {
+    using Horloge = std::chrono::steady_clock;
+    const auto debut = Horloge::now();
+    TContexte x;
+    x.moi = vue.Couleur();
+    x.lui = vue.CouleurEnnemie();
+    x.arret = arret;
+    x.limiteNoeuds = reglages_.noeudsMax;
+
+    // Candidate moves: every legal move but those that would shuttle one piece too long.
+    TCoup tous[Regles::MaxCoups];
+    const int nbTous = vue.Coups(tous);
+    if (nbTous == 0) return std::nullopt;
+    std::vector<TCoup> coups;
+    for (int i = 0; i < nbTous; ++i)
+        if (vue.Navette(tous[i]) <= NavetteMax) coups.push_back(tous[i]);
+    if (coups.empty()) coups.assign(tous, tous + nbTous);
+    if (bilan) *bilan = TBilanDecision{0, 0, int(coups.size())};
+    if (coups.size() == 1) return coups[0];
+
+    // Worth of each kind for each side; a spy is worth much while the enemy's marshal lives.
+    for (int couleur : {x.moi, x.lui}) {
+        const int autre = couleur == x.moi ? x.lui : x.moi;
+        for (int t = 1; t <= Codes::NbTypes; ++t) x.valeur[couleur][t] = ValeurBase[t];
+        x.valeur[couleur][Codes::Espion] = vue.Pris(autre)[Codes::Marechal] ? 15 : 150;
+    }
+
+    // The position as we know it; the unknown enemy pieces are filled in by each draw.
+    TNoeud base;
+    base.p = vue.Position();
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            base.reveles[Indice(c, l)] = vue.Connu(c, l).revele;
+            const int code = vue.Case(c, l);
+            if (Codes::EstDrapeau(code) && Codes::Couleur(code) == x.moi)
+                x.drapeauPropre = Indice(c, l);
+        }
+    int drapeauConnu = -1;
+    const TTirage tirage(vue, base, drapeauConnu);
+
+    TAlea alea(graine);
+    std::vector<long> sommes(coups.size(), 0);
+    int nbEchantillons = 0;
+    for (int e = 0; e < reglages_.echantillons; ++e) {
+        TNoeud n = base;
+        const int drapeauTire = tirage.Tire(n, alea);
+        x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : drapeauTire;
+        if (x.drapeauEnnemi >= 0)
+            for (int miner = 0; miner < 2; ++miner)
+                Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
+        std::vector<int> scores(coups.size(), 0);
+        for (std::size_t i = 0; i < coups.size() && !x.Arrete(); ++i) {
+            TNoeud fils = n;
+            const TIssue issue = JoueNoeud(fils, coups[i]);
+            ++x.noeuds;
+            scores[i] = issue.drapeauPris ? Victoire : Cherche(fils, x.lui, 1, 1, x);
+        }
+        if (x.Arrete()) return std::nullopt;
+        for (std::size_t i = 0; i < coups.size(); ++i) sommes[i] += scores[i];
+        ++nbEchantillons;
+        if (x.noeuds >= x.limiteNoeuds) break;
+        if (reglages_.millisecondesMax > 0 &&
+            Horloge::now() - debut > std::chrono::milliseconds(reglages_.millisecondesMax))
+            break;
+    }
+
+    // The best average, a shuttle discouraged before it is forbidden, ties broken by the seed.
+    std::size_t choix = 0;
+    double meilleur = -1e18;
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        double s = double(sommes[i]) / nbEchantillons;
+        const int navette = vue.Navette(coups[i]);
+        if (navette >= 2) s -= 6.0 * (navette - 1);
+        s += alea.Reel() * 2.0;
+        if (s > meilleur) {
+            meilleur = s;
+            choix = i;
+        }
+    }
+    if (bilan) {
+        bilan->echantillons = nbEchantillons;
+        bilan->noeuds = x.noeuds;
+    }
+    return coups[choix];
+}

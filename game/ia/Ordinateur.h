@@ -1,0 +1,54 @@
+#pragma once
+
+// The computer opponent. It decides from a TVue only, so it cannot read an enemy code that
+// no combat revealed: nothing else reaches it.
+//
+// How it chooses: for every enemy piece whose rank is unknown it keeps the kinds it can
+// still be (what has not been seen yet, no bomb nor flag for a piece that moved, a scout for
+// a piece that moved more than one cell). It draws complete positions consistent with that
+// (the flag more likely on the back row among pieces that never moved, bombs more likely
+// around it), searches each a short way (its move, the reply, the captures it would then
+// have) with an evaluation of material, the safety of its flag, the approach to the enemy's
+// and what its own pieces still keep hidden, and plays the move with the best average over
+// the drawn positions. It never moves the same piece back and forth between two cells more
+// than three times in a row.
+//
+// Everything depends only on the view and the seed: the same view and seed give the same
+// move (unless a time limit is set and reached). Choisit may run on a worker thread: it
+// reads nothing shared but its arguments, and stops soon after *arret becomes true.
+
+#include "game/ia/Vue.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+struct TReglagesOrdinateur {
+    int echantillons = 16;    // positions drawn per decision
+    long noeudsMax = 400000;  // positions searched per decision, all drawn positions together
+    int millisecondesMax = 0; // 0: no time limit; otherwise stop drawing after that long
+};
+
+// Figures of one decision, for the arena and the benchmark.
+struct TBilanDecision {
+    int echantillons = 0; // drawn positions searched
+    long noeuds = 0;      // positions searched
+    int coups = 0;        // candidate moves
+};
+
+class TOrdinateur {
+public:
+    explicit TOrdinateur(const TReglagesOrdinateur& reglages = {}) : reglages_(reglages) {}
+
+    // The move of the view's side (which must be the side to move) for a seed. Nothing when
+    // the side has no legal move, or when *arret became true during the search (abandoned).
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine,
+                                 const std::atomic<bool>* arret = nullptr,
+                                 TBilanDecision* bilan = nullptr) const;
+
+    // The longest shuttle of one piece between two cells that the computer allows itself.
+    static constexpr int NavetteMax = 3;
+
+private:
+    TReglagesOrdinateur reglages_;
+};

@@ -1,0 +1,407 @@
+// The computer opponent without a screen: its fair view, its set-up, its engine, and arena
+// games. No Qt here.
+
+#include "game/ia/Ordinateur.h"
+#include "game/ia/Placement.h"
+#include "game/ia/Vue.h"
+#include "tools/arene/Match.h"
+
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace Codes;
+
+TCoup Coup(int cD, int lD, int cA, int lA) {
+    return {std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
+}
+
+// Plays a move on a real position and gives its public event.
+TEvenement Joue(TPosition& p, const TCoup& m) {
+    const TIssue issue =
+        Regles::Joue(p, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
+    p.Joueur = p.Joueur == JoueurRouge ? JoueurBleu : JoueurRouge;
+    return EvenementPublic(m, issue);
+}
+
+bool EstLegal(const TPosition& p, int couleur, const TCoup& m) {
+    TCoup coups[Regles::MaxCoups];
+    const int nb = Regles::GenereCoups(p, couleur, coups);
+    return std::find(coups, coups + nb, m) != coups + nb;
+}
+
+// Every enemy piece that no combat showed wears the hidden face; the own pieces their codes.
+void AttendVueSansCodeCache(const TVue& vue, const TPosition& reel) {
+    const int face = vue.Couleur() == CouleurRouge ? FaceBleue : FaceRouge;
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; l < Grille::NbLignes; ++l) {
+            const int code = reel.Case(c, l);
+            if (!EstPiece(code)) {
+                EXPECT_EQ(vue.Case(c, l), code) << c << "," << l;
+            } else if (Couleur(code) == vue.Couleur()) {
+                EXPECT_EQ(vue.Case(c, l), code) << c << "," << l;
+            } else if (vue.Connu(c, l).revele) {
+                EXPECT_EQ(vue.Case(c, l), code) << c << "," << l;
+            } else {
+                EXPECT_EQ(vue.Case(c, l), face) << "hidden code seen in " << c << "," << l;
+            }
+        }
+}
+
+// A start position: red with the plain placement, blue with the computer's set-up.
+TPosition Depart(std::uint64_t graine) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurRouge, PlacementSimple(CouleurRouge, graine));
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, graine));
+    p.Joueur = JoueurRouge;
+    return p;
+}
+
+// ---- The view ----
+
+TEST(Vue, AtTheStartEachSideSeesItsOwnCodesAndOnlyHiddenFacesOfTheOther) {
+    const TPosition p = Depart(3);
+    for (int couleur : {CouleurRouge, CouleurBleue}) {
+        const TVue vue = TVue::Initiale(p, couleur);
+        AttendVueSansCodeCache(vue, p);
+        EXPECT_EQ(vue.Trait(), CouleurRouge);
+        EXPECT_EQ(vue.Couleur(), couleur);
+    }
+}
+
+TEST(Vue, APlainMoveShowsNoCodeAndMarksThePieceAsMoved) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(4, 6, 5);  // red Capitaine
+    p.FixeCase(0, 6, 9);  // red Éclaireur
+    p.FixeCase(4, 3, 19); // blue Lieutenant
+    TVue bleu = TVue::Initiale(p, CouleurBleue);
+
+    TIssue issue = Regles::Joue(p, 4, 6, 4, 5);
+    const TEvenement e = EvenementPublic(Coup(4, 6, 4, 5), issue);
+    EXPECT_FALSE(e.attaque);
+    EXPECT_EQ(e.codeAttaquant, Vide) << "a plain move shows no code";
+    ASSERT_TRUE(bleu.Applique(e));
+    EXPECT_EQ(bleu.Case(4, 5), FaceRouge);
+    EXPECT_TRUE(bleu.Connu(4, 5).bouge);
+    EXPECT_FALSE(bleu.Connu(4, 5).eclaireur);
+    EXPECT_EQ(bleu.Case(4, 6), Vide);
+    EXPECT_EQ(bleu.Trait(), CouleurBleue);
+
+    // Blue answers; then red's piece that goes three cells at once is a scout.
+    ASSERT_TRUE(bleu.Applique(EvenementPublic(Coup(4, 3, 4, 2), Regles::Joue(p, 4, 3, 4, 2))));
+    ASSERT_TRUE(bleu.Applique(EvenementPublic(Coup(0, 6, 0, 3), Regles::Joue(p, 0, 6, 0, 3))));
+    EXPECT_TRUE(bleu.Connu(0, 3).eclaireur);
+    EXPECT_EQ(bleu.Case(0, 3), FaceRouge) << "known as a scout, yet not shown by a combat";
+    AttendVueSansCodeCache(bleu, p);
+}
+
+TEST(Vue, ACombatRevealsBothCodesAndARevealedPieceStaysRevealedWhenItMoves) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(4, 6, 3);  // red Colonel
+    p.FixeCase(4, 5, 19); // blue Lieutenant
+    p.FixeCase(8, 0, 21); // blue Démineur
+    p.Joueur = JoueurRouge;
+    TVue bleu = TVue::Initiale(p, CouleurBleue);
+    TVue rouge = TVue::Initiale(p, CouleurRouge);
+    auto joue = [&](const TCoup& m) {
+        const TEvenement e = Joue(p, m);
+        ASSERT_TRUE(bleu.Applique(e));
+        ASSERT_TRUE(rouge.Applique(e));
+    };
+    joue(Coup(4, 6, 4, 5)); // the Colonel takes the Lieutenant
+    EXPECT_EQ(bleu.Case(4, 5), 3);
+    EXPECT_TRUE(bleu.Connu(4, 5).revele);
+    EXPECT_TRUE(rouge.Connu(4, 5).revele) << "red knows that blue knows";
+    EXPECT_EQ(bleu.Pris(CouleurBleue)[Lieutenant], 1);
+    EXPECT_EQ(rouge.Pris(CouleurBleue)[Lieutenant], 1);
+    joue(Coup(8, 0, 8, 1));
+    joue(Coup(4, 5, 5, 5)); // the Colonel walks on: blue still knows it
+    EXPECT_EQ(bleu.Case(5, 5), 3);
+    EXPECT_TRUE(bleu.Connu(5, 5).revele);
+    EXPECT_EQ(bleu.Case(4, 5), Vide);
+    AttendVueSansCodeCache(bleu, p);
+    AttendVueSansCodeCache(rouge, p);
+}
+
+TEST(Vue, RefusesEventsThatDoNotFit) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(4, 6, 5);
+    p.FixeCase(4, 5, 19);
+    const TVue avant = TVue::Initiale(p, CouleurBleue);
+    struct TCas {
+        const char* nom;
+        TEvenement e;
+    };
+    const TCas cas[] = {
+        {"EmptyOrigin", {Coup(3, 6, 3, 5), false, Vide, Vide}},
+        {"NotTheSideToMove", {Coup(4, 5, 3, 5), false, Vide, Vide}},
+        {"PlainMoveOntoAPiece", {Coup(4, 6, 4, 5), false, Vide, Vide}},
+        {"AttackOnAnEmptyCell", {Coup(4, 6, 5, 6), true, 5, 19}},
+        {"AttackerCodeOfTheWrongColour", {Coup(4, 6, 4, 5), true, 18, 19}},
+        {"OffTheBoard", {Coup(4, 6, 4, 10), false, Vide, Vide}},
+    };
+    for (const TCas& k : cas) {
+        TVue vue = avant;
+        EXPECT_FALSE(vue.Applique(k.e)) << k.nom;
+        EXPECT_EQ(vue, avant) << k.nom;
+    }
+}
+
+TEST(Vue, CountsTheShuttleOfOnePieceBetweenTwoCells) {
+    const TCoup aller = Coup(4, 6, 4, 5);
+    const TCoup retour = Coup(4, 5, 4, 6);
+    const TCoup autre = Coup(0, 6, 0, 5);
+    struct TCas {
+        std::vector<TCoup> derniers; // latest first
+        TCoup coup;
+        int attendu;
+    };
+    const TCas cas[] = {
+        {{}, aller, 1},
+        {{autre}, aller, 1},
+        {{retour}, aller, 2},
+        {{aller, retour}, retour, 3},
+        {{retour, aller, retour}, aller, 4},
+        {{retour, autre, retour}, aller, 2},
+    };
+    for (const TCas& k : cas)
+        EXPECT_EQ(LongueurNavette(k.coup, k.derniers.data(), int(k.derniers.size())), k.attendu);
+}
+
+// ---- Fairness ----
+
+// A real game played some moves in, and the same game where the hidden red pieces were
+// dealt other ranks: same public history, same view for blue.
+struct TDeuxParties {
+    TPosition reelle1, reelle2;
+    TVue bleu1{CouleurBleue}, bleu2{CouleurBleue};
+    int cellulesChangees = 0;
+};
+
+TDeuxParties DeuxParties(std::uint64_t graine, int nbCoups) {
+    TDeuxParties d;
+    const TPosition depart = Depart(graine);
+    TPosition p = depart;
+    TVue rouge = TVue::Initiale(p, CouleurRouge);
+    TVue bleu = TVue::Initiale(p, CouleurBleue);
+    // Where each red piece started, followed through the moves.
+    std::array<std::array<int, 10>, 10> origine;
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 10; ++l) origine[c][l] = c * 10 + l;
+    const TJoueurUniforme uniforme;
+    const TOrdinateur ordinateur;
+    std::vector<TCoup> coups;
+    std::vector<TEvenement> evenements;
+    for (int i = 0; i < nbCoups; ++i) {
+        const bool rougeJoue = p.Joueur == JoueurRouge;
+        const auto m = rougeJoue ? uniforme.Choisit(rouge, graine + std::uint64_t(i))
+                                 : ordinateur.Choisit(bleu, graine + std::uint64_t(i));
+        if (!m) break;
+        TPosition avant = p;
+        const TEvenement e = Joue(p, *m);
+        if (EstDrapeau(e.codeDefenseur)) {
+            p = avant;
+            break;
+        }
+        origine[m->colonneArrivee][m->ligneArrivee] = origine[m->colonneDepart][m->ligneDepart];
+        rouge.Applique(e);
+        bleu.Applique(e);
+        coups.push_back(*m);
+        evenements.push_back(e);
+    }
+    // Red pieces blue knows nothing of: never moved, or moved only one cell at a time.
+    std::vector<int> immobiles, mobiles;
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 10; ++l) {
+            if (!EstRouge(p.Case(c, l))) continue;
+            const TConnu& k = bleu.Connu(c, l);
+            if (k.revele || k.eclaireur) continue;
+            (k.bouge ? mobiles : immobiles).push_back(origine[c][l]);
+        }
+    // Deal their ranks round within each group.
+    TPosition depart2 = depart;
+    for (const auto* groupe : {&immobiles, &mobiles})
+        for (std::size_t i = 0; i < groupe->size(); ++i) {
+            const int de = (*groupe)[i];
+            const int vers = (*groupe)[(i + 1) % groupe->size()];
+            depart2.FixeCase(vers / 10, vers % 10, depart.Case(de / 10, de % 10));
+        }
+    TPosition p2 = depart2;
+    TVue bleu2 = TVue::Initiale(p2, CouleurBleue);
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const int couleur = p2.Joueur == JoueurRouge ? CouleurRouge : CouleurBleue;
+        EXPECT_TRUE(EstLegal(p2, couleur, coups[i])) << "move " << i;
+        const TEvenement e = Joue(p2, coups[i]);
+        EXPECT_EQ(e, evenements[i]) << "the public history must be the same, move " << i;
+        bleu2.Applique(e);
+    }
+    d.reelle1 = p;
+    d.reelle2 = p2;
+    d.bleu1 = bleu;
+    d.bleu2 = bleu2;
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 10; ++l) d.cellulesChangees += p.Case(c, l) != p2.Case(c, l);
+    return d;
+}
+
+TEST(Equite, TheChoiceForASeedIsTheSameWhateverTheHiddenRedRanks) {
+    for (std::uint64_t graine : {11u, 12u}) {
+        for (int nbCoups : {0, 41}) {
+            const TDeuxParties d = DeuxParties(graine, nbCoups);
+            ASSERT_GT(d.cellulesChangees, 10) << "the two real games must differ";
+            EXPECT_EQ(d.bleu1, d.bleu2) << "same public history, same view";
+            AttendVueSansCodeCache(d.bleu1, d.reelle1);
+            AttendVueSansCodeCache(d.bleu2, d.reelle2);
+            if (d.bleu1.Trait() != CouleurBleue) continue;
+            const TOrdinateur ordinateur;
+            for (std::uint64_t s = 0; s < 4; ++s)
+                EXPECT_EQ(ordinateur.Choisit(d.bleu1, s), ordinateur.Choisit(d.bleu2, s))
+                    << "seed " << s;
+        }
+    }
+}
+
+// ---- The engine ----
+
+TEST(Ordinateur, ChoosesALegalMoveAndTheSameOneForTheSameSeed) {
+    const TDeuxParties d = DeuxParties(21, 51);
+    ASSERT_EQ(d.bleu1.Trait(), CouleurBleue);
+    const TOrdinateur ordinateur;
+    const auto m = ordinateur.Choisit(d.bleu1, 5);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(EstLegal(d.reelle1, CouleurBleue, *m));
+    EXPECT_EQ(ordinateur.Choisit(d.bleu1, 5), m);
+}
+
+TEST(Ordinateur, AbandonsWhenAskedToStop) {
+    const TVue vue = TVue::Initiale(Depart(4), CouleurRouge);
+    const std::atomic<bool> arret{true};
+    EXPECT_FALSE(TOrdinateur().Choisit(vue, 1, &arret));
+}
+
+TEST(Ordinateur, HasNothingToPlayWithoutAMovablePiece) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(1, 0, Bombe + DecalageBleu);
+    p.FixeCase(5, 9, DrapeauRouge);
+    p.FixeCase(5, 8, 5);
+    p.Joueur = JoueurBleu;
+    EXPECT_FALSE(TOrdinateur().Choisit(TVue::Initiale(p, CouleurBleue), 1));
+}
+
+TEST(Ordinateur, TakesAFlagWithinReach) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(0, 2, EclaireurBleu);
+    p.FixeCase(4, 2, 18); // a blue Capitaine
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(5, 9, 5); // a red Capitaine
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurBleue);
+    vue.Revele(0, 9, DrapeauRouge);
+    // Blue's scout on the free column goes straight for it.
+    for (std::uint64_t s = 0; s < 3; ++s)
+        EXPECT_EQ(TOrdinateur().Choisit(vue, s), Coup(0, 2, 0, 9)) << "seed " << s;
+}
+
+TEST(Ordinateur, NeverShuttlesOnePieceMoreThanThreeTimesInARow) {
+    // Blue's Capitaine has gone 4,2 -> 4,3 -> 4,2 -> 4,3 while red's scout shuttled too.
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(4, 2, 18);
+    p.FixeCase(9, 9, DrapeauRouge);
+    p.FixeCase(9, 7, 9);
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurBleue);
+    const TCoup coups[] = {Coup(4, 2, 4, 3), Coup(9, 7, 9, 6), Coup(4, 3, 4, 2),
+                           Coup(9, 6, 9, 7), Coup(4, 2, 4, 3), Coup(9, 7, 9, 6)};
+    for (const TCoup& m : coups) ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_EQ(vue.Navette(Coup(4, 3, 4, 2)), 4);
+    for (std::uint64_t s = 0; s < 8; ++s) {
+        const auto m = TOrdinateur().Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_NE(*m, Coup(4, 3, 4, 2)) << "seed " << s;
+    }
+}
+
+// ---- The set-up ----
+
+TEST(Placement, IsLegalWithTheFlagOnTheBackRowBehindBombsForEverySeed) {
+    std::set<TPlacement> differents;
+    for (int couleur : {CouleurRouge, CouleurBleue})
+        for (std::uint64_t graine = 0; graine < 500; ++graine) {
+            const TPlacement placement = ComposePlacement(couleur, graine);
+            EXPECT_EQ(ComposePlacement(couleur, graine), placement) << "seeded";
+            TPosition p = TPosition::Nouvelle();
+            PosePlacement(p, couleur, placement);
+            ASSERT_TRUE(PlacementLegal(p, couleur)) << "seed " << graine;
+            const int arriere = couleur == CouleurRouge ? 9 : 0;
+            const int devant = couleur == CouleurRouge ? 8 : 1;
+            const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
+            int colonneDrapeau = -1;
+            for (int c = 0; c < 10; ++c)
+                if (p.Case(c, arriere) == Drapeau + decalage) colonneDrapeau = c;
+            ASSERT_GE(colonneDrapeau, 0) << "flag on the back row, seed " << graine;
+            EXPECT_EQ(p.Case(colonneDrapeau, devant), Bombe + decalage);
+            for (int c : {colonneDrapeau - 1, colonneDrapeau + 1})
+                if (c >= 0 && c < 10) {
+                    EXPECT_EQ(p.Case(c, arriere), Bombe + decalage);
+                }
+            differents.insert(placement);
+            EXPECT_NE(placement, PlacementSimple(couleur, graine));
+        }
+    EXPECT_EQ(differents.size(), 1000u) << "a different set-up for every seed";
+}
+
+TEST(Placement, RefusesASetUpWithAMissingOrMisplacedPiece) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 7));
+    ASSERT_TRUE(PlacementLegal(p, CouleurBleue));
+    TPosition manque = p;
+    manque.FixeCase(5, 3, Vide);
+    EXPECT_FALSE(PlacementLegal(manque, CouleurBleue));
+    TPosition dehors = p;
+    dehors.FixeCase(5, 5, dehors.Case(5, 3));
+    dehors.FixeCase(5, 3, Vide);
+    EXPECT_FALSE(PlacementLegal(dehors, CouleurBleue));
+    TPosition doublon = p;
+    doublon.FixeCase(5, 3, DrapeauBleu);
+    EXPECT_FALSE(PlacementLegal(doublon, CouleurBleue));
+}
+
+// ---- Arena games ----
+
+TEST(Arene, AGameBetweenTheComputerAndTheUniformPlayerEnds) {
+    const TJoueurOrdinateur ordinateur;
+    const TJoueurUniforme uniforme;
+    for (int camp : {CouleurRouge, CouleurBleue}) {
+        const TResultatPartie r = camp == CouleurRouge ? JouePartie(ordinateur, uniforme, 2024)
+                                                       : JouePartie(uniforme, ordinateur, 2024);
+        EXPECT_FALSE(r.coupRefuse);
+        EXPECT_GT(r.nbCoups, 0);
+        EXPECT_LE(r.nbCoups, CoupsMaxPartie);
+        EXPECT_EQ(r.vainqueur, camp) << "the computer wins this game";
+        EXPECT_LE(r.navetteMax[camp], TOrdinateur::NavetteMax);
+    }
+}
+
+TEST(Arene, TheSimplePlayersUseThePlainPlacementAndEveryGameEnds) {
+    const TJoueurGlouton glouton;
+    const TJoueurUniforme uniforme;
+    for (std::uint64_t graine = 0; graine < 3; ++graine) {
+        for (int couleur : {CouleurRouge, CouleurBleue}) {
+            TPosition p = TPosition::Nouvelle();
+            PosePlacement(p, couleur, glouton.Placement(couleur, graine));
+            EXPECT_TRUE(PlacementLegal(p, couleur));
+        }
+        const TResultatPartie r = JouePartie(glouton, uniforme, graine);
+        EXPECT_FALSE(r.coupRefuse);
+        EXPECT_TRUE(r.vainqueur != CouleurAucune || r.nbCoups == CoupsMaxPartie);
+    }
+}
+
+} // namespace

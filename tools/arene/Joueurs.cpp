@@ -1,0 +1,69 @@
+#include "Joueurs.h"
+
+#include "game/ia/Alea.h"
+
+#include <vector>
+
+TPlacement PlacementSimple(int couleur, std::uint64_t graine) {
+    // The automatic placement fills red's rows; blue's set-up is that of red turned round.
+    TPosition p = TPosition::Nouvelle();
+    const unsigned char joueur = Codes::JoueurDeCouleur(couleur);
+    Regles::RemplitReserve(p, joueur);
+    Regles::PlacementAutomatique(p, static_cast<std::time_t>(graine & 0x7FFFFFFF));
+    if (couleur == Codes::CouleurBleue) Regles::Retourne(p);
+    TPlacement placement{};
+    const int premiere = PremiereLignePlacement(couleur);
+    for (int i = 0; i < Codes::NbPiecesParCamp; ++i)
+        placement[i] = p.Case(i % 10, premiere + i / 10);
+    return placement;
+}
+
+std::optional<TCoup> TJoueurUniforme::Choisit(const TVue& vue, std::uint64_t graine) const {
+    TCoup coups[Regles::MaxCoups];
+    const int nb = vue.Coups(coups);
+    if (nb == 0) return std::nullopt;
+    TAlea alea(graine);
+    return coups[alea.Entier(nb)];
+}
+
+std::optional<TCoup> TJoueurGlouton::Choisit(const TVue& vue, std::uint64_t graine) const {
+    TCoup coups[Regles::MaxCoups];
+    const int nb = vue.Coups(coups);
+    if (nb == 0) return std::nullopt;
+    TAlea alea(graine);
+    // Its forward direction: blue starts at the top, so forward is down.
+    const int avant = vue.Couleur() == Codes::CouleurBleue ? 1 : -1;
+    int meilleurePrise = -1;
+    int valeurPrise = -1;
+    std::vector<int> enAvant;
+    for (int i = 0; i < nb; ++i) {
+        const TCoup& m = coups[i];
+        const int a = vue.Case(m.colonneDepart, m.ligneDepart);
+        const int d = vue.Case(m.colonneArrivee, m.ligneArrivee);
+        const bool cibleConnue = vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) &&
+                                 vue.Connu(m.colonneArrivee, m.ligneArrivee).revele;
+        if (cibleConnue) {
+            const int r = Regles::ResoudCombat(a, d);
+            if (r != Combat::Perd && r != Combat::Egalite) {
+                // The most valuable victim: the lowest kind number (flag aside, always best).
+                const int valeur = Codes::EstDrapeau(d) ? 100 : 13 - Codes::Type(d);
+                if (valeur > valeurPrise) {
+                    valeurPrise = valeur;
+                    meilleurePrise = i;
+                }
+            }
+            continue;
+        }
+        if ((m.ligneArrivee - m.ligneDepart) * avant > 0) enAvant.push_back(i);
+    }
+    if (meilleurePrise >= 0) return coups[meilleurePrise];
+    if (!enAvant.empty()) return coups[enAvant[std::size_t(alea.Entier(int(enAvant.size())))]];
+    return coups[alea.Entier(nb)];
+}
+
+std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom) {
+    if (nom == "ordinateur") return std::make_unique<TJoueurOrdinateur>();
+    if (nom == "uniforme") return std::make_unique<TJoueurUniforme>();
+    if (nom == "glouton") return std::make_unique<TJoueurGlouton>();
+    return nullptr;
+}

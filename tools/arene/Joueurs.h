@@ -1,0 +1,67 @@
+#pragma once
+
+// The players of the arena. Each decides from its own fair view only, and sets its side up
+// either with the computer's set-up or with the game's plain automatic placement.
+
+#include "game/ia/Ordinateur.h"
+#include "game/ia/Placement.h"
+#include "game/ia/Vue.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TJoueur {
+public:
+    virtual ~TJoueur() = default;
+    virtual std::string Nom() const = 0;
+    // The side's set-up (see ComposePlacement for the layout of the entries).
+    virtual TPlacement Placement(int couleur, std::uint64_t graine) const = 0;
+    // A move of the view's side; nothing when it has none.
+    virtual std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const = 0;
+};
+
+// The game's plain automatic placement, seeded (as if the clock had read the seed).
+TPlacement PlacementSimple(int couleur, std::uint64_t graine);
+
+// The computer: its set-up and its engine.
+class TJoueurOrdinateur : public TJoueur {
+public:
+    explicit TJoueurOrdinateur(const TReglagesOrdinateur& reglages = {}) : moteur_(reglages) {}
+    std::string Nom() const override { return "ordinateur"; }
+    TPlacement Placement(int couleur, std::uint64_t graine) const override {
+        return ComposePlacement(couleur, graine);
+    }
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override {
+        return moteur_.Choisit(vue, graine);
+    }
+
+private:
+    TOrdinateur moteur_;
+};
+
+// Uniform among the legal moves; plain automatic placement.
+class TJoueurUniforme : public TJoueur {
+public:
+    std::string Nom() const override { return "uniforme"; }
+    TPlacement Placement(int couleur, std::uint64_t graine) const override {
+        return PlacementSimple(couleur, graine);
+    }
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override;
+};
+
+// Greedy: takes an enemy piece whose revealed rank its piece beats (the most valuable one)
+// when it can; otherwise moves a piece forward (onto an empty cell or an unrevealed enemy
+// piece ahead), drawn at random; otherwise any legal move. Plain automatic placement.
+class TJoueurGlouton : public TJoueur {
+public:
+    std::string Nom() const override { return "glouton"; }
+    TPlacement Placement(int couleur, std::uint64_t graine) const override {
+        return PlacementSimple(couleur, graine);
+    }
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override;
+};
+
+// A player by its name ("ordinateur", "uniforme", "glouton"); null for another name.
+std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom);

@@ -1,0 +1,30 @@
+#pragma once
+
+// One whole arena game with no window: both sides set up, then moves until a flag is taken,
+// a side cannot move (it loses) or the move limit is reached (a draw). The real position
+// stays here; each player sees only its own view, fed with the public events.
+
+#include "tools/arene/Joueurs.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TResultatPartie {
+    int vainqueur = Codes::CouleurAucune; // CouleurAucune for a draw
+    bool blocage = false;                 // the loser could not move
+    bool coupRefuse = false;              // the loser chose an illegal move (a fault)
+    int nbCoups = 0;
+    // Decision times in milliseconds, by colour (index Codes::CouleurRouge / CouleurBleue).
+    std::vector<double> temps[3];
+    // The longest shuttle of one piece between two cells, by colour.
+    int navetteMax[3] = {0, 0, 0};
+};
+
+constexpr int CoupsMaxPartie = 2000;
+
+// Told of every move played, with the real position after it.
+using TSuiviPartie = std::function<void(const TPosition&, const TCoup&, const TIssue&)>;
+
+TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint64_t graine,
+                           int coupsMax = CoupsMaxPartie, const TSuiviPartie& suivi = {});
