@@ -1,6 +1,9 @@
 #include "Curseurs.h"
 
+#include "HauteDensite.h"
+
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <array>
 
@@ -39,9 +42,26 @@ bool LitFichierCurseur(const QString& chemin, QPixmap& image, QPoint& pointChaud
 bool ChargeFichier(int n, const QString& chemin) {
     if (n < 1 || n > Main) return false;
     TEntree& e = Table()[n];
-    if (!LitFichierCurseur(chemin, e.image, e.pointChaud)) {
-        e = {};
-        return false;
+    // On a high-density screen, the cursor drawn at twice the size when there is one.
+    QString fichier =
+        HauteDensite::Fichier(chemin, HauteDensite::VeutDouble(qGuiApp->devicePixelRatio()));
+    if (fichier != chemin && !LitFichierCurseur(fichier, e.image, e.pointChaud)) fichier = chemin;
+    if (fichier == chemin) {
+        if (!LitFichierCurseur(chemin, e.image, e.pointChaud)) {
+            e = {};
+            return false;
+        }
+        return true;
+    }
+    // X11 cursors know no scale: Qt's X11 back end hands the server the picture's own pixels
+    // but the hot spot unconverted. There the large cursor stays in its own pixels (ratio 1,
+    // hot spot as in the file, a drag's cursor centred on its picture); elsewhere it gets its
+    // ratio of 2 and the hot spot in the halved units that QCursor expects.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        e.image.setDevicePixelRatio(1.0);
+    } else {
+        e.image.setDevicePixelRatio(2.0);
+        e.pointChaud /= 2;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "game/Partie.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
+#include "platform/HauteDensite.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -95,8 +96,8 @@ TMainWindow::TMainWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     for (int i = 0; i < 17; ++i)
-        ImageList1.append(
-            QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
+        ImageList1.append(HauteDensite::Icone(
+            QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
     Zone = new TZoneClient(this);
     setCentralWidget(Zone);
