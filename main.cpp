@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
+    // The installed launcher "kel-tarvolen.desktop": desktops show its name and icon for the
+    // window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kel-tarvolen"));
     // Qt's own French texts, so that the message boxes answer "Oui" and "Non".
     QTranslator qtFrancais;
     if (qtFrancais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -15,7 +15,7 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
 }
 
 void ChargeOptions(TMainWindow* f) {
-    const TFichierIni ini(Application::Chemin(QString::fromLatin1(FichierOptions)));
+    const TFichierIni ini(Application::FichierDonnees(QString::fromLatin1(FichierOptions)));
     const QString interface = QStringLiteral("Interface");
     const QString jeu = QStringLiteral("Jeu");
     f->FixeToolbarStyle(ini.LitBooleen(interface, "ToolbarStyle", true));
