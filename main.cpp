@@ -1,4 +1,7 @@
+#include "platform/Application.h"
+#include "platform/Echelle.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -6,8 +9,11 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
+    // Qt takes its scale factor when the application object is built: the display scale of
+    // the settings file is read before, the program's folder found through its own file.
+    Echelle::AppliqueAuDemarrage(Application::FichierDonnees(QString::fromLatin1(FichierOptions)));
+    QApplication app(argc, argv);
     // The installed launcher "kel-tarvolen.desktop": desktops show its name and icon for the
     // window.
     QGuiApplication::setDesktopFileName(QStringLiteral("kel-tarvolen"));

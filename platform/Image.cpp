@@ -112,6 +112,8 @@ void TImage::paintEvent(QPaintEvent*) {
     }
     if (pixmap_.isNull()) return;
     QPainter p(this);
+    // Between the two sizes (a screen at 150 %) the large picture is scaled down smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize taille = pixmap_.deviceIndependentSize().toSize();
     if (centre_)
         p.drawPixmap((width() - taille.width()) / 2, (height() - taille.height()) / 2, pixmap_);

@@ -65,7 +65,7 @@ unset QT_SCALE_FACTOR
 # shows its main window at the given width.
 demarre() {
   printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\nEchelle=%s\r\n' "$1" > "$jeu/kel_tarvolen.ini"
-  (cd "$temp" && QT_QPA_PLATFORM=xcb "$prefixe/bin/kel_tarvolen" > "$temp/jeu.log" 2>&1) &
+  (cd "$temp" && QT_QPA_PLATFORM=xcb exec "$prefixe/bin/kel_tarvolen" > "$temp/jeu.log" 2>&1) &
   pid_jeu=$!
   local fenetre="" largeur=""
   for _ in $(seq 100); do
@@ -84,5 +84,5 @@ demarre() {
   sleep 0.3
 }
 demarre 100 444
-
+demarre 200 888
 echo "installation vérifiée"

@@ -8,6 +8,8 @@
 #include "game/Partie.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
+#include "platform/Echelle.h"
+#include "platform/FichierIni.h"
 #include "platform/HauteDensite.h"
 
 #include <QAction>
@@ -113,6 +115,7 @@ TMainWindow::TMainWindow() {
     connect(TimerDepl, &QTimer::timeout, this, &TMainWindow::TimerDeplTimer);
 
     CreeMenus();
+    CreeMenuAffichage();
     CreeBarreOutils();
     CreeBoutonsPlacement();
     FixeTailleClient(444, 457);
@@ -576,4 +579,47 @@ void TMainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Display scale
+
+void TMainWindow::CreeMenuAffichage() {
+    // "Affichage ▸ Taille": the scale of the whole program, kept in the settings file. Qt fixes
+    // its scale factor when the program starts, so a new choice applies at the next start.
+    auto* affichage = new QMenu(QStringLiteral("Affi&chage"), this);
+    QMenu* taille = affichage->addMenu(QStringLiteral("&Taille"));
+    auto* groupe = new QActionGroup(this);
+    const auto fichier = [] {
+        return Application::FichierDonnees(QString::fromLatin1(FichierOptions));
+    };
+    const int actuelle = Echelle::Lit(TFichierIni(fichier()));
+    for (int echelle : Echelle::Valeurs) {
+        QAction* a = taille->addAction(QStringLiteral("%1 %").arg(echelle));
+        a->setCheckable(true);
+        a->setChecked(echelle == actuelle);
+        a->setData(echelle);
+        groupe->addAction(a);
+        connect(a, &QAction::triggered, this, [groupe, echelle, fichier] {
+            const int avant = Echelle::Lit(TFichierIni(fichier()));
+            if (echelle == avant) return;
+            QString erreur;
+            if (!Echelle::Ecrit(fichier(), echelle, &erreur)) {
+                Dialogues::Erreur(QStringLiteral("La taille d'affichage n'a pas pu être "
+                                                 "enregistrée dans « %1 » :\n%2")
+                                      .arg(QDir::toNativeSeparators(fichier()), erreur));
+                for (QAction* choix : groupe->actions())
+                    choix->setChecked(choix->data().toInt() == avant);
+                return;
+            }
+            Dialogues::Information(QStringLiteral("La taille d'affichage de %1 % s'appliquera "
+                                                  "au prochain démarrage de Kel Tarvolen.")
+                                       .arg(echelle));
+        });
+    }
+    // Before the help menu, which stays last.
+    QAction* avant = nullptr;
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu() && menu->menu()->actions().contains(M_Aide)) avant = menu;
+    menuBar()->insertMenu(avant, affichage);
 }
