@@ -58,14 +58,15 @@ private:
 // covers it.
 class TZoneClient : public QWidget {
 public:
-    explicit TZoneClient(QWidget* parent) : QWidget(parent), icone_(":/embarque/icone.png") {}
+    explicit TZoneClient(QWidget* parent)
+        : QWidget(parent), icone_(HauteDensite::Icone(":/embarque/icone.png")) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect zone = rect().adjusted(0, 30, 0, -20);
-        p.drawPixmap(zone.center().x() - icone_.width() / 2, zone.center().y() - 80, icone_);
+        icone_.paint(&p, zone.center().x() - 32, zone.center().y() - 80, 64, 64);
         p.setPen(palette().color(QPalette::WindowText));
         QFont titre = font();
         titre.setPointSizeF(titre.pointSizeF() * 1.6);
@@ -82,7 +83,7 @@ protected:
     }
 
 private:
-    QPixmap icone_;
+    QIcon icone_; // sharp at every screen scale
 };
 
 namespace {
