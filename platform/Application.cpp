@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace {
@@ -11,15 +14,37 @@ QString& RepertoireForce() {
     static QString repertoire;
     return repertoire;
 }
+
+// Whether the program may create files in a folder. The permissions alone do not tell (root
+// writes where they forbid it, a read-only mount refuses whatever they allow): try it.
+bool PeutEcrire(const QString& dossier) {
+    QTemporaryFile essai(dossier + QStringLiteral(".kel_tarvolen_XXXXXX"));
+    return essai.open();
+}
 } // namespace
 
 namespace Application {
 
 QString Repertoire() {
     if (!RepertoireForce().isEmpty()) return RepertoireForce();
-    QString rep = QCoreApplication::applicationDirPath();
+    // Before the application object exists (the display scale is read then), the system
+    // names the program file; like Qt, with its links resolved.
+    QString rep = QCoreApplication::instance()
+                      ? QCoreApplication::applicationDirPath()
+                      : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                            .absolutePath();
     if (!rep.endsWith('/')) rep += '/';
     return rep;
+}
+
+QString FichierDonnees(const QString& nom) {
+    const QString programme = Repertoire();
+    if (PeutEcrire(programme)) return programme + nom;
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a home folder there is nowhere better: the failure to write is then reported.
+    if (donnees.isEmpty()) return programme + nom;
+    QDir().mkpath(donnees);
+    return donnees + QLatin1Char('/') + nom;
 }
 
 void FixeRepertoire(const QString& repertoire) {

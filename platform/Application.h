@@ -4,11 +4,11 @@
 
 class QWidget;
 
-// Where the program lives: pictures, cursors, help pages, the settings file and the
-// high-score file are all beside the program file.
+// Where the program lives: pictures, cursors and help pages are beside the program file, and
+// so are the settings file and the high-score file whenever the program may write there.
 namespace Application {
 
-// The program's folder with a trailing separator.
+// The program's folder with a trailing separator (also before the application object exists).
 QString Repertoire();
 
 // Tests point the program at a folder of their own.
@@ -17,9 +17,10 @@ void FixeRepertoire(const QString& repertoire);
 // A relative name such as "res/map.bmp" resolved under the program's folder.
 QString Chemin(const QString& relatif);
 
-// Where the program keeps the files it writes for itself: the settings file and the
-// high-score table (`nom` is "kel_tarvolen.ini" or "kel_tarvolen.hs"). Every use of these two
-// files goes through here. Today the program's folder.
+// Where the program keeps a file of its own, such as the settings "kel_tarvolen.ini" or the
+// high-score table "kel_tarvolen.hs": in the program's folder, as a portable copy always did,
+// when the program may create files there; otherwise (a system-wide install) in the user's
+// data folder for the program (~/.local/share/Kel Tarvolen), created when needed.
 QString FichierDonnees(const QString& nom);
 
 // Shows a top-level window: centred on the screen the first time, afterwards where it

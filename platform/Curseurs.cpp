@@ -1,6 +1,10 @@
 #include "Curseurs.h"
 
+#include "HauteDensite.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <array>
 
@@ -8,6 +12,10 @@ namespace Curseurs {
 namespace {
 
 struct TEntree {
+    // The file's bytes, kept until the picture is first needed: decoding cursors calls in
+    // Qt's icon plugin, which a start-up is better without.
+    QByteArray octets;
+    bool double_ = false; // the twin drawn at twice the size
     QPixmap image;
     QPoint pointChaud;
 };
@@ -17,32 +25,84 @@ std::array<TEntree, Main + 1>& Table() {
     return table;
 }
 
-} // namespace
-
-bool LitFichierCurseur(const QString& chemin, QPixmap& image, QPoint& pointChaud) {
+QByteArray LitOctets(const QString& chemin) {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) return false;
-    QByteArray octets = fichier.readAll();
-    // A cursor file is an icon file with type 2; its single directory entry keeps the hot
-    // spot where an icon keeps its planes and bit count (bytes 10 to 13).
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// A cursor file is an icon file with type 2; its single directory entry keeps the hot spot
+// where an icon keeps its planes and bit count (bytes 10 to 13).
+bool LitEnTete(const QByteArray& octets, QPoint& pointChaud) {
     if (octets.size() < 22) return false;
     auto mot = [&](int i) { return int(quint8(octets[i])) | (int(quint8(octets[i + 1])) << 8); };
     if (mot(0) != 0 || mot(2) != 2 || mot(4) < 1) return false;
-    QImageReader lecteur(chemin, "cur");
-    QImage img = lecteur.read();
-    if (img.isNull()) return false;
-    image = QPixmap::fromImage(img);
     pointChaud = QPoint(mot(10), mot(12));
+    return true;
+}
+
+QPixmap Decode(const QByteArray& octets) {
+    QBuffer tampon;
+    tampon.setData(octets);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon, "cur");
+    const QImage img = lecteur.read();
+    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+}
+
+// The entry with its picture decoded (or emptied when the picture cannot be decoded).
+const TEntree& Prete(int n) {
+    TEntree& e = Table()[n];
+    if (e.octets.isEmpty()) return e;
+    e.image = Decode(e.octets);
+    e.octets.clear();
+    if (e.image.isNull()) {
+        e = {};
+    } else if (e.double_) {
+        // X11 cursors know no scale: Qt's X11 back end hands the server the picture's own
+        // pixels but the hot spot unconverted. There the large cursor stays in its own pixels
+        // (ratio 1, hot spot as in the file, a drag's cursor centred on its picture);
+        // elsewhere it gets its ratio of 2 and the hot spot in the halved units that QCursor
+        // expects.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            e.image.setDevicePixelRatio(1.0);
+        } else {
+            e.image.setDevicePixelRatio(2.0);
+            e.pointChaud /= 2;
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+bool LitFichierCurseur(const QString& chemin, QPixmap& image, QPoint& pointChaud) {
+    const QByteArray octets = LitOctets(chemin);
+    QPoint point;
+    if (!LitEnTete(octets, point)) return false;
+    const QPixmap pm = Decode(octets);
+    if (pm.isNull()) return false;
+    image = pm;
+    pointChaud = point;
     return true;
 }
 
 bool ChargeFichier(int n, const QString& chemin) {
     if (n < 1 || n > Main) return false;
     TEntree& e = Table()[n];
-    if (!LitFichierCurseur(chemin, e.image, e.pointChaud)) {
-        e = {};
-        return false;
+    e = {};
+    // On a high-density screen, the cursor drawn at twice the size when there is one.
+    const QString double_ =
+        HauteDensite::Fichier(chemin, HauteDensite::VeutDouble(qGuiApp->devicePixelRatio()));
+    QByteArray octets;
+    if (double_ != chemin) {
+        octets = LitOctets(double_);
+        e.double_ = LitEnTete(octets, e.pointChaud);
     }
+    if (!e.double_) {
+        octets = LitOctets(chemin);
+        if (!LitEnTete(octets, e.pointChaud)) return false;
+    }
+    e.octets = octets;
     return true;
 }
 
@@ -51,7 +111,7 @@ void ChargeMain() {
 }
 
 bool Existe(int n) {
-    return n >= 1 && n <= Main && !Table()[n].image.isNull();
+    return n >= 1 && n <= Main && !Prete(n).image.isNull();
 }
 
 QCursor Curseur(int n) {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Curseurs.h"
+#include "HauteDensite.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -35,19 +36,14 @@ quint64 prochainId = 1;
 QPointer<TImage> cibleDepot;
 QPoint pointDepot;
 
-QPixmap PictureCache(const QString& chemin, bool transparent) {
+QPixmap PictureCache(const QString& chemin, bool transparent, bool haute) {
     static QHash<QString, QPixmap> cache;
-    const QString cle = (transparent ? QStringLiteral("t:") : QStringLiteral("o:")) + chemin;
+    const QString cle = (transparent ? QStringLiteral("t:") : QStringLiteral("o:")) +
+                        (haute ? QStringLiteral("2:") : QString()) + chemin;
     auto it = cache.constFind(cle);
     if (it != cache.constEnd()) return *it;
-    QImage img(chemin);
-    if (img.isNull()) return {};
-    QPixmap pm = QPixmap::fromImage(img);
-    if (transparent) {
-        // The colour of the bottom-left pixel is the transparent colour.
-        const QColor couleurCle = img.pixelColor(0, img.height() - 1);
-        pm.setMask(pm.createMaskFromColor(couleurCle, Qt::MaskInColor));
-    }
+    QPixmap pm = HauteDensite::Image(chemin, transparent, haute);
+    if (pm.isNull()) return {};
     cache.insert(cle, pm);
     return pm;
 }
@@ -66,7 +62,8 @@ TImage::~TImage() {
 
 bool TImage::ChargeImage(const QString& relatif) {
     image_ = relatif;
-    pixmap_ = PictureCache(Application::Chemin(relatif), transparent_);
+    haute_ = HauteDensite::VeutDouble(devicePixelRatioF());
+    pixmap_ = PictureCache(Application::Chemin(relatif), transparent_, haute_);
     update();
     return !pixmap_.isNull();
 }
@@ -120,10 +117,19 @@ void TImage::AcheveGlisser(TImage* source) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    // A control that moved to a screen of another density since its picture was read takes
+    // the picture drawn for that screen.
+    if (!image_.isEmpty() && HauteDensite::VeutDouble(devicePixelRatioF()) != haute_) {
+        haute_ = !haute_;
+        pixmap_ = PictureCache(Application::Chemin(image_), transparent_, haute_);
+    }
     if (pixmap_.isNull()) return;
     QPainter p(this);
+    // Between the two sizes (a screen at 150 %) the large picture is scaled down smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize taille = pixmap_.deviceIndependentSize().toSize();
     if (centre_)
-        p.drawPixmap((width() - pixmap_.width()) / 2, (height() - pixmap_.height()) / 2, pixmap_);
+        p.drawPixmap((width() - taille.width()) / 2, (height() - taille.height()) / 2, pixmap_);
     else
         p.drawPixmap(0, 0, pixmap_);
 }

@@ -28,7 +28,9 @@ public:
     ~TImage() override;
 
     // Loads a picture given relative to the program's folder ("res/map.bmp"). Pictures are
-    // read once and shared. False, and an empty picture, when the file cannot be read.
+    // read once and shared. False, and an empty picture, when the file cannot be read. On a
+    // high-density screen the picture's twin drawn at twice the size is shown when it exists
+    // (HauteDensite).
     bool ChargeImage(const QString& relatif);
     QString LitImage() const { return image_; }
     void FixeTransparent(bool transparent) { transparent_ = transparent; }
@@ -85,6 +87,7 @@ private:
     quint64 id_;
     QString image_;
     QPixmap pixmap_;
+    bool haute_ = false; // pixmap_ was read for a high-density screen
     bool transparent_ = false;
     bool centre_ = false;
     int curseur_ = 0;

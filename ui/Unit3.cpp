@@ -10,6 +10,9 @@
 #include "game/Partie.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
+#include "platform/Echelle.h"
+#include "platform/FichierIni.h"
+#include "platform/HauteDensite.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -60,14 +63,15 @@ private:
 // covers it.
 class TZoneClient : public QWidget {
 public:
-    explicit TZoneClient(QWidget* parent) : QWidget(parent), icone_(":/embarque/icone.png") {}
+    explicit TZoneClient(QWidget* parent)
+        : QWidget(parent), icone_(HauteDensite::Icone(":/embarque/icone.png")) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRect zone = rect().adjusted(0, 30, 0, -20);
-        p.drawPixmap(zone.center().x() - icone_.width() / 2, zone.center().y() - 80, icone_);
+        icone_.paint(&p, zone.center().x() - 32, zone.center().y() - 80, 64, 64);
         p.setPen(palette().color(QPalette::WindowText));
         QFont titre = font();
         titre.setPointSizeF(titre.pointSizeF() * 1.6);
@@ -84,7 +88,7 @@ protected:
     }
 
 private:
-    QPixmap icone_;
+    QIcon icone_; // sharp at every screen scale
 };
 
 namespace {
@@ -100,8 +104,8 @@ TMainWindow::TMainWindow() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     for (int i = 0; i < 17; ++i)
-        ImageList1.append(
-            QIcon(QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
+        ImageList1.append(HauteDensite::Icone(
+            QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
     Zone = new TZoneClient(this);
     setCentralWidget(Zone);
@@ -120,6 +124,7 @@ TMainWindow::TMainWindow() {
     connect(TimerDepl, &QTimer::timeout, this, &TMainWindow::TimerDeplTimer);
 
     CreeMenus();
+    CreeMenuAffichage();
     CreeBarreOutils();
     CreeBoutonsPlacement();
     FixeTailleClient(444, 457);
@@ -654,4 +659,47 @@ void TMainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// Display scale
+
+void TMainWindow::CreeMenuAffichage() {
+    // "Affichage ▸ Taille": the scale of the whole program, kept in the settings file. Qt fixes
+    // its scale factor when the program starts, so a new choice applies at the next start.
+    auto* affichage = new QMenu(QStringLiteral("Affi&chage"), this);
+    QMenu* taille = affichage->addMenu(QStringLiteral("&Taille"));
+    auto* groupe = new QActionGroup(this);
+    const auto fichier = [] {
+        return Application::FichierDonnees(QString::fromLatin1(FichierOptions));
+    };
+    const int actuelle = Echelle::Lit(TFichierIni(fichier()));
+    for (int echelle : Echelle::Valeurs) {
+        QAction* a = taille->addAction(QStringLiteral("%1 %").arg(echelle));
+        a->setCheckable(true);
+        a->setChecked(echelle == actuelle);
+        a->setData(echelle);
+        groupe->addAction(a);
+        connect(a, &QAction::triggered, this, [groupe, echelle, fichier] {
+            const int avant = Echelle::Lit(TFichierIni(fichier()));
+            if (echelle == avant) return;
+            QString erreur;
+            if (!Echelle::Ecrit(fichier(), echelle, &erreur)) {
+                Dialogues::Erreur(QStringLiteral("La taille d'affichage n'a pas pu être "
+                                                 "enregistrée dans « %1 » :\n%2")
+                                      .arg(QDir::toNativeSeparators(fichier()), erreur));
+                for (QAction* choix : groupe->actions())
+                    choix->setChecked(choix->data().toInt() == avant);
+                return;
+            }
+            Dialogues::Information(QStringLiteral("La taille d'affichage de %1 % s'appliquera "
+                                                  "au prochain démarrage de Kel Tarvolen.")
+                                       .arg(echelle));
+        });
+    }
+    // Before the help menu, which stays last.
+    QAction* avant = nullptr;
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu() && menu->menu()->actions().contains(M_Aide)) avant = menu;
+    menuBar()->insertMenu(avant, affichage);
 }

@@ -123,6 +123,7 @@ protected:
 
 private:
     void CreeMenus();
+    void CreeMenuAffichage();
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();

@@ -1,6 +1,11 @@
 # Files written by kt_genres. The list is fixed: the program reads these names.
 # KT_RES_FICHIERS go to <build>/res (read at run time beside the program),
-# KT_EMB_FICHIERS go to <build>/embarque (compiled into the program as Qt resources).
+# KT_EMB_FICHIERS go to <build>/embarque (compiled into the program as Qt resources),
+# KT_ICONES_FICHIERS go to <build>/icones (the program's icon for the desktop, one PNG per
+# size in KT_ICONES_TAILLES).
+# Every picture the game shows has a twin drawn at twice its size for high-density
+# screens, "@2x" before the extension ("map.bmp" and "map@2x.bmp"); only the tiled
+# tool-bar texture has none.
 set(KT_RES_FICHIERS
   map.bmp map_reserve.bmp
   pion_vide.bmp pion_rouge.bmp pion_bleu.bmp
@@ -21,3 +26,19 @@ set(KT_EMB_FICHIERS
   bouton_ok.png bouton_fermer.png bouton_annuler.png bouton_aide.png bouton_defaut.png
   bouton_parcourir.png bouton_stats.png bouton_scores.png bouton_rafraichir.png
   bouton_effacer.png onglet_interface.png onglet_jeu.png)
+set(KT_ICONES_TAILLES 16 22 24 32 48 64 128 256)
+set(KT_ICONES_FICHIERS)
+foreach(taille ${KT_ICONES_TAILLES})
+  list(APPEND KT_ICONES_FICHIERS kel-tarvolen_${taille}.png)
+endforeach()
+
+foreach(liste KT_RES_FICHIERS KT_EMB_FICHIERS)
+  set(doubles)
+  foreach(nom ${${liste}})
+    if(NOT nom STREQUAL "texture.png")
+      string(REGEX REPLACE "\\.([a-z]+)$" "@2x.\\1" double ${nom})
+      list(APPEND doubles ${double})
+    endif()
+  endforeach()
+  list(APPEND ${liste} ${doubles})
+endforeach()

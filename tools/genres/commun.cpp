@@ -124,10 +124,17 @@ QByteArray octetsCurseur(const QImage& image, QPoint chaud) {
     return octets;
 }
 
-Ecrivain::Ecrivain(const QString& res, const QString& emb) : m_res(res), m_emb(emb) {}
+QString nomDouble(const QString& nom) {
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? nom + QStringLiteral("@2x")
+                     : nom.left(point) + QStringLiteral("@2x") + nom.mid(point);
+}
+
+Ecrivain::Ecrivain(const QString& res, const QString& emb, const QString& icones)
+    : m_res(res), m_emb(emb), m_icones(icones) {}
 
 bool Ecrivain::preparer() {
-    for (const QDir* dossier : {&m_res, &m_emb})
+    for (const QDir* dossier : {&m_res, &m_emb, &m_icones})
         if (!QDir().mkpath(dossier->absolutePath()))
             echec(QStringLiteral("impossible de créer le dossier %1").arg(dossier->absolutePath()));
     return m_ok;
@@ -164,14 +171,29 @@ void Ecrivain::bmp(const QString& nom, const QImage& image) {
     ecrireOctets(m_res, nom, tampon.data());
 }
 
-void Ecrivain::png(const QString& nom, const QImage& image) {
+namespace {
+QByteArray octetsPng(const QImage& image) {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(&tampon, "PNG")) {
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&tampon, "PNG")) return {};
+    return tampon.data();
+}
+} // namespace
+
+void Ecrivain::png(const QString& nom, const QImage& image) {
+    const QByteArray octets = octetsPng(image);
+    if (octets.isEmpty())
         echec(QStringLiteral("encodage PNG impossible pour %1").arg(nom));
-        return;
-    }
-    ecrireOctets(m_emb, nom, tampon.data());
+    else
+        ecrireOctets(m_emb, nom, octets);
+}
+
+void Ecrivain::icone(const QString& nom, const QImage& image) {
+    const QByteArray octets = octetsPng(image);
+    if (octets.isEmpty())
+        echec(QStringLiteral("encodage PNG impossible pour %1").arg(nom));
+    else
+        ecrireOctets(m_icones, nom, octets);
 }
 
 void Ecrivain::curseurRes(const QString& nom, const QImage& image, QPoint chaud) {

@@ -21,6 +21,16 @@ inline constexpr QRgb kCouleurCle = 0xFFFF00FFu;
 
 enum class Camp { Rouge, Bleu };
 
+// High-density screens: every picture also exists drawn at twice the size, named with
+// "@2x" before its extension ("map.bmp" and "map@2x.bmp"), which the game picks at a
+// screen scale above 100 %.
+inline constexpr int kDouble = 2;
+QString nomDouble(const QString& nom);
+// The file name of a picture drawn at a scale of 1 or kDouble.
+inline QString nomEchelle(const QString& nom, int echelle) {
+    return echelle == 1 ? nom : nomDouble(nom);
+}
+
 inline QString nomCamp(Camp camp) {
     return camp == Camp::Rouge ? QStringLiteral("rouge") : QStringLiteral("bleu");
 }
@@ -72,19 +82,20 @@ void chasserCle(QImage& image);
 // Writes the pictures into the two output folders and remembers failures.
 class Ecrivain {
 public:
-    Ecrivain(const QString& res, const QString& emb);
+    Ecrivain(const QString& res, const QString& emb, const QString& icones);
     bool preparer();
     void bmp(const QString& nom, const QImage& image); // into res
     void curseurRes(const QString& nom, const QImage& image, QPoint chaud);
     void curseurEmb(const QString& nom, const QImage& image, QPoint chaud);
-    void png(const QString& nom, const QImage& image); // into emb
+    void png(const QString& nom, const QImage& image);   // into emb
+    void icone(const QString& nom, const QImage& image); // into the desktop icons folder
     bool reussi() const { return m_ok; }
     int nombre() const { return m_nombre; }
 
 private:
     void ecrireOctets(const QDir& dossier, const QString& nom, const QByteArray& octets);
     void echec(const QString& message);
-    QDir m_res, m_emb;
+    QDir m_res, m_emb, m_icones;
     bool m_ok = true;
     int m_nombre = 0;
 };

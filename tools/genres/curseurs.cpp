@@ -35,10 +35,11 @@ QPainterPath silhouetteMain() {
 
 } // namespace
 
-QImage imageMain() {
-    QImage image = imageVide(32, 32);
+QImage imageMain(int echelle) {
+    QImage image = imageVide(32 * echelle, 32 * echelle);
     QPainter p(&image);
     lisser(p);
+    if (echelle != 1) p.scale(echelle, echelle);
 
     QLinearGradient gant(QPointF(4, 0), QPointF(28, 28));
     gant.setColorAt(0.0, Qt::white);
@@ -68,7 +69,9 @@ QImage imageMain() {
 }
 
 void genererCurseurs(Ecrivain& sortie) {
-    sortie.curseurEmb(QStringLiteral("curseur_main.cur"), imageMain(), kPointeMain);
+    for (int e : {1, kDouble})
+        sortie.curseurEmb(nomEchelle(QStringLiteral("curseur_main.cur"), e), imageMain(e),
+                          kPointeMain * e);
 }
 
 } // namespace kt

@@ -9,6 +9,6 @@ namespace kt {
 // Hotspot of the hand: the tip of the index finger.
 inline constexpr QPoint kPointeMain{10, 1};
 
-QImage imageMain(); // 32 × 32 with alpha
+QImage imageMain(int echelle = 1); // 32 × 32 with alpha (64 × 64 at echelle 2)
 
 } // namespace kt

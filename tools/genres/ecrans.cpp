@@ -125,12 +125,23 @@ void bordureChangement(QPainter& p, const QRectF& zone, const Teinte& t) {
         losange(p, coin, 6);
 }
 
-QImage ecranChangement(Camp camp) {
-    const Teinte t = teinte(camp);
-    QImage image(436, 435, QImage::Format_RGB32);
-    QPainter p(&image);
+// A picture of the given size in its own pixels, drawn at scale e: the painter
+// then works in the picture's own pixels whatever the scale.
+QImage imageEchelle(int largeur, int hauteur, int e) {
+    return QImage(largeur * e, hauteur * e, QImage::Format_RGB32);
+}
+
+void aLEchelle(QPainter& p, int e) {
     lisser(p);
-    const QRectF zone(0, 0, image.width(), image.height());
+    if (e != 1) p.scale(e, e);
+}
+
+QImage ecranChangement(Camp camp, int e) {
+    const Teinte t = teinte(camp);
+    QImage image = imageEchelle(436, 435, e);
+    QPainter p(&image);
+    aLEchelle(p, e);
+    const QRectF zone(0, 0, 436, 435);
     fondChangement(p, zone, t);
     bordureChangement(p, zone, t);
 
@@ -173,9 +184,10 @@ QImage ecranChangement(Camp camp) {
 // --- splash screen ----------------------------------------------------------
 
 // The board with a game under way, used for the splash screen.
-QImage plateauEnJeu() {
-    QImage image = imagePlateau();
+QImage plateauEnJeu(int e) {
+    QImage image = imagePlateau(e);
     QPainter p(&image);
+    if (e != 1) p.scale(e, e);
     auto poser = [&p](int c, int r, Camp camp, Genre g) {
         peindrePion(p, QRectF(8 + 43 * c, 9 + 43 * r, 43, 43), camp, g);
     };
@@ -198,8 +210,8 @@ QImage plateauEnJeu() {
     return image;
 }
 
-void plateauPerspective(QPainter& p, const QPolygonF& trapeze) {
-    const QImage plateau = plateauEnJeu();
+void plateauPerspective(QPainter& p, const QPolygonF& trapeze, int e) {
+    const QImage plateau = plateauEnJeu(e);
     QPolygonF source;
     source << QPointF(0, 0) << QPointF(plateau.width(), 0)
            << QPointF(plateau.width(), plateau.height()) << QPointF(0, plateau.height());
@@ -227,21 +239,21 @@ void plateauPerspective(QPainter& p, const QPolygonF& trapeze) {
     p.restore();
 }
 
-QImage ecranAccueil() {
-    QImage image(571, 535, QImage::Format_RGB32);
+QImage ecranAccueil(int e) {
+    QImage image = imageEchelle(571, 535, e);
     image.fill(Qt::black);
     QPainter p(&image);
-    lisser(p);
+    aLEchelle(p, e);
 
     QRadialGradient lueur(QPointF(285, 300), 300);
     lueur.setColorAt(0.0, QColor(0x3A, 0x2A, 0x18));
     lueur.setColorAt(0.6, QColor(0x14, 0x0E, 0x08));
     lueur.setColorAt(1.0, Qt::black);
-    p.fillRect(image.rect(), lueur);
+    p.fillRect(QRect(0, 0, 571, 535), lueur);
 
     QPolygonF trapeze;
     trapeze << QPointF(168, 168) << QPointF(403, 168) << QPointF(520, 418) << QPointF(51, 418);
-    plateauPerspective(p, trapeze);
+    plateauPerspective(p, trapeze, e);
 
     jetonOmbre(p, QPointF(92, 410), 96, -9, Camp::Rouge, Genre::Drapeau);
     jetonOmbre(p, QPointF(479, 410), 96, 8, Camp::Bleu, Genre::Cache);
@@ -253,15 +265,15 @@ QImage ecranAccueil() {
     return image;
 }
 
-QImage logoAPropos() {
-    QImage image(265, 248, QImage::Format_RGB32);
+QImage logoAPropos(int e) {
+    QImage image = imageEchelle(265, 248, e);
     image.fill(Qt::black);
     QPainter p(&image);
-    lisser(p);
+    aLEchelle(p, e);
     QRadialGradient lueur(QPointF(132, 90), 120);
     lueur.setColorAt(0.0, QColor(0x30, 0x24, 0x14));
     lueur.setColorAt(1.0, Qt::black);
-    p.fillRect(image.rect(), lueur);
+    p.fillRect(QRect(0, 0, 265, 248), lueur);
 
     jetonOmbre(p, QPointF(158, 82), 92, 10, Camp::Bleu, Genre::Cache);
     jetonOmbre(p, QPointF(106, 96), 92, -8, Camp::Rouge, Genre::Drapeau);
@@ -275,10 +287,14 @@ QImage logoAPropos() {
 } // namespace
 
 void genererEcrans(Ecrivain& sortie) {
-    sortie.bmp(QStringLiteral("change_rouge.bmp"), ecranChangement(Camp::Rouge));
-    sortie.bmp(QStringLiteral("change_bleu.bmp"), ecranChangement(Camp::Bleu));
-    sortie.bmp(QStringLiteral("splashscreen.bmp"), ecranAccueil());
-    sortie.bmp(QStringLiteral("aboutlogo.bmp"), logoAPropos());
+    for (int e : {1, kDouble}) {
+        sortie.bmp(nomEchelle(QStringLiteral("change_rouge.bmp"), e),
+                   ecranChangement(Camp::Rouge, e));
+        sortie.bmp(nomEchelle(QStringLiteral("change_bleu.bmp"), e),
+                   ecranChangement(Camp::Bleu, e));
+        sortie.bmp(nomEchelle(QStringLiteral("splashscreen.bmp"), e), ecranAccueil(e));
+        sortie.bmp(nomEchelle(QStringLiteral("aboutlogo.bmp"), e), logoAPropos(e));
+    }
 }
 
 } // namespace kt

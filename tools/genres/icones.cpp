@@ -2,7 +2,9 @@
 // tool-bar and menu icons, button and tab pictures (PNG with alpha).
 //
 // The small icons are drawn straight at 16 × 16: one-pixel strokes sit on
-// pixel centres (x.5) so that they stay crisp.
+// pixel centres (x.5) so that they stay crisp. Their twins at 32 × 32 for
+// high-density screens are the same drawings at twice the scale, where the
+// strokes become two pixels wide on whole pixels, just as crisp.
 #include "commun.h"
 #include "familles.h"
 #include "pions.h"
@@ -30,10 +32,11 @@ const QColor kRougeFonce(0x70, 0x0C, 0x08);
 const QColor kBleu(0x2C, 0x6E, 0xD8);
 const QColor kBleuFonce(0x10, 0x30, 0x70);
 
-QImage dessiner(int cote, const Dessin& dessin) {
-    QImage image = imageVide(cote, cote);
+QImage dessiner(int cote, const Dessin& dessin, int echelle = 1) {
+    QImage image = imageVide(cote * echelle, cote * echelle);
     QPainter p(&image);
     lisser(p);
+    if (echelle != 1) p.scale(echelle, echelle);
     dessin(p);
     return image;
 }
@@ -510,21 +513,33 @@ void pions(QPainter& p) {
 
 // --- larger pictures -----------------------------------------------------------
 
-QImage iconeProgramme() {
-    return dessiner(64, [](QPainter& p) {
-        p.save();
-        p.translate(38.5, 25);
-        p.rotate(9);
-        peindrePion(p, QRectF(-21.5, -21.5, 43, 43), Camp::Bleu, Genre::Cache);
-        p.restore();
-        p.save();
-        p.translate(27.5, 36.5);
-        p.rotate(-7);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 70));
-        p.drawRoundedRect(QRectF(-20, -19, 43, 43), 9, 9);
-        peindrePion(p, QRectF(-23.5, -23.5, 47, 47), Camp::Rouge, Genre::Drapeau);
-        p.restore();
+// The program's icon in its 64 × 64 frame: the red flag over a hidden blue piece.
+void dessinIcone(QPainter& p) {
+    p.save();
+    p.translate(38.5, 25);
+    p.rotate(9);
+    peindrePion(p, QRectF(-21.5, -21.5, 43, 43), Camp::Bleu, Genre::Cache);
+    p.restore();
+    p.save();
+    p.translate(27.5, 36.5);
+    p.rotate(-7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(QRectF(-20, -19, 43, 43), 9, 9);
+    peindrePion(p, QRectF(-23.5, -23.5, 47, 47), Camp::Rouge, Genre::Drapeau);
+    p.restore();
+}
+
+// The icon at a desktop size: below 32 pixels the two leaning tokens would blur into
+// each other, so the small sizes show the red flag alone, upright and filling the frame.
+QImage iconeBureau(int cote) {
+    if (cote >= 32)
+        return dessiner(cote, [cote](QPainter& p) {
+            p.scale(cote / 64.0, cote / 64.0);
+            dessinIcone(p);
+        });
+    return dessiner(cote, [cote](QPainter& p) {
+        peindrePion(p, QRectF(0, 0, cote, cote), Camp::Rouge, Genre::Drapeau);
     });
 }
 
@@ -557,16 +572,21 @@ QImage texture() {
 } // namespace
 
 void genererIcones(Ecrivain& sortie) {
-    sortie.png(QStringLiteral("icone.png"), iconeProgramme());
+    for (int e : {1, kDouble})
+        sortie.png(nomEchelle(QStringLiteral("icone.png"), e), dessiner(64, dessinIcone, e));
     sortie.png(QStringLiteral("texture.png"), texture());
+    // The desktop's menus and task bars pick the size they need.
+    for (int cote : {16, 22, 24, 32, 48, 64, 128, 256})
+        sortie.icone(QStringLiteral("kel-tarvolen_%1.png").arg(cote), iconeBureau(cote));
 
     const Dessin outils[] = {nouveau,  engrenage,    quitter,    aPropos,   pionRouge, pionBleu,
                              composer, aide,         dossier,    graphique, parchemin, coupe,
                              suivant,  replayManuel, replayAuto, reseau,    disquette};
     int numero = 0;
-    for (const Dessin& d : outils)
-        sortie.png(QStringLiteral("outil_%1.png").arg(numero++, 2, 10, QLatin1Char('0')),
-                   dessiner(16, d));
+    for (const Dessin& d : outils) {
+        const QString nom = QStringLiteral("outil_%1.png").arg(numero++, 2, 10, QLatin1Char('0'));
+        for (int e : {1, kDouble}) sortie.png(nomEchelle(nom, e), dessiner(16, d, e));
+    }
 
     const std::pair<const char*, Dessin> boutons[] = {{"bouton_placer", placer},
                                                       {"bouton_auto", des},
@@ -585,7 +605,9 @@ void genererIcones(Ecrivain& sortie) {
                                                       {"onglet_interface", fenetre},
                                                       {"onglet_jeu", pions}};
     for (const auto& [nom, d] : boutons)
-        sortie.png(QLatin1String(nom) + QStringLiteral(".png"), dessiner(16, d));
+        for (int e : {1, kDouble})
+            sortie.png(nomEchelle(QLatin1String(nom) + QStringLiteral(".png"), e),
+                       dessiner(16, d, e));
 }
 
 } // namespace kt

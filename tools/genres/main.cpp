@@ -1,9 +1,11 @@
 // Kel Tarvolen — picture generator.
 //
-// Usage: kt_genres <resdir> <embdir>
-// Draws every picture of the game from code and writes them into the two
+// Usage: kt_genres <resdir> <embdir> <icondir>
+// Draws every picture of the game from code and writes them into three
 // folders: the run-time resources (BMP, CUR) into <resdir>, the pictures that
-// are compiled into the program (PNG, CUR) into <embdir>.
+// are compiled into the program (PNG, CUR) into <embdir>, the program's icon
+// at the usual desktop sizes (PNG) into <icondir>. Each picture the game shows
+// is drawn twice: at its own size and at twice that size ("@2x").
 #include "commun.h"
 #include "familles.h"
 
@@ -31,8 +33,8 @@ int main(int argc, char* argv[]) {
 
     QTextStream erreur(stderr);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        erreur << "usage : kt_genres <dossier res> <dossier embarque>\n";
+    if (args.size() != 4) {
+        erreur << "usage : kt_genres <dossier res> <dossier embarque> <dossier icones>\n";
         return 2;
     }
 
@@ -41,7 +43,7 @@ int main(int argc, char* argv[]) {
         erreur << "kt_genres : attention, police « DejaVu Sans » introuvable (remplacée par « "
                << info.family() << " »)\n";
 
-    kt::Ecrivain sortie(args.at(1), args.at(2));
+    kt::Ecrivain sortie(args.at(1), args.at(2), args.at(3));
     if (!sortie.preparer()) return 1;
 
     kt::genererPlateau(sortie);

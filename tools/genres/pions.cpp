@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 
@@ -406,39 +407,51 @@ void peindrePion(QPainter& p, const QRectF& cible, Camp camp, Genre genre) {
     p.restore();
 }
 
-QImage pionCle(Camp camp, Genre genre) {
-    QImage dessin = imageVide(kCase, kCase);
+QImage pionCle(Camp camp, Genre genre, int echelle) {
+    const int cote = kCase * echelle;
+    QImage dessin = imageVide(cote, cote);
     {
         QPainter p(&dessin);
-        peindrePion(p, QRectF(0, 0, kCase, kCase), camp, genre);
+        peindrePion(p, QRectF(0, 0, cote, cote), camp, genre);
     }
-    return decouper(dessin, formePion(), teinte(camp).contour);
+    QPainterPath forme = formePion();
+    if (echelle != 1) forme = QTransform::fromScale(echelle, echelle).map(forme);
+    return decouper(dessin, forme, teinte(camp).contour);
 }
 
-QImage pionCurseur(Camp camp, Genre genre) {
-    QImage image = imageVide(32, 32);
+QImage pionCurseur(Camp camp, Genre genre, int echelle) {
+    QImage image = imageVide(32 * echelle, 32 * echelle);
     QPainter p(&image);
-    const double cote = 29.0 * kCase / 41.0; // the token itself spans about 29 px
-    peindrePion(p, QRectF(16 - cote / 2, 16 - cote / 2, cote, cote), camp, genre);
+    const double cote = 29.0 * kCase / 41.0 * echelle; // the token itself spans about 29 px
+    const double centre = 16.0 * echelle;
+    peindrePion(p, QRectF(centre - cote / 2, centre - cote / 2, cote, cote), camp, genre);
     return image;
 }
 
+namespace {
+
+// One piece's picture and drag cursor, at both sizes; the hot spot is the centre.
+void ecrirePion(Ecrivain& sortie, const QString& nom, Camp camp, Genre genre) {
+    for (int e : {1, kDouble}) {
+        sortie.bmp(nomEchelle(nom + QStringLiteral(".bmp"), e), pionCle(camp, genre, e));
+        sortie.curseurRes(nomEchelle(nom + QStringLiteral(".cur"), e), pionCurseur(camp, genre, e),
+                          QPoint(16 * e, 16 * e));
+    }
+}
+
+} // namespace
+
 void genererPions(Ecrivain& sortie) {
-    QImage vide(kCase, kCase, QImage::Format_RGB32);
-    vide.fill(kCouleurCle);
-    sortie.bmp(QStringLiteral("pion_vide.bmp"), vide);
+    for (int e : {1, kDouble}) {
+        QImage vide(kCase * e, kCase * e, QImage::Format_RGB32);
+        vide.fill(kCouleurCle);
+        sortie.bmp(nomEchelle(QStringLiteral("pion_vide.bmp"), e), vide);
+    }
 
     for (Camp camp : {Camp::Rouge, Camp::Bleu}) {
         const QString base = QStringLiteral("pion_") + nomCamp(camp);
-        sortie.bmp(base + QStringLiteral(".bmp"), pionCle(camp, Genre::Cache));
-        sortie.curseurRes(base + QStringLiteral(".cur"), pionCurseur(camp, Genre::Cache),
-                          QPoint(16, 16));
-        for (Genre genre : kGenresVisibles) {
-            const QString nom = base + suffixe(genre);
-            sortie.bmp(nom + QStringLiteral(".bmp"), pionCle(camp, genre));
-            sortie.curseurRes(nom + QStringLiteral(".cur"), pionCurseur(camp, genre),
-                              QPoint(16, 16));
-        }
+        ecrirePion(sortie, base, camp, Genre::Cache);
+        for (Genre genre : kGenresVisibles) ecrirePion(sortie, base + suffixe(genre), camp, genre);
     }
 }
 

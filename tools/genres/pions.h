@@ -44,10 +44,12 @@ QPainterPath formePion();
 // Paints a piece, antialiased, scaled from its 43 × 43 frame into `cible`.
 void peindrePion(QPainter& p, const QRectF& cible, Camp camp, Genre genre);
 
-// The 43 × 43 board picture (key colour outside the token).
-QImage pionCle(Camp camp, Genre genre);
+// The 43 × 43 board picture (key colour outside the token); echelle 2 draws it
+// at 86 × 86 for high-density screens.
+QImage pionCle(Camp camp, Genre genre, int echelle = 1);
 
-// 32 × 32 picture with alpha for a cursor, token about 28 px wide, centred.
-QImage pionCurseur(Camp camp, Genre genre);
+// 32 × 32 picture with alpha for a cursor, token about 28 px wide, centred
+// (64 × 64 at echelle 2).
+QImage pionCurseur(Camp camp, Genre genre, int echelle = 1);
 
 } // namespace kt

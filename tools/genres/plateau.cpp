@@ -2,7 +2,9 @@
 //
 // Board geometry: cell (c, r) covers x 8 + 43c … 8 + 43c + 42 and
 // y 9 + 43r … 9 + 43r + 42; the reserve cells (c = 10 … 13) start at
-// x = 16 + 43c, same rows.
+// x = 16 + 43c, same rows. At echelle 2 every length doubles: the painting
+// works in these coordinates and the pixel-by-pixel textures sample them at
+// half-pixel steps, with their fine grain drawn at the full resolution.
 #include "plateau.h"
 #include "commun.h"
 #include "familles.h"
@@ -43,31 +45,37 @@ int borne(double v) {
     return std::clamp(int(std::lround(v)), 0, 255);
 }
 
+// A rectangle given in board pixels, filled at the picture's scale: the thin
+// rules stay one board pixel wide at both sizes.
+void remplir(QPainter& p, int x, int y, int largeur, int hauteur, QColor couleur, int e) {
+    p.fillRect(QRect(x * e, y * e, largeur * e, hauteur * e), couleur);
+}
+
 // Grass: a warm green with soft patches, fine speckle and a faint checker.
-void peindreHerbe(QImage& image) {
-    for (int y = kY0; y < kY0 + 10 * kCote; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = kX0; x < kFinGrille; ++x) {
-            const int c = (x - kX0) / kCote, r = (y - kY0) / kCote;
+void peindreHerbe(QImage& image, int e) {
+    for (int py = kY0 * e; py < (kY0 + 10 * kCote) * e; ++py) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = kX0 * e; px < kFinGrille * e; ++px) {
+            const double x = double(px) / e, y = double(py) / e;
+            const int c = (px - kX0 * e) / (kCote * e), r = (py - kY0 * e) / (kCote * e);
             const double damier = ((c + r) % 2 == 0) ? 5.0 : -3.0;
             const double taches =
                 (bruitLisse(x, y, 23, 11) - 0.5) * 20 + (bruitLisse(x, y, 7, 12) - 0.5) * 10;
-            const double grain = (hasard(x, y, 13) - 0.5) * 12;
+            const double grain = (hasard(px, py, 13) - 0.5) * 12;
             const double brin = (bruitLisse(x * 3.0, y * 0.5, 4, 14) - 0.5) * 8; // vertical blades
             const double v = damier + taches + grain + brin;
-            ligne[x] = qRgb(borne(104 + v * 0.55), borne(150 + v), borne(72 + v * 0.45));
+            ligne[px] = qRgb(borne(104 + v * 0.55), borne(150 + v), borne(72 + v * 0.45));
         }
     }
 }
 
-void peindreGrille(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(0x2E, 0x4A, 0x1C, 120));
+void peindreGrille(QPainter& p, int e) {
+    const QColor couleur(0x2E, 0x4A, 0x1C, 120);
     for (int i = 0; i <= 10; ++i) {
         const int x = std::min(kX0 + kCote * i, kFinGrille - 1);
         const int y = std::min(kY0 + kCote * i, kY0 + 10 * kCote - 1);
-        p.drawLine(x, kY0, x, kY0 + 10 * kCote - 1);
-        p.drawLine(kX0, y, kFinGrille - 1, y);
+        remplir(p, x, kY0, 1, 10 * kCote, couleur, e);
+        remplir(p, kX0, y, 10 * kCote, 1, couleur, e);
     }
 }
 
@@ -138,52 +146,61 @@ void peindreLac(QPainter& p, const QRect& zone, std::uint32_t graine) {
     roseaux(QPointF(z.right() - 7, z.top() + 15), -1);
 }
 
-void peindreBois(QPainter& p, const QRect& zone, QColor base, std::uint32_t graine) {
-    QImage bois(zone.size(), QImage::Format_RGB32);
-    for (int y = 0; y < bois.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(bois.scanLine(y));
-        for (int x = 0; x < bois.width(); ++x) {
+// Wood grain over a zone given in board pixels; the painter draws in picture pixels.
+void peindreBois(QPainter& p, const QRect& zone, QColor base, std::uint32_t graine, int e) {
+    QImage bois(zone.size() * e, QImage::Format_RGB32);
+    for (int py = 0; py < bois.height(); ++py) {
+        auto* ligne = reinterpret_cast<QRgb*>(bois.scanLine(py));
+        for (int px = 0; px < bois.width(); ++px) {
+            const double x = double(px) / e, y = double(py) / e;
             const double veine =
                 std::sin((y + zone.top()) * 0.55 +
                          bruitLisse(x + zone.left(), y + zone.top(), 31, graine) * 9);
             const double v =
-                veine * 7 + (hasard(x, y, graine + 1) - 0.5) * 6 +
+                veine * 7 + (hasard(px, py, graine + 1) - 0.5) * 6 +
                 (bruitLisse((x + zone.left()) * 0.2, y + zone.top(), 3, graine + 2) - 0.5) * 10;
-            ligne[x] = qRgb(borne(base.red() + v), borne(base.green() + v * 0.7),
-                            borne(base.blue() + v * 0.45));
+            ligne[px] = qRgb(borne(base.red() + v), borne(base.green() + v * 0.7),
+                             borne(base.blue() + v * 0.45));
         }
     }
-    p.drawImage(zone.topLeft(), bois);
+    p.drawImage(zone.topLeft() * e, bois);
 }
 
-void peindreCadre(QPainter& p, int largeur, int hauteur) {
-    peindreBois(p, QRect(0, 0, largeur, hauteur), QColor(0x5A, 0x36, 0x1C), 21);
-    p.setRenderHint(QPainter::Antialiasing, false);
+void peindreCadre(QPainter& p, int largeur, int hauteur, int e) {
+    peindreBois(p, QRect(0, 0, largeur, hauteur), QColor(0x5A, 0x36, 0x1C), 21, e);
     // Outer bevel.
-    p.setPen(QColor(0x9A, 0x6A, 0x3E));
-    p.drawLine(0, 0, largeur - 1, 0);
-    p.drawLine(0, 0, 0, hauteur - 1);
-    p.setPen(QColor(0x24, 0x14, 0x08));
-    p.drawLine(0, hauteur - 1, largeur - 1, hauteur - 1);
-    p.drawLine(largeur - 1, 0, largeur - 1, hauteur - 1);
+    const QColor clair(0x9A, 0x6A, 0x3E), sombre(0x24, 0x14, 0x08);
+    remplir(p, 0, 0, largeur, 1, clair, e);
+    remplir(p, 0, 0, 1, hauteur, clair, e);
+    remplir(p, 0, hauteur - 1, largeur, 1, sombre, e);
+    remplir(p, largeur - 1, 0, 1, hauteur, sombre, e);
+}
+
+// Vector painting in board pixels over a picture at scale e.
+void aLEchelle(QPainter& p, int e) {
+    if (e != 1) p.scale(e, e);
 }
 
 } // namespace
 
-QImage imagePlateau() {
-    QImage image(444, 444, QImage::Format_RGB32);
+QImage imagePlateau(int e) {
+    QImage image(444 * e, 444 * e, QImage::Format_RGB32);
     QPainter p(&image);
-    peindreCadre(p, 444, 444);
+    peindreCadre(p, 444, 444, e);
     // Golden fillet right around the grid.
-    p.setPen(QColor(0xD8, 0xB0, 0x5A));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(kX0 - 1, kY0 - 1, 10 * kCote + 1, 10 * kCote + 1);
+    const QColor filet(0xD8, 0xB0, 0x5A);
+    const int cote = 10 * kCote + 2;
+    remplir(p, kX0 - 1, kY0 - 1, cote, 1, filet, e);
+    remplir(p, kX0 - 1, kY0 - 1, 1, cote, filet, e);
+    remplir(p, kX0 - 1, kY0 + cote - 2, cote, 1, filet, e);
+    remplir(p, kX0 + cote - 2, kY0 - 1, 1, cote, filet, e);
     p.end();
 
-    peindreHerbe(image);
+    peindreHerbe(image, e);
 
     p.begin(&image);
-    peindreGrille(p);
+    peindreGrille(p, e);
+    aLEchelle(p, e);
     peindreLac(p, caseRect(2, 4).united(caseRect(3, 5)), 31);
     peindreLac(p, caseRect(6, 4).united(caseRect(7, 5)), 37);
     p.end();
@@ -191,14 +208,15 @@ QImage imagePlateau() {
     return image;
 }
 
-QImage imagePlateauReserve() {
-    QImage image(624, 444, QImage::Format_RGB32);
+QImage imagePlateauReserve(int e) {
+    QImage image(624 * e, 444 * e, QImage::Format_RGB32);
     QPainter p(&image);
-    peindreCadre(p, 624, 444);
+    peindreCadre(p, 624, 444, e);
 
     // Tray: darker wood, recessed slots.
     const QRect plateau(444, 1, 624 - 444 - 1, 442);
-    peindreBois(p, plateau, QColor(0x3C, 0x22, 0x10), 41);
+    peindreBois(p, plateau, QColor(0x3C, 0x22, 0x10), 41, e);
+    aLEchelle(p, e);
     lisser(p);
     for (int c = 10; c < 14; ++c) {
         for (int r = 0; r < 10; ++r) {
@@ -220,18 +238,19 @@ QImage imagePlateauReserve() {
     // The board itself, pixel for pixel; the separator is its right frame
     // (x 438 … 443) followed by a dark groove and the lit edge of the tray.
     p.begin(&image);
-    p.drawImage(0, 0, imagePlateau());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(444, 1, 1, 442), QColor(0x10, 0x08, 0x03));
-    p.fillRect(QRect(445, 1, 1, 442), QColor(0xB0, 0x80, 0x48));
+    p.drawImage(0, 0, imagePlateau(e));
+    remplir(p, 444, 1, 1, 442, QColor(0x10, 0x08, 0x03), e);
+    remplir(p, 445, 1, 1, 442, QColor(0xB0, 0x80, 0x48), e);
     p.end();
     chasserCle(image);
     return image;
 }
 
 void genererPlateau(Ecrivain& sortie) {
-    sortie.bmp(QStringLiteral("map.bmp"), imagePlateau());
-    sortie.bmp(QStringLiteral("map_reserve.bmp"), imagePlateauReserve());
+    for (int e : {1, kDouble}) {
+        sortie.bmp(nomEchelle(QStringLiteral("map.bmp"), e), imagePlateau(e));
+        sortie.bmp(nomEchelle(QStringLiteral("map_reserve.bmp"), e), imagePlateauReserve(e));
+    }
 }
 
 } // namespace kt

@@ -5,7 +5,8 @@
 
 namespace kt {
 
-QImage imagePlateau();        // 444 × 444
-QImage imagePlateauReserve(); // 624 × 444
+// At echelle 2 the same pictures are drawn at twice the size.
+QImage imagePlateau(int echelle = 1);        // 444 × 444
+QImage imagePlateauReserve(int echelle = 1); // 624 × 444
 
 } // namespace kt

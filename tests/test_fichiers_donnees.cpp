@@ -1,0 +1,96 @@
+// Where the program keeps its settings and its high scores: beside itself when it may write
+// there (a copy built or unpacked in the user's folder), in the user's data folder otherwise
+// (a system-wide install).
+#include "Outils.h"
+
+#include "platform/Application.h"
+#include "platform/FichierIni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace {
+
+class FichiersDonnees : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(programme.isValid());
+        ASSERT_TRUE(utilisateur.isValid());
+        // The user's data folder of this run, never the real one.
+        ancienXdg = qgetenv("XDG_DATA_HOME");
+        avaitXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(utilisateur.path()));
+        donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        ASSERT_TRUE(donnees.startsWith(utilisateur.path()));
+    }
+    void TearDown() override {
+        if (avaitXdg)
+            qputenv("XDG_DATA_HOME", ancienXdg);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        Application::FixeRepertoire(RepertoireConstruction());
+    }
+
+    QTemporaryDir programme, utilisateur;
+    QString donnees; // the program's folder in the user's data folder
+    QByteArray ancienXdg;
+    bool avaitXdg = false;
+};
+
+} // namespace
+
+// A program folder the program may write to keeps the files, exactly as before; trying it
+// leaves nothing behind and creates no user folder.
+TEST_F(FichiersDonnees, UnDossierDuProgrammeOuvertGardeSesFichiers) {
+    Application::FixeRepertoire(programme.path());
+    for (const char* nom : {"kel_tarvolen.ini", "kel_tarvolen.hs"})
+        EXPECT_EQ(Application::FichierDonnees(QString::fromLatin1(nom)),
+                  programme.path() + QLatin1Char('/') + QLatin1String(nom));
+    EXPECT_TRUE(QDir(programme.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(donnees));
+}
+
+// A program folder the program cannot write to sends the files to the user's data folder,
+// created on the way, where the settings can then be saved. Root writes through permissions,
+// so the unwritable folders that hold for every user are a path that runs through a plain file
+// and a system folder that refuses new files; a folder without write permission counts only
+// for other users (root may write there, and then does).
+TEST_F(FichiersDonnees, UnDossierDuProgrammeFermeEnvoieAuDossierDeLUtilisateur) {
+    QFile fichier(programme.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    const QString sansDroits = programme.filePath(QStringLiteral("lecture_seule"));
+    ASSERT_TRUE(QDir().mkdir(sansDroits));
+    ASSERT_TRUE(QFile::setPermissions(sansDroits, QFile::ReadOwner | QFile::ExeOwner));
+    const bool root = geteuid() == 0;
+
+    const struct {
+        QString dossier;
+        bool ecrivable;
+    } cas[] = {{programme.filePath(QStringLiteral("fichier/jeu")), false},
+               {QStringLiteral("/proc"), false},
+               {sansDroits, root}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.dossier.toStdString());
+        QDir(donnees).removeRecursively();
+        Application::FixeRepertoire(c.dossier);
+        const QString ini = Application::FichierDonnees(QStringLiteral("kel_tarvolen.ini"));
+        if (c.ecrivable) {
+            EXPECT_EQ(ini, QDir(c.dossier).absolutePath() + QStringLiteral("/kel_tarvolen.ini"));
+            continue;
+        }
+        EXPECT_EQ(ini, donnees + QStringLiteral("/kel_tarvolen.ini"));
+        EXPECT_TRUE(QFileInfo(donnees).isDir());
+        TFichierIni reglages(ini);
+        reglages.EcritBooleen(QStringLiteral("Interface"), QStringLiteral("ShowLogo"), false);
+        EXPECT_TRUE(reglages.Enregistre()) << reglages.Erreur().toStdString();
+        EXPECT_EQ(Application::FichierDonnees(QStringLiteral("kel_tarvolen.hs")),
+                  donnees + QStringLiteral("/kel_tarvolen.hs"));
+    }
+    QFile::setPermissions(sansDroits, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
