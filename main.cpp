@@ -1,3 +1,4 @@
+#include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Echelle.h"
 #include "ui/Unit1.h"
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
-    Echelle::AppliqueAuDemarrage(Application::FichierDonnees(QString::fromLatin1(FichierOptions)));
+    Echelle::AppliqueAuDemarrage(
+        Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
     Demarrage::TApplication app(argc, argv);
     // The installed launcher "kel-tarvolen.desktop": desktops show its name and icon for the
     // window.

@@ -41,9 +41,10 @@ QString FichierDonnees(const QString& nom) {
     const QString programme = Repertoire();
     if (PeutEcrire(programme)) return programme + nom;
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Without a home folder there is nowhere better: the failure to write is then reported.
-    if (donnees.isEmpty()) return programme + nom;
-    QDir().mkpath(donnees);
+    // Without a data folder that can be made there is nowhere better: the file stays where a
+    // portable copy keeps it, and the failure to write is reported with that name.
+    if (donnees.isEmpty() || !QDir().mkpath(donnees) || !PeutEcrire(donnees + QLatin1Char('/')))
+        return programme + nom;
     return donnees + QLatin1Char('/') + nom;
 }
 
@@ -55,10 +56,6 @@ void FixeRepertoire(const QString& repertoire) {
 
 QString Chemin(const QString& relatif) {
     return Repertoire() + relatif;
-}
-
-QString FichierDonnees(const QString& nom) {
-    return Repertoire() + nom;
 }
 
 void Centre(QWidget* fenetre) {

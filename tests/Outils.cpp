@@ -38,6 +38,16 @@ QStringList TRepondeurTest::Textes() const {
     return t;
 }
 
+TSansDonneesUtilisateur::TSansDonneesUtilisateur() : home_(qgetenv("HOME")) {
+    QFile fichier(dossier_.filePath("fichier"));
+    if (fichier.open(QIODevice::WriteOnly)) fichier.close();
+    qputenv("HOME", dossier_.filePath("fichier/maison").toLocal8Bit());
+}
+
+TSansDonneesUtilisateur::~TSansDonneesUtilisateur() {
+    qputenv("HOME", home_);
+}
+
 QString RepertoireConstruction() {
     return QCoreApplication::applicationDirPath();
 }

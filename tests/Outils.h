@@ -59,6 +59,18 @@ protected:
     std::time_t graine = 0;
 };
 
+// While it lives, the user's data folder cannot be made (its home is a path through a plain
+// file): a program folder that cannot be written has nowhere to fall back to.
+class TSansDonneesUtilisateur {
+public:
+    TSansDonneesUtilisateur();
+    ~TSansDonneesUtilisateur();
+
+private:
+    QTemporaryDir dossier_;
+    QByteArray home_;
+};
+
 // The folder of the test program, where the build put res/ and hlp/.
 QString RepertoireConstruction();
 

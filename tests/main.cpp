@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's own application object, which stops errors escaping a handler.
     Demarrage::TApplication app(argc, argv);
+    // The user's own data folder is never touched: Qt's test folders stand in for it.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(programme.isValid());
         ASSERT_TRUE(utilisateur.isValid());
-        // The user's data folder of this run, never the real one.
+        // The user's data folder of this run, never the real one: named here, so Qt's test
+        // folders step aside for the while.
+        QStandardPaths::setTestModeEnabled(false);
         ancienXdg = qgetenv("XDG_DATA_HOME");
         avaitXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(utilisateur.path()));
@@ -31,6 +33,7 @@ protected:
             qputenv("XDG_DATA_HOME", ancienXdg);
         else
             qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
         Application::FixeRepertoire(RepertoireConstruction());
     }
 

@@ -361,6 +361,8 @@ TEST_F(Options, DossierEnLectureSeuleSignaleUneFoisEtGardeLesReglages) {
     };
     QList<TCas> cas = {{"missing folder", dossier.filePath("absent")}};
     if (geteuid() != 0) cas.append({"read-only folder", dossier.path()});
+    // And no user's data folder to fall back to.
+    TSansDonneesUtilisateur sansDonnees;
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.nom);
         repondeur.messages.clear();

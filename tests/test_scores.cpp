@@ -334,7 +334,9 @@ TEST_F(TableDesScores, EffacerDemandeEtVideLeFichierLuiMeme) {
 TEST_F(TableDesScores, DossierSansDroitDEcriture) {
     Ecrit(Record("Pierre", 9, 2));
     w->FormShow();
-    // A folder that cannot be written, for everybody: a missing one.
+    // A folder that cannot be written, for everybody: a missing one, and no user's data
+    // folder to fall back to.
+    TSansDonneesUtilisateur sansDonnees;
     Application::FixeRepertoire(dossier.filePath("absent"));
     w->FormShow();
     ASSERT_EQ(repondeur.Textes(), QStringList{"Impossible d'ouvrir le fichier ou de le créer"});

@@ -6,6 +6,7 @@
 #include "Unit6.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "files/Reglages.h"
 #include "game/Codes.h"
 #include "game/Partie.h"
 #include "platform/Application.h"
@@ -671,7 +672,7 @@ void TMainWindow::CreeMenuAffichage() {
     QMenu* taille = affichage->addMenu(QStringLiteral("&Taille"));
     auto* groupe = new QActionGroup(this);
     const auto fichier = [] {
-        return Application::FichierDonnees(QString::fromLatin1(FichierOptions));
+        return Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
     };
     const int actuelle = Echelle::Lit(TFichierIni(fichier()));
     for (int echelle : Echelle::Valeurs) {
