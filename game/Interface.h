@@ -43,4 +43,6 @@ public:
     virtual void AfficheCombat(int attaquant, int defenseur, int vainqueur) = 0;
     // A flag was taken: the game is over for good.
     virtual void AfficheVainqueur(int unite, int drapeau) = 0;
+    // The other side has no legal move left: the game is over for good.
+    virtual void AfficheBlocage(int couleurVainqueur) = 0;
 };

@@ -3,9 +3,17 @@
 #include "Pieces.h"
 #include "files/Historique.h"
 
-#include <QPointer>
+#include "Adversaire.h"
+#include "game/ia/Placement.h"
 
-TPartie::TPartie(TFenetreJeu* fenetre, bool compose) : Fenetre(fenetre), Compose(compose) {
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRandomGenerator>
+
+int TPartie::DureeGlissement = 200;
+
+TPartie::TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur)
+    : Fenetre(fenetre), Compose(compose), ContreOrdinateur(contreOrdinateur && !compose) {
     Fenetre->FixeTexteEtat(QString());
     RougePlace = false;
     BleuPlace = false;
@@ -13,6 +21,7 @@ TPartie::TPartie(TFenetreJeu* fenetre, bool compose) : Fenetre(fenetre), Compose
     Fenetre->EtatReplay(false, false, false, false);
     Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
     Plateau->FixePartie(this);
+    Plateau->FixeContreOrdinateur(ContreOrdinateur);
     Plateau->AfficheReserve(true);
     QString fichier;
     const int style = Fenetre->LitReplay(&fichier);
@@ -22,8 +31,11 @@ TPartie::TPartie(TFenetreJeu* fenetre, bool compose) : Fenetre(fenetre), Compose
 }
 
 void TPartie::CreeHistorique(int etat, const QString& fichier) {
+    // Against the computer the board never turns: its lines and records are as for a
+    // composed game, in red's view.
     Historique = std::make_unique<THistorique>(
-        etat, fichier, Compose, [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); },
+        etat, fichier, Compose || ContreOrdinateur,
+        [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); },
         Fenetre->ChoixHistorique());
 }
 
@@ -68,6 +80,7 @@ TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
         Fenetre->ActiveSauvegarde(false);
         return;
     }
+    ContreOrdinateur = Plateau->EstContreOrdinateur();
     Plateau->FixeJoueur(Joueur);
     Plateau->AfficheReserve(false);
     Fenetre->ActiveStatistiques(true);
@@ -76,7 +89,13 @@ TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
     const int style = Fenetre->LitReplay(&historique);
     CreeHistorique(style, historique);
     FixePhase(phJeu);
-    EnregistrePosition(!Compose && Joueur == Codes::JoueurRouge);
+    EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
+    if (ContreOrdinateur) {
+        // The computer starts again from what the position itself shows.
+        Vue = std::make_unique<TVue>(TVue::Initiale(Plateau->LitPosition(), Codes::CouleurBleue));
+        Joueur = Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
+        FinDeTour();
+    }
 }
 
 bool TPartie::Sauvegarde(const QString& fichier) {
@@ -93,6 +112,8 @@ bool TPartie::EtapeReplay() {
 }
 
 TPartie::~TPartie() {
+    // A search under way is abandoned before anything it could answer to goes.
+    Adversaire.reset();
     Plateau.reset();
     Historique.reset();
 }
@@ -113,6 +134,13 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     resultat.issue = issue;
     // The move's two cells are marked for the side that plays next.
     Plateau->RetientCoup(cD, lD, cA, lA);
+    if (ContreOrdinateur) {
+        if (Vue)
+            Vue->Applique(EvenementPublic(
+                TCoup{std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)}, issue));
+        // Both ranks of a fight are seen: the piece left standing stays face up.
+        if (issue.attaque && Plateau->LitCase(cA, lA)) Plateau->LitCase(cA, lA)->FixeConnu(true);
+    }
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
@@ -149,6 +177,10 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
 void TPartie::FinDeTour() {
     Joueur = Joueur == 0 ? 1 : 0;
     Plateau->FixeJoueur(Joueur);
+    if (ContreOrdinateur) {
+        TourContreOrdinateur();
+        return;
+    }
     if (!Compose) {
         Plateau->PasseLaMain(Joueur);
     } else {
@@ -241,4 +273,127 @@ void TPartie::EnregistrePosition(bool telQuel) {
 
 void TPartie::ComptePieces(TComptes& comptes) const {
     if (Plateau) Plateau->ComptePieces(comptes);
+}
+
+// ---------------------------------------------------------------------------------------
+// A game against the computer: the person plays red, the computer blue; no hand-over
+// screens, the board always in red's view.
+
+void TPartie::TourContreOrdinateur() {
+    if (Plateau->LitAvecReserve()) {
+        if (Joueur == Codes::JoueurRouge) {
+            DebutePlacement(Codes::JoueurRouge);
+            return;
+        }
+        // Red has confirmed: the computer sets blue up at once and play begins, red first.
+        PlaceOrdinateur();
+        Joueur = Codes::JoueurRouge;
+        Plateau->FixeJoueur(Joueur);
+        Vue = std::make_unique<TVue>(TVue::Initiale(Plateau->LitPosition(), Codes::CouleurBleue));
+        CommencePartie();
+    }
+    Plateau->PrepareVue(Codes::JoueurRouge);
+    Plateau->MontrePions();
+    const TPosition& position = Plateau->LitPosition();
+    if (Joueur == Codes::JoueurRouge) {
+        AttendOrdinateur = false;
+        if (!Regles::PeutJouer(position, Codes::CouleurRouge)) {
+            FinSansCoup(Codes::CouleurBleue);
+            return;
+        }
+        Plateau->FixePhase(phJeu);
+        Fenetre->ActiveSauvegarde(true);
+        // The computer's last move stays marked until the person's next move.
+        Plateau->MontreMarques();
+        AfficheTexteHistorique();
+        return;
+    }
+    Plateau->FixePhase(phAttente);
+    Fenetre->ActiveSauvegarde(false);
+    if (!Regles::PeutJouer(position, Codes::CouleurBleue)) {
+        FinSansCoup(Codes::CouleurRouge);
+        return;
+    }
+    DemandeCoupOrdinateur();
+}
+
+void TPartie::PlaceOrdinateur() {
+    const TPlacement placement =
+        ComposePlacement(Codes::CouleurBleue, QRandomGenerator::global()->generate64());
+    const int premiere = PremiereLignePlacement(Codes::CouleurBleue);
+    for (int i = 0; i < Codes::NbPiecesParCamp; ++i)
+        Plateau->PosePion(placement[i], i % 10, premiere + i / 10);
+    BleuPlace = true;
+}
+
+void TPartie::DemandeCoupOrdinateur() {
+    // The view must show the pieces where they stand, and the computer's own as they are;
+    // should it not (a position set out by hand), it starts again from what the board shows.
+    const TPosition& p = Plateau->LitPosition();
+    bool coherente = Vue != nullptr;
+    for (int c = 0; coherente && c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; coherente && l < Grille::NbLignes; ++l) {
+            const int reel = p.Case(c, l);
+            const int vu = Vue->Case(c, l);
+            if ((reel == Codes::Vide) != (vu == Codes::Vide) ||
+                (Codes::Couleur(reel) == Codes::CouleurBleue && reel != vu) ||
+                (Codes::Couleur(reel) != Codes::Couleur(vu)))
+                coherente = false;
+        }
+    if (!coherente) {
+        TPosition q = p;
+        q.Joueur = Codes::JoueurBleu;
+        Vue = std::make_unique<TVue>(TVue::Initiale(q, Codes::CouleurBleue));
+    }
+    if (!Adversaire) Adversaire = std::make_unique<TAdversaire>();
+    AttendOrdinateur = true;
+    Vue->FixeTrait(Codes::CouleurBleue);
+    Adversaire->Demande(*Vue, QRandomGenerator::global()->generate64(),
+                        [this](std::optional<TCoup> coup) { JoueOrdinateur(coup); });
+}
+
+void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
+    if (!coup) {
+        FinSansCoup(Codes::CouleurRouge);
+        return;
+    }
+    TCoup c = *coup;
+    const TPosition& p = Plateau->LitPosition();
+    const bool attaque =
+        Codes::Couleur(p.Case(c.colonneArrivee, c.ligneArrivee)) == Codes::CouleurRouge;
+    if (Codes::Couleur(p.Case(c.colonneDepart, c.ligneDepart)) != Codes::CouleurBleue ||
+        Regles::VerifieDeplacement(p, c.colonneDepart, c.ligneDepart, c.colonneArrivee,
+                                   c.ligneArrivee, !attaque, true) != Verif::Permis) {
+        // Never expected; the game must not stall on it: the first legal move instead.
+        TCoup coups[Regles::MaxCoups];
+        if (Regles::GenereCoups(p, Codes::CouleurBleue, coups) == 0) {
+            FinSansCoup(Codes::CouleurRouge);
+            return;
+        }
+        c = coups[0];
+    }
+    TPion* pion = Plateau->LitCase(c.colonneDepart, c.ligneDepart);
+    auto joue = [this, c, plateau = QPointer<TPlateau>(Plateau.get())] {
+        if (!plateau) return;
+        JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee);
+    };
+    if (!pion || DureeGlissement <= 0) {
+        joue();
+        return;
+    }
+    // The piece slides to its cell, so that the person sees the move; then it is played.
+    pion->raise();
+    auto* glissement = new QPropertyAnimation(pion, "pos", pion);
+    glissement->setDuration(DureeGlissement);
+    glissement->setEndValue(
+        QPoint(Geometrie::Gauche(c.colonneArrivee), Geometrie::Haut(c.ligneArrivee)));
+    QObject::connect(glissement, &QPropertyAnimation::finished, pion, joue);
+    glissement->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TPartie::FinSansCoup(int couleurVainqueur) {
+    AttendOrdinateur = false;
+    Plateau->FixePhase(phAttente);
+    Fenetre->ActiveSauvegarde(false);
+    Fenetre->AfficheBlocage(couleurVainqueur);
 }

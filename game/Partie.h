@@ -5,8 +5,11 @@
 #include "Pieces.h"
 
 #include <memory>
+#include <optional>
 
 class THistorique;
+class TAdversaire;
+class TVue;
 
 // What one move did: the move check's result (0 when it was played) and, when played, its
 // outcome.
@@ -20,8 +23,9 @@ struct TResultatCoup {
 // cycle. Every move of play, whoever makes it, takes one road: JoueCoup.
 class TPartie {
 public:
-    // A new local game (compose false) or a composed game (compose true).
-    TPartie(TFenetreJeu* fenetre, bool compose);
+    // A new local game (compose false) or a composed game (compose true); with
+    // contreOrdinateur, a person plays red against the computer.
+    TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur = false);
     // A game loaded from a saved file. A refused file leaves an empty board and no game in
     // play (the window has said why).
     static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const QString& fichier);
@@ -49,6 +53,11 @@ public:
     void FixePhase(TPhase phase);
     TPhase LitPhase() const;
     bool EstCompose() const { return Compose; }
+    bool EstContreOrdinateur() const { return ContreOrdinateur; }
+    // Whether the computer is thinking about its move or showing it.
+    bool OrdinateurJoue() const { return AttendOrdinateur; }
+    // How long the computer's piece takes to slide to its cell, in milliseconds.
+    static int DureeGlissement;
     unsigned char LitJoueur() const { return Joueur; }
     bool LitRougePlace() const { return RougePlace; }
     bool LitBleuPlace() const { return BleuPlace; }
@@ -73,6 +82,12 @@ public:
 
 private:
     enum class TOrigine { Fichier, Replay };
+    // A game against the computer: what each turn brings.
+    void TourContreOrdinateur();
+    void PlaceOrdinateur();
+    void DemandeCoupOrdinateur();
+    void JoueOrdinateur(std::optional<TCoup> coup);
+    void FinSansCoup(int couleurVainqueur);
     TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier);
     void EtatBoutonsApresConfirmation();
     void CreeHistorique(int etat, const QString& fichier);
@@ -83,4 +98,9 @@ private:
     bool RougePlace = false;
     bool BleuPlace = false;
     bool Compose = false;
+    bool ContreOrdinateur = false;
+    bool AttendOrdinateur = false;
+    // What the computer knows of the game, and the computer itself.
+    std::unique_ptr<TVue> Vue;
+    std::unique_ptr<TAdversaire> Adversaire;
 };

@@ -47,7 +47,7 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
     const bool proprietaire = (Couleur == Codes::CouleurRouge) ? joueur != Codes::JoueurBleu
                                                                : joueur != Codes::JoueurRouge;
     if (!compose) {
-        int vue = proprietaire
+        int vue = proprietaire || Connu
                       ? Code
                       : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
         ChargeImage(Codes::Image(vue));
@@ -145,7 +145,7 @@ void TChangeJoueur::Affiche() {
 void TChangeJoueur::Click() {
     TFenetreJeu* fenetre = Plateau->Fenetre();
     TPartie* partie = Plateau->LitPartie();
-    if (!Compose) {
+    if (!Compose && !Plateau->EstContreOrdinateur()) {
         AuFond();
         Plateau->PrepareVue(Joueur);
     } else if (!Plateau->LitAvecReserve()) {
@@ -235,7 +235,9 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& 
     PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
-    if (!Compose)
+    if (ContreOrdinateur)
+        PrepareVue(Codes::JoueurRouge); // the person plays red, the board never turns
+    else if (!Compose)
         PasseLaMain(joueur);
     else
         PrepareVue(joueur);
@@ -302,6 +304,8 @@ void TPlateau::RevelePions() {
 bool TPlateau::EcritSauvegarde(const QString& fichier, unsigned char joueur,
                                const TCompteurs& compteurs) {
     Sauvegarde::TDonnees donnees;
+    // The byte after the header tells a game against the computer; 0 for two people.
+    donnees.reserve = ContreOrdinateur ? 1 : 0;
     donnees.position = Position;
     donnees.position.NbElimines = NbElimines;
     donnees.compteurs = compteurs;
@@ -334,6 +338,7 @@ bool TPlateau::LitSauvegarde(const QString& fichier, unsigned char& joueur, bool
     joueur = donnees.joueur;
     compose = donnees.compose;
     Compose = donnees.compose;
+    ContreOrdinateur = donnees.reserve == 1 && !Compose;
     compteurs = donnees.compteurs;
     return true;
 }
@@ -546,7 +551,7 @@ void TPlateau::PasseLaMain(unsigned char joueur) {
 }
 
 void TPlateau::PrepareVue(unsigned char joueur) {
-    if (!Compose) {
+    if (!Compose && !ContreOrdinateur) {
         // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the
         // last move's cells turn with the board.
         Regles::Retourne(Position);

@@ -30,6 +30,9 @@ public:
     void AppliqueVue(unsigned char joueur, bool compose);
     // Shows the piece face up, and it can no longer be dragged (a finished game).
     void Revele();
+    // A fight showed this piece's rank to both sides: it stays face up from then on.
+    void FixeConnu(bool connu) { Connu = connu; }
+    bool EstConnu() const { return Connu; }
 
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
     void DoEndDrag(TImage* cible, int x, int y) override;
@@ -38,6 +41,7 @@ private:
     int Code;
     int Couleur;
     TPlateau* Plateau;
+    bool Connu = false;
 };
 
 // A side's hand-over screen, laid over the board between turns.
@@ -86,6 +90,9 @@ public:
     // window has said so; LitCharge tells which.
     TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur, bool& compose,
              TCompteurs& compteurs);
+    // A game against the computer: the board never turns and there are no hand-over screens.
+    void FixeContreOrdinateur(bool contre) { ContreOrdinateur = contre; }
+    bool EstContreOrdinateur() const { return ContreOrdinateur; }
     // A replay board from a history's position block (entry j holds the cell 99 − j in red's
     // view): every piece face up, nothing draggable, no screens.
     TPlateau(TFenetreJeu* fenetre, const int codes[100]);
@@ -194,6 +201,7 @@ private:
     TChangeJoueur* EcranRouge = nullptr;
     TChangeJoueur* EcranBleu = nullptr;
     bool Charge = true;
+    bool ContreOrdinateur = false;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};
 };

@@ -166,11 +166,13 @@ void TMainWindow::CreeMenus() {
     M_Scores = action("&Meilleurs scores ...", 11, {}, &TMainWindow::M_ScoresClick);
     M_Options = action("Opt&ions ...", 1, {}, &TMainWindow::M_OptionsClick);
     M_Quitter = action("&Quitter", 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
-    jeu->addActions({M_Nouveau, M_Reseau, M_Composer});
+    M_ContreOrdinateur = action("Nouveau jeu &contre l'ordinateur", 0, QKeySequence("Ctrl+Shift+N"),
+                                &TMainWindow::M_ContreOrdinateurClick);
+    jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Composer});
     jeu->addSeparator();
     jeu->addActions({M_Charger, M_Sauver});
     jeu->addSeparator();
-    M_Reveler = action("&Révéler toutes les pièces", -1, {}, &TMainWindow::M_RevelerClick);
+    M_Reveler = action("Ré&véler toutes les pièces", -1, {}, &TMainWindow::M_RevelerClick);
     M_Reveler->setEnabled(false);
     jeu->addAction(M_Reveler);
     jeu->addSeparator();
@@ -396,8 +398,18 @@ void TMainWindow::AfficheCombat(int attaquant, int defenseur, int vainqueur) {
 
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
+    // Against the computer only the person's win goes into the high-score table.
+    VainqueurWindow->FixeScorePossible(!Partie || !Partie->EstContreOrdinateur() ||
+                                       Codes::EstRouge(unite));
     Dialogues::Modal(VainqueurWindow);
     // The game is over: the players may now look at the whole board.
+    M_Reveler->setEnabled(Partie != nullptr);
+}
+
+void TMainWindow::AfficheBlocage(int couleurVainqueur) {
+    VainqueurWindow->AfficheBlocage(couleurVainqueur);
+    VainqueurWindow->FixeScorePossible(couleurVainqueur == Codes::CouleurRouge);
+    Dialogues::Modal(VainqueurWindow);
     M_Reveler->setEnabled(Partie != nullptr);
 }
 
@@ -547,6 +559,12 @@ void TMainWindow::FixeRecentrer(bool recentrer) {
 
 void TMainWindow::M_NouveauClick() {
     NouveauJeu();
+}
+
+void TMainWindow::M_ContreOrdinateurClick() {
+    ActiveStatistiques(false);
+    ActiveSauvegarde(false);
+    RemplacePartie([this] { return std::make_unique<TPartie>(this, false, true); });
 }
 
 void TMainWindow::M_ComposerClick() {

@@ -58,6 +58,7 @@ public:
     QString LitRepertoireProgramme() const override { return RepertoireProgramme; }
     void AfficheCombat(int attaquant, int defenseur, int vainqueur) override;
     void AfficheVainqueur(int unite, int drapeau) override;
+    void AfficheBlocage(int couleurVainqueur) override;
 
     // Settings.
     void FixeToolbarStyle(bool plat);
@@ -79,6 +80,7 @@ public:
         *M_Options, *M_Quitter, *M_Replay, *M_Auto, *M_Manuel, *M_MovNext, *M_Aide, *M_About;
     // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
     QAction* M_Reveler;
+    QAction* M_ContreOrdinateur;
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -94,6 +96,7 @@ public:
 
 public slots:
     void M_NouveauClick();
+    void M_ContreOrdinateurClick();
     void M_ComposerClick();
     void M_ReseauClick();
     void M_ChargerClick();

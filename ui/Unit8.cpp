@@ -28,12 +28,18 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     LVainqueur = EtiquetteCentree(p3, QStringLiteral("VAINQUEUR"), 8, 64, 169, 17);
     Ligne(this, 8, 136, 465, 9);
     QFrame* p1 = Panneau(this, 8, 160, 185, 89);
+    PanneauDrapeau = p1;
     PDrapeau = ImagePiece(p1, 72, 16);
     LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
     // Between the two panels, on two lines if the font needs it.
     QLabel* capture = EtiquetteCentree(this, QStringLiteral("A été capturé par"), 194, 186, 92, 40);
     capture->setWordWrap(true);
+    LCapture = capture;
     QFrame* p2 = Panneau(this, 288, 160, 185, 89);
+    PanneauUnite = p2;
+    LBlocage = EtiquetteCentree(this, QString(), 8, 160, 465, 89);
+    LBlocage->setWordWrap(true);
+    LBlocage->hide();
     PUnite = ImagePiece(p2, 72, 16);
     LUnite = EtiquetteCentree(p2, QStringLiteral("UNITE"), 8, 64, 169, 17);
     BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
@@ -56,7 +62,24 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     connect(BFermer, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TVainqueurWindow::MontreCapture(bool capture) {
+    for (QWidget* w : {PanneauDrapeau, PanneauUnite, LCapture}) w->setVisible(capture);
+    LBlocage->setVisible(!capture);
+}
+
+void TVainqueurWindow::AfficheBlocage(int couleurVainqueur) {
+    MontreCapture(false);
+    CouleurVainqueur = couleurVainqueur;
+    const bool rouge = couleurVainqueur == Codes::CouleurRouge;
+    LVainqueur->setText(rouge ? QStringLiteral("Joueur rouge") : QStringLiteral("Joueur bleu"));
+    PVainqueur->ChargeImage(Codes::Image(rouge ? Codes::FaceRouge : Codes::FaceBleue));
+    LBlocage->setText(rouge
+                          ? QStringLiteral("Le joueur bleu ne peut plus déplacer aucune pièce.")
+                          : QStringLiteral("Le joueur rouge ne peut plus déplacer aucune pièce."));
+}
+
 void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
+    MontreCapture(true);
     LUnite->setText(Codes::Nom(unite));
     PUnite->ChargeImage(Codes::Image(unite));
     LDrapeau->setText(Codes::Nom(drapeau));
@@ -87,7 +110,7 @@ void TVainqueurWindow::BStatClick() {
 
 void TVainqueurWindow::BScoresClick() {
     // The finished game's score is offered once; afterwards the table is only shown.
-    if (ScoreTransmis) {
+    if (ScoreTransmis || !ScorePossible) {
         Dialogues::Modal(HighscoresWindow);
         return;
     }

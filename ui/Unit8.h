@@ -13,6 +13,10 @@ public:
     explicit TVainqueurWindow(QWidget* parent = nullptr);
 
     void AfficheVainqueur(int unite, int drapeau);
+    // A game won because the other side could no longer move (against the computer).
+    void AfficheBlocage(int couleurVainqueur);
+    // Whether the winner may enter the high-score table (not when the computer won).
+    void FixeScorePossible(bool possible) { ScorePossible = possible; }
     int LitCouleurVainqueur() const { return CouleurVainqueur; }
     bool LitScoreTransmis() const { return ScoreTransmis; }
     void FixeScoreTransmis(bool transmis) { ScoreTransmis = transmis; }
@@ -30,8 +34,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void MontreCapture(bool capture);
+
     int CouleurVainqueur = 0;
     bool ScoreTransmis = false;
+    bool ScorePossible = true;
+    QWidget *PanneauDrapeau = nullptr, *PanneauUnite = nullptr, *LCapture = nullptr;
+    QLabel* LBlocage = nullptr;
 };
 
 extern TVainqueurWindow* VainqueurWindow;

@@ -1,0 +1,187 @@
+// A game against the computer, through the main window: set-up, answers, fairness of what
+// is shown, saving, the end of a side that can no longer move.
+
+#include "Outils.h"
+#include "files/Sauvegarde.h"
+#include "game/Partie.h"
+#include "game/ia/Placement.h"
+#include "ui/Unit3.h"
+#include "ui/Unit8.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+class ContreOrdinateur : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Demarre();
+        TPartie::DureeGlissement = 0;
+    }
+    void TearDown() override {
+        TPartie::DureeGlissement = 200;
+        TFenetresTest::TearDown();
+    }
+    TPlateau* Plateau() const { return MainWindow->Partie->Plateau.get(); }
+    // A new game against the computer, red placed automatically: red to move.
+    void Commence() {
+        MainWindow->M_ContreOrdinateur->trigger();
+        MainWindow->BJoueurRougeClick();
+        MainWindow->BJoueurRougeAutoClick();
+        MainWindow->BJoueurRougeOKClick();
+    }
+    // Lets the computer think and play, up to ten seconds.
+    bool AttendOrdinateur() {
+        QElapsedTimer t;
+        t.start();
+        while (MainWindow->Partie && MainWindow->Partie->OrdinateurJoue() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return MainWindow->Partie && !MainWindow->Partie->OrdinateurJoue();
+    }
+    // Red's first legal plain move.
+    TCoup CoupRouge() const {
+        TCoup coups[Regles::MaxCoups];
+        const TPosition& p = Plateau()->LitPosition();
+        const int n = Regles::GenereCoups(p, Codes::CouleurRouge, coups);
+        for (int i = 0; i < n; ++i)
+            if (p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee)) return coups[i];
+        ADD_FAILURE() << "red cannot move";
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(ContreOrdinateur, MenuCommandHasItsOwnLetterAndShortcut) {
+    QAction* a = MainWindow->M_ContreOrdinateur;
+    EXPECT_EQ(a->text(), "Nouveau jeu &contre l'ordinateur");
+    EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+Shift+N"));
+    for (QAction* autre : MainWindow->findChildren<QAction*>()) {
+        if (autre == a || autre->isSeparator() || autre->shortcut().isEmpty()) continue;
+        EXPECT_NE(autre->shortcut(), a->shortcut()) << autre->text().toStdString();
+    }
+}
+
+// The person places red; the computer sets blue up at once; no screen, no half turn.
+TEST_F(ContreOrdinateur, ComputerSetsUpBlueAndRedPlaysFirst) {
+    Commence();
+    ASSERT_TRUE(MainWindow->Partie->EstContreOrdinateur());
+    EXPECT_EQ(Plateau()->LitPhase(), phJeu);
+    EXPECT_EQ(MainWindow->Partie->LitJoueur(), Codes::JoueurRouge);
+    EXPECT_FALSE(Plateau()->LitAvecReserve());
+    EXPECT_TRUE(PlacementLegal(Plateau()->LitPosition(), Codes::CouleurBleue));
+    EXPECT_TRUE(PlacementLegal(Plateau()->LitPosition(), Codes::CouleurRouge));
+    bool drapeauAuFond = false;
+    for (int c = 0; c < 10; ++c) drapeauAuFond |= Plateau()->LitPosition().Case(c, 0) == 25;
+    EXPECT_TRUE(drapeauAuFond);
+    // Red's view: its pieces at the bottom, face up; blue's at the top, face down.
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_EQ(Plateau()->LitCase(c, 0)->LitImage(), "res/pion_bleu.bmp");
+        EXPECT_EQ(Plateau()->LitCase(c, 9)->LitImage(), Codes::Image(Plateau()->LitCase(c, 9)->LitCode()));
+    }
+    EXPECT_TRUE(Plateau()->LitEcranRouge()->isHidden() ||
+                MainWindow->ZoneClient()->children().last() != Plateau()->LitEcranRouge());
+    EXPECT_TRUE(MainWindow->M_Sauver->isEnabled());
+}
+
+TEST_F(ContreOrdinateur, ComputerAnswersEveryMoveAndItsMoveIsShown) {
+    Commence();
+    for (int tour = 0; tour < 3; ++tour) {
+        const TCoup c = CoupRouge();
+        ASSERT_EQ(MainWindow->Partie
+                      ->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
+                      .verification,
+                  Verif::Permis);
+        if (Plateau()->LitPhase() != phJeu && !MainWindow->Partie->OrdinateurJoue()) break;
+        EXPECT_FALSE(MainWindow->M_Sauver->isEnabled()) << "not while the computer thinks";
+        ASSERT_TRUE(AttendOrdinateur());
+        if (Plateau()->LitPhase() != phJeu) break; // a fight ended the game
+        EXPECT_EQ(MainWindow->Partie->LitJoueur(), Codes::JoueurRouge);
+        EXPECT_EQ(MainWindow->Partie->LitCompteurs().Deplacements, 2 * (tour + 1));
+        EXPECT_TRUE(Plateau()->MarquesVisibles());
+        EXPECT_TRUE(MainWindow->LitTexteEtat().startsWith("Joueur bleu : "))
+            << MainWindow->LitTexteEtat().toStdString();
+        // Blue pieces stay face down unless a fight showed them.
+        for (int col = 0; col < 10; ++col)
+            for (int l = 0; l < 10; ++l) {
+                TPion* p = Plateau()->LitCase(col, l);
+                if (p && p->LitCouleur() == Codes::CouleurBleue && !p->EstConnu()) {
+                    EXPECT_EQ(p->LitImage(), "res/pion_bleu.bmp");
+                }
+            }
+    }
+}
+
+// A piece whose rank a fight showed stays face up when it moves on.
+TEST_F(ContreOrdinateur, PieceShownInAFightStaysFaceUp) {
+    Commence();
+    PosePosition({{1, 4, 6}, {19, 4, 5}, {12, 0, 9}, {25, 9, 0}, {20, 8, 0}});
+    MainWindow->Partie->JoueCoup(4, 6, 4, 5); // the Maréchal takes the Lieutenant
+    ASSERT_TRUE(AttendOrdinateur());
+    TPion* marechal = Plateau()->LitCase(4, 5);
+    ASSERT_TRUE(marechal);
+    EXPECT_TRUE(marechal->EstConnu());
+}
+
+TEST_F(ContreOrdinateur, SavedAndLoadedAsAGameAgainstTheComputer) {
+    Commence();
+    const QString chemin = dossier.filePath("contre.ktg");
+    repondeur.fichiers = {chemin};
+    MainWindow->M_SauverClick();
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray disque = f.readAll();
+    EXPECT_EQ(disque.at(30), '\x01') << "the byte after the header";
+    const TPosition avant = Plateau()->LitPosition();
+    repondeur.fichiers = {chemin};
+    MainWindow->M_ChargerClick();
+    ASSERT_TRUE(MainWindow->Partie->EstContreOrdinateur());
+    EXPECT_EQ(Plateau()->LitPosition().Cases, avant.Cases);
+    EXPECT_EQ(Plateau()->LitPhase(), phJeu);
+    EXPECT_EQ(MainWindow->Partie->LitJoueur(), Codes::JoueurRouge);
+    EXPECT_EQ(Plateau()->LitCase(0, 0)->LitImage(), "res/pion_bleu.bmp");
+    // Play goes on against the computer.
+    const TCoup c = CoupRouge();
+    MainWindow->Partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee);
+    EXPECT_TRUE(AttendOrdinateur());
+}
+
+// Replacing the game while the computer thinks abandons its search cleanly.
+TEST_F(ContreOrdinateur, NewGameWhileTheComputerThinks) {
+    Commence();
+    const TCoup c = CoupRouge();
+    MainWindow->Partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee);
+    ASSERT_TRUE(MainWindow->Partie->OrdinateurJoue());
+    MainWindow->M_NouveauClick();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(MainWindow->Partie->EstContreOrdinateur());
+    EXPECT_EQ(MainWindow->Partie->LitCompteurs().Deplacements, 0);
+}
+
+// A side with no legal move loses; the computer's win is not offered to the score table.
+TEST_F(ContreOrdinateur, SideThatCannotMoveLoses) {
+    Commence();
+    // Blue keeps only bombs and its flag: after red's move it cannot move.
+    PosePosition({{5, 4, 6}, {12, 0, 9}, {25, 9, 0}, {24, 8, 0}});
+    MainWindow->Partie->JoueCoup(4, 6, 4, 5);
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+    EXPECT_EQ(repondeur.modales.last(), VainqueurWindow);
+    EXPECT_EQ(VainqueurWindow->LVainqueur->text(), "Joueur rouge");
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), Codes::CouleurRouge);
+    EXPECT_TRUE(MainWindow->M_Reveler->isEnabled());
+
+    // Red with no piece that moves: blue, the computer, wins, and no score is offered.
+    Commence();
+    PosePosition({{11, 4, 6}, {12, 0, 9}, {25, 9, 0}, {20, 8, 0}, {20, 6, 0}});
+    MainWindow->Partie->FinDeTour(); // blue's turn
+    ASSERT_TRUE(AttendOrdinateur());
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), Codes::CouleurBleue);
+    repondeur.modales.clear();
+    VainqueurWindow->BScoresClick();
+    EXPECT_FALSE(VainqueurWindow->LitScoreTransmis()) << "nothing offered";
+}
