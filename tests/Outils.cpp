@@ -48,6 +48,17 @@ TSansDonneesUtilisateur::~TSansDonneesUtilisateur() {
     qputenv("HOME", home_);
 }
 
+QByteArray Entier(quint32 v) {
+    QByteArray b;
+    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+QByteArray Contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString RepertoireConstruction() {
     return QCoreApplication::applicationDirPath();
 }

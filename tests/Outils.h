@@ -71,6 +71,11 @@ private:
     QByteArray home_;
 };
 
+// Bytes written out by hand: a 32-bit little-endian integer.
+QByteArray Entier(quint32 v);
+// The whole content of a file (empty when it cannot be read).
+QByteArray Contenu(const QString& chemin);
+
 // The folder of the test program, where the build put res/ and hlp/.
 QString RepertoireConstruction();
 

@@ -82,7 +82,8 @@ TEST_F(ContreOrdinateur, ComputerSetsUpBlueAndRedPlaysFirst) {
     // Red's view: its pieces at the bottom, face up; blue's at the top, face down.
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(Plateau()->LitCase(c, 0)->LitImage(), "res/pion_bleu.bmp");
-        EXPECT_EQ(Plateau()->LitCase(c, 9)->LitImage(), Codes::Image(Plateau()->LitCase(c, 9)->LitCode()));
+        EXPECT_EQ(Plateau()->LitCase(c, 9)->LitImage(),
+                  Codes::Image(Plateau()->LitCase(c, 9)->LitCode()));
     }
     EXPECT_TRUE(Plateau()->LitEcranRouge()->isHidden() ||
                 MainWindow->ZoneClient()->children().last() != Plateau()->LitEcranRouge());

@@ -10,18 +10,6 @@
 
 namespace {
 
-// The file's bytes as written by hand: a 32-bit little-endian integer.
-QByteArray Entier(quint32 v) {
-    QByteArray b;
-    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
-    return b;
-}
-
-QByteArray Contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QByteArray EnteteDisque("KTH 1.0 KEL Tarvolen History \xBB\0", 31);
 const QByteArray FinDisque("\xAB EOF .KTH\0", 11);
 
