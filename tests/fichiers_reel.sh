@@ -14,12 +14,14 @@ for outil in Xvfb xdotool import; do
 done
 source "$(dirname "$0")/souris_commun.sh"
 trap arrete EXIT
+# Any step that fails without its own message still ends in a failure that says where.
+trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
 lance_avec_ini "$1" '[Interface]
 ShowLogo=0
 ConfirmExit=0
 [Jeu]
 ReplayStyle=1
-ReplayFile=@DOSSIER@/partie.kth'
+ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
 sauvegarde="$dossier/p.ktg"
 historique="$dossier/partie.kth"
 
@@ -28,9 +30,11 @@ sans_erreur() { # no "Erreur" box is up
 }
 
 # 1. Two moves, then the game saved through the save dialog.
-partie_commencee
+partie_commencee || echec "la partie ne commence pas"
 premier_coup || echec "aucun pion rouge n'a pu avancer"
 clic 200 200
+for _ in $(seq 50); do ecran_leve || break; sleep 0.2; done
+ecran_leve && echec "bleu ne lève pas son écran"
 premier_coup || echec "aucun pion bleu n'a pu avancer"
 echo "ok : deux coups joués, l'écran rouge couvre le plateau"
 touches ctrl+s
@@ -41,8 +45,9 @@ echo "ok : partie sauvegardée ($(stat -c %s "$sauvegarde") octets)"
 
 # 2. The history replayed: loading it ends the game being played, which closes its history
 # with its trailer, then reads it back.
+# The menu by the keyboard: Alt+H opens "Historique", C picks "Charger ...".
 touches alt+h
-touches c
+xdotool key c
 choisit_fichier "Charger un historique pour le replay ..." "$historique"
 sans_erreur "au chargement de l'historique"
 taille=$(stat -c %s "$historique")
@@ -91,7 +96,9 @@ attend_client 496 || echec "la partie ouverte ne reprend pas la disposition de j
 for _ in $(seq 50); do ecran_leve && break; sleep 0.2; done
 ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
 read -r r g b <<< "$(couleur 201 275)"
-[ "$r" -gt "$b" ] && [ "$r" -gt "$g" ] || echec "l'écran de passage n'est pas celui de rouge ($r $g $b)"
+if [ "$r" -le "$b" ] || [ "$r" -le "$g" ]; then
+  echec "l'écran de passage n'est pas celui de rouge ($r $g $b)"
+fi
 sans_erreur "à l'ouverture de la partie"
 capture partie_ouverte
 echo "ok : la partie sauvegardée s'ouvre, l'écran rouge couvre le plateau"

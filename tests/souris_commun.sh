@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the real-mouse tests that go through the game's own windows: message boxes,
 # Qt's file dialogs, files written on disk. Builds on the Xvfb helpers; source it, then call
 # these functions.
@@ -9,9 +10,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_commun.sh"
 # and is put in place of @DOSSIER@ in the text.
 lance_avec_ini() {
   local construction
-  construction="$(cd "$1" && pwd)"
-  dossier="$(mktemp -d)"
-  cp "$construction/kel_tarvolen" "$dossier/"
+  construction="$(cd "$1" && pwd)" || return 1
+  [ -x "$construction/kel_tarvolen" ] || { echo "pas de jeu construit dans $1" >&2; return 1; }
+  dossier="$(mktemp -d)" || return 1
+  cp "$construction/kel_tarvolen" "$dossier/" || return 1
   ln -s "$construction/res" "$dossier/res"
   ln -s "$construction/hlp" "$dossier/hlp"
   printf '%s\n' "${2//@DOSSIER@/$dossier}" | sed 's/$/\r/' > "$dossier/kel_tarvolen.ini"
