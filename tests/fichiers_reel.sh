@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# A real game under Xvfb, driven by a real mouse and keyboard through xdotool, across the
+# game's files: saved through Qt's own file dialog, its history closed by a new game, the
+# saved game opened again, the history replayed to its end, and a damaged file refused with
+# a message while the game goes on.
+set -euo pipefail
+for outil in Xvfb xdotool import; do
+  if ! command -v "$outil" > /dev/null; then
+    # Continuous integration installs them: there, a missing tool is a failure.
+    if [ -n "${CI:-}" ]; then echo "ÉCHEC : $outil manque"; exit 1; fi
+    echo "IGNORÉ : $outil manque, la partie à la souris réelle n'est pas jouée"
+    exit 77
+  fi
+done
+source "$(dirname "$0")/souris_commun.sh"
+trap arrete EXIT
+# Any step that fails without its own message still ends in a failure that says where.
+trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
+lance_avec_ini "$1" '[Interface]
+ShowLogo=0
+ConfirmExit=0
+[Jeu]
+ReplayStyle=1
+ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
+sauvegarde="$dossier/p.ktg"
+historique="$dossier/partie.kth"
+
+sans_erreur() { # no "Erreur" box is up
+  [ -z "$(fenetre_titree Erreur)" ] || echec "$1 : une boîte « Erreur » est ouverte"
+}
+
+# 1. Two moves, then the game saved through the save dialog.
+partie_commencee || echec "la partie ne commence pas"
+premier_coup || echec "aucun pion rouge n'a pu avancer"
+clic 200 200
+for _ in $(seq 50); do ecran_leve || break; sleep 0.2; done
+ecran_leve && echec "bleu ne lève pas son écran"
+premier_coup || echec "aucun pion bleu n'a pu avancer"
+echo "ok : deux coups joués, l'écran rouge couvre le plateau"
+touches ctrl+s
+choisit_fichier "Sauvegarder la partie en cours ..." "$sauvegarde"
+attend_fichier "$sauvegarde" 785 || echec "la sauvegarde n'est pas écrite"
+sans_erreur "après la sauvegarde"
+echo "ok : partie sauvegardée ($(stat -c %s "$sauvegarde") octets)"
+
+# 2. The history replayed: loading it ends the game being played, which closes its history
+# with its trailer, then reads it back.
+# The menu by the keyboard: Alt+H opens "Historique", C picks "Charger ...".
+touches alt+h
+xdotool key c
+choisit_fichier "Charger un historique pour le replay ..." "$historique"
+sans_erreur "au chargement de l'historique"
+taille=$(stat -c %s "$historique")
+[ "$taille" -ge $((31 + 400 + 40 + 11)) ] || echec "l'historique est trop court ($taille octets)"
+fin=$(tail -c 11 "$historique" | od -An -tx1 | tr -s ' \n' ' ')
+[ "$fin" = " ab 20 45 4f 46 20 2e 4b 54 48 00 " ] || echec "l'historique ne finit pas par « EOF .KTH » ($fin)"
+echo "ok : l'historique est fermé ($taille octets, « EOF .KTH » à la fin)"
+
+# What the screen shows of the status bar (the last 20 rows of the window) and of the board.
+empreinte() {
+  position
+  import -window root -crop "${WIDTH}x20+$X+$((Y + HEIGHT - 20))" rgb:- | md5sum
+}
+plateau() {
+  position
+  import -window root -crop "430x430+$((X + 7))+$((Y + menu + 38))" rgb:- | md5sum
+}
+# attend_changement FUNCTION BEFORE: waits up to 10 s for what FUNCTION shows to change.
+attend_changement() {
+  for _ in $(seq 50); do
+    [ "$($1)" != "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+etat=$(empreinte)
+vue=$(plateau)
+touches F5
+attend_changement empreinte "$etat" || echec "F5 : la barre d'état ne montre pas le déplacement"
+attend_changement plateau "$vue" || echec "F5 : le plateau ne montre pas le déplacement"
+sans_erreur "après F5"
+echo "ok : F5 rejoue le premier déplacement (barre d'état et plateau changent)"
+capture replay
+touches F3
+attend_fenetre Message || echec "le replay automatique ne finit pas par « Partie terminée »"
+capture fin_replay
+ferme_boite Message
+sans_erreur "après le replay"
+echo "ok : F3 rejoue la suite jusqu'à « Partie terminée »"
+
+# 3. The saved game opened again: the play layout comes back, red's hand-over screen covers
+# the board (the saved game was red's turn).
+touches ctrl+o
+choisit_fichier "Ouvrir une partie ..." "$sauvegarde"
+attend_client 496 || echec "la partie ouverte ne reprend pas la disposition de jeu"
+for _ in $(seq 50); do ecran_leve && break; sleep 0.2; done
+ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
+read -r r g b <<< "$(couleur 201 275)"
+if [ "$r" -le "$b" ] || [ "$r" -le "$g" ]; then
+  echec "l'écran de passage n'est pas celui de rouge ($r $g $b)"
+fi
+sans_erreur "à l'ouverture de la partie"
+capture partie_ouverte
+echo "ok : la partie sauvegardée s'ouvre, l'écran rouge couvre le plateau"
+
+# 4. A damaged file: refused with a message, and the game goes on.
+abime="$dossier/abime.ktg"
+head -c 20 /dev/urandom > "$abime"
+touches ctrl+o
+choisit_fichier "Ouvrir une partie ..." "$abime"
+attend_fenetre Erreur || echec "le fichier abîmé n'est pas refusé par une boîte « Erreur »"
+capture erreur
+ferme_boite Erreur
+kill -0 "$pid_jeu" 2>/dev/null || echec "le jeu s'est arrêté après le fichier abîmé"
+[ -n "$(fenetre_titree 'Kel Tarvolen')" ] || echec "la fenêtre du jeu a disparu"
+aucun_message || echec "une boîte de message est restée ouverte"
+for titre in "Ouvrir une partie ..." "Sauvegarder la partie en cours ..." \
+  "Charger un historique pour le replay ..." "Partie terminée"; do
+  [ -z "$(fenetre_titree "$titre")" ] || echec "la fenêtre « $titre » est restée ouverte"
+done
+echo "ok : le fichier abîmé est refusé par « Erreur », le jeu continue sans autre fenêtre"
+echo "1 passed, 0 failed"

@@ -1,0 +1,104 @@
+# shellcheck shell=bash
+# Helpers for the real-mouse tests that go through the game's own windows: message boxes,
+# Qt's file dialogs, files written on disk. Builds on the Xvfb helpers; source it, then call
+# these functions.
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_commun.sh"
+
+# lance_avec_ini BUILD_DIR INI_TEXT: like `lance`, with the game's ini written from INI_TEXT
+# (lines separated by \n, written with the game's own \r\n) before the game starts. The temp
+# folder is made first so that the ini may name files inside it: its path is in `dossier`
+# and is put in place of @DOSSIER@ in the text.
+lance_avec_ini() {
+  local construction
+  construction="$(cd "$1" && pwd)" || return 1
+  [ -x "$construction/kel_tarvolen" ] || { echo "pas de jeu construit dans $1" >&2; return 1; }
+  dossier="$(mktemp -d)" || return 1
+  cp "$construction/kel_tarvolen" "$dossier/" || return 1
+  ln -s "$construction/res" "$dossier/res"
+  ln -s "$construction/hlp" "$dossier/hlp"
+  printf '%s\n' "${2//@DOSSIER@/$dossier}" | sed 's/$/\r/' > "$dossier/kel_tarvolen.ini"
+  Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
+  pid_xvfb=$!
+  for _ in $(seq 100); do [ -s "$dossier/affichage" ] && break; sleep 0.1; done
+  [ -s "$dossier/affichage" ] || { echo "Xvfb ne démarre pas" >&2; return 1; }
+  export DISPLAY=":$(head -1 "$dossier/affichage")"
+  QT_QPA_PLATFORM=xcb "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
+  pid_jeu=$!
+  fenetre=""
+  for _ in $(seq 150); do
+    fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+    [ -n "$fenetre" ] && break
+    kill -0 "$pid_jeu" 2>/dev/null || { echo "le jeu s'est arrêté :" >&2; cat "$dossier/jeu.log" >&2; return 1; }
+    sleep 0.2
+  done
+  [ -n "$fenetre" ] || { echo "la fenêtre du jeu n'apparaît pas" >&2; return 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+  menu=$((HEIGHT - 457))
+}
+
+echec() { echo "ÉCHEC : $*"; exit 1; }
+
+# fenetre_titree TITLE: the id of a visible window with exactly that title (empty if none).
+fenetre_titree() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true
+}
+
+# attend_fenetre TITLE: waits up to 10 s for a window with that title; its id in `dialogue`.
+attend_fenetre() {
+  dialogue=""
+  for _ in $(seq 50); do
+    dialogue=$(fenetre_titree "$1")
+    [ -n "$dialogue" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# attend_disparition TITLE: waits up to 10 s until no window with that title is shown.
+attend_disparition() {
+  for _ in $(seq 50); do
+    [ -z "$(fenetre_titree "$1")" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# attend_fichier PATH SIZE: waits up to 10 s for the file to hold at least SIZE bytes.
+attend_fichier() {
+  for _ in $(seq 50); do
+    [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# touches KEYS...: keys typed into the game's main window (given the focus first: there is
+# no window manager under Xvfb).
+touches() {
+  xdotool windowfocus --sync "$fenetre" key --clearmodifiers "$@"
+  sleep 0.3
+}
+
+# choisit_fichier TITLE PATH: in the file dialog with that title, types the full path in the
+# name field (which has the focus when the dialog opens) and confirms; waits for it to close.
+choisit_fichier() {
+  attend_fenetre "$1" || echec "la boîte « $1 » n'apparaît pas"
+  sleep 0.3
+  xdotool windowfocus --sync "$dialogue"
+  # Whatever the dialog proposes is replaced by the path.
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$2"
+  sleep 0.2
+  xdotool key Return
+  attend_disparition "$1" || echec "la boîte « $1 » ne se ferme pas"
+}
+
+# ferme_boite TITLE: a message box with that title is closed with Return.
+ferme_boite() {
+  xdotool windowfocus --sync "$dialogue" key Return
+  attend_disparition "$1" || echec "la boîte « $1 » ne se ferme pas"
+}
+
+# capture NAME: the whole screen into /tmp/souris_NAME.png.
+capture() { import -window root "/tmp/souris_$1.png"; }
