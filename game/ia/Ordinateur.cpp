@@ -16,7 +16,7 @@ namespace {
 
 // The worth of winning: far above any material, yet not so far that a small chance of
 // finding the flag outweighs everything else in the average over drawn positions.
-constexpr int Victoire = 4000;
+constexpr int Victoire = 2000;
 
 // What each kind is worth on the board (the spy's worth depends on the enemy's marshal).
 constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 25, 0};
