@@ -127,6 +127,27 @@ TEST(Vue, ACombatRevealsBothCodesAndARevealedPieceStaysRevealedWhenItMoves) {
     AttendVueSansCodeCache(rouge, p);
 }
 
+TEST(Vue, AHistoryRecordGivesTheSameEventAsTheMoveItself) {
+    struct TCas {
+        const char* nom;
+        int attaquant, defenseur;
+    };
+    const TCas cas[] = {
+        {"PlainMove", 5, Vide},     {"AttackerWins", 5, 19}, {"AttackerLoses", 5, 16},
+        {"BothFall", 20, 7},        {"FlagTaken", 9, 25},    {"BombHolds", 16, 11},
+        {"MinerTakesBomb", 21, 11},
+    };
+    for (const TCas& k : cas) {
+        TPosition p = TPosition::Nouvelle();
+        p.FixeCase(4, 6, k.attaquant);
+        if (k.defenseur != Vide) p.FixeCase(4, 5, k.defenseur);
+        const TIssue issue = Regles::Joue(p, 4, 6, 4, 5);
+        const TCoup m = Coup(4, 6, 4, 5);
+        EXPECT_EQ(EvenementDHistorique(m, k.attaquant, issue.resultat), EvenementPublic(m, issue))
+            << k.nom;
+    }
+}
+
 TEST(Vue, RefusesEventsThatDoNotFit) {
     TPosition p = TPosition::Nouvelle();
     p.FixeCase(4, 6, 5);
