@@ -373,6 +373,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
     x.limiteNoeuds = reglages_.noeudsMax;
 
     // Candidate moves: every legal move but those that would shuttle one piece too long.
+    if (vue.Trait() != vue.Couleur() || vue.Fini()) return std::nullopt;
     TCoup tous[Regles::MaxCoups];
     const int nbTous = vue.Coups(tous);
     if (nbTous == 0) return std::nullopt;

@@ -304,7 +304,7 @@ TEST(Ordinateur, AbandonsWhenAskedToStop) {
     EXPECT_FALSE(TOrdinateur().Choisit(vue, 1, &arret));
 }
 
-TEST(Ordinateur, HasNothingToPlayWithoutAMovablePiece) {
+TEST(Ordinateur, GivesNoMoveWithoutAMovablePieceOrOutOfTurn) {
     TPosition p = TPosition::Nouvelle();
     p.FixeCase(0, 0, DrapeauBleu);
     p.FixeCase(1, 0, Bombe + DecalageBleu);
@@ -312,6 +312,11 @@ TEST(Ordinateur, HasNothingToPlayWithoutAMovablePiece) {
     p.FixeCase(5, 8, 5);
     p.Joueur = JoueurBleu;
     EXPECT_FALSE(TOrdinateur().Choisit(TVue::Initiale(p, CouleurBleue), 1));
+    const TVue rouge = TVue::Initiale(p, CouleurRouge);
+    EXPECT_FALSE(TOrdinateur().Choisit(rouge, 1)) << "blue's turn";
+    TVue rougeAuTrait = rouge;
+    rougeAuTrait.FixeTrait(CouleurRouge);
+    EXPECT_TRUE(TOrdinateur().Choisit(rougeAuTrait, 1));
 }
 
 TEST(Ordinateur, TakesAFlagWithinReach) {
