@@ -16,7 +16,7 @@ namespace {
 
 // The worth of winning: far above any material, yet not so far that a small chance of
 // finding the flag outweighs everything else in the average over drawn positions.
-constexpr int Victoire = 4000;
+constexpr int Victoire = 2000;
 
 // What each kind is worth on the board (the spy's worth depends on the enemy's marshal).
 constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 25, 0};
@@ -373,6 +373,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
     x.limiteNoeuds = reglages_.noeudsMax;
 
     // Candidate moves: every legal move but those that would shuttle one piece too long.
+    if (vue.Trait() != vue.Couleur() || vue.Fini()) return std::nullopt;
     TCoup tous[Regles::MaxCoups];
     const int nbTous = vue.Coups(tous);
     if (nbTous == 0) return std::nullopt;

@@ -25,7 +25,7 @@
 
 struct TReglagesOrdinateur {
     int echantillons = 16;    // positions drawn per decision
-    long noeudsMax = 400000;  // positions searched per decision, all drawn positions together
+    long noeudsMax = 200000;  // positions searched per decision, all drawn positions together
     int millisecondesMax = 0; // 0: no time limit; otherwise stop drawing after that long
 };
 
@@ -40,8 +40,10 @@ class TOrdinateur {
 public:
     explicit TOrdinateur(const TReglagesOrdinateur& reglages = {}) : reglages_(reglages) {}
 
-    // The move of the view's side (which must be the side to move) for a seed. Nothing when
-    // the side has no legal move, or when *arret became true during the search (abandoned).
+    // The move of the view's side for a seed. Nothing when it is not that side's turn, when
+    // the game is over or the side has no legal move, or when *arret became true during the
+    // search (abandoned). The limits of `reglages` bound the work: a few milliseconds in
+    // most positions, well under a second in the most open ones.
     std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine,
                                  const std::atomic<bool>* arret = nullptr,
                                  TBilanDecision* bilan = nullptr) const;

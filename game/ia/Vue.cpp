@@ -15,6 +15,23 @@ TEvenement EvenementPublic(const TCoup& coup, const TIssue& issue) {
     return e;
 }
 
+TEvenement EvenementDHistorique(const TCoup& coup, int codeAttaquant, int resultat) {
+    TEvenement e;
+    e.coup = coup;
+    if (resultat == Issue::Deplacement) return e;
+    e.attaque = true;
+    e.codeAttaquant = codeAttaquant;
+    if (resultat == Issue::Egalite) {
+        // Both fell: the defender was the same kind on the other side.
+        e.codeDefenseur = Codes::Couleur(codeAttaquant) == Codes::CouleurRouge
+                              ? codeAttaquant + Codes::DecalageBleu
+                              : codeAttaquant - Codes::DecalageBleu;
+    } else {
+        e.codeDefenseur = std::abs(resultat);
+    }
+    return e;
+}
+
 int LongueurNavette(const TCoup& coup, const TCoup* derniers, int nbDerniers) {
     int longueur = 1;
     TCoup suivant = coup;

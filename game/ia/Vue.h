@@ -31,6 +31,9 @@ struct TEvenement {
 // The public part of a move played on a real position (the issue Regles::Joue returned):
 // the attacker's code of a plain move is dropped.
 TEvenement EvenementPublic(const TCoup& coup, const TIssue& issue);
+// The same from a history record: the moving piece's code and the outcome value (99 for a
+// plain move, +code of the piece taken, −code of the piece that won, 0 when both fell).
+TEvenement EvenementDHistorique(const TCoup& coup, int codeAttaquant, int resultat);
 
 // What is known of the piece standing in a cell.
 struct TConnu {

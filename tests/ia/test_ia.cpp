@@ -127,6 +127,27 @@ TEST(Vue, ACombatRevealsBothCodesAndARevealedPieceStaysRevealedWhenItMoves) {
     AttendVueSansCodeCache(rouge, p);
 }
 
+TEST(Vue, AHistoryRecordGivesTheSameEventAsTheMoveItself) {
+    struct TCas {
+        const char* nom;
+        int attaquant, defenseur;
+    };
+    const TCas cas[] = {
+        {"PlainMove", 5, Vide},     {"AttackerWins", 5, 19}, {"AttackerLoses", 5, 16},
+        {"BothFall", 20, 7},        {"FlagTaken", 9, 25},    {"BombHolds", 16, 11},
+        {"MinerTakesBomb", 21, 11},
+    };
+    for (const TCas& k : cas) {
+        TPosition p = TPosition::Nouvelle();
+        p.FixeCase(4, 6, k.attaquant);
+        if (k.defenseur != Vide) p.FixeCase(4, 5, k.defenseur);
+        const TIssue issue = Regles::Joue(p, 4, 6, 4, 5);
+        const TCoup m = Coup(4, 6, 4, 5);
+        EXPECT_EQ(EvenementDHistorique(m, k.attaquant, issue.resultat), EvenementPublic(m, issue))
+            << k.nom;
+    }
+}
+
 TEST(Vue, RefusesEventsThatDoNotFit) {
     TPosition p = TPosition::Nouvelle();
     p.FixeCase(4, 6, 5);
@@ -283,7 +304,7 @@ TEST(Ordinateur, AbandonsWhenAskedToStop) {
     EXPECT_FALSE(TOrdinateur().Choisit(vue, 1, &arret));
 }
 
-TEST(Ordinateur, HasNothingToPlayWithoutAMovablePiece) {
+TEST(Ordinateur, GivesNoMoveWithoutAMovablePieceOrOutOfTurn) {
     TPosition p = TPosition::Nouvelle();
     p.FixeCase(0, 0, DrapeauBleu);
     p.FixeCase(1, 0, Bombe + DecalageBleu);
@@ -291,6 +312,11 @@ TEST(Ordinateur, HasNothingToPlayWithoutAMovablePiece) {
     p.FixeCase(5, 8, 5);
     p.Joueur = JoueurBleu;
     EXPECT_FALSE(TOrdinateur().Choisit(TVue::Initiale(p, CouleurBleue), 1));
+    const TVue rouge = TVue::Initiale(p, CouleurRouge);
+    EXPECT_FALSE(TOrdinateur().Choisit(rouge, 1)) << "blue's turn";
+    TVue rougeAuTrait = rouge;
+    rougeAuTrait.FixeTrait(CouleurRouge);
+    EXPECT_TRUE(TOrdinateur().Choisit(rougeAuTrait, 1));
 }
 
 TEST(Ordinateur, TakesAFlagWithinReach) {
