@@ -66,13 +66,17 @@ void Centre(QWidget* fenetre) {
     fenetre->move(zone.center() - QPoint(taille.width() / 2, taille.height() / 2));
 }
 
-void Montre(QWidget* fenetre) {
+void Place(QWidget* fenetre) {
     // The first showing centres the window; after that it reappears where the user left it.
     if (!fenetre->property("kt_deja_montree").toBool()) {
         fenetre->setProperty("kt_deja_montree", true);
         fenetre->adjustSize();
         Centre(fenetre);
     }
+}
+
+void Montre(QWidget* fenetre) {
+    Place(fenetre);
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -26,6 +26,8 @@ QString FichierDonnees(const QString& nom);
 // Shows a top-level window: centred on the screen the first time, afterwards where it
 // was left.
 void Montre(QWidget* fenetre);
+// Where a window goes when it is shown: centred the first time, then where it was left.
+void Place(QWidget* fenetre);
 
 // Centres a top-level window on its screen.
 void Centre(QWidget* fenetre);

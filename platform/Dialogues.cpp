@@ -55,7 +55,10 @@ public:
     }
 
     int Modal(QDialog* fenetre) override {
-        Application::Montre(fenetre);
+        // Placed but not shown: a dialog that exec() finds already visible is not made
+        // modal, and a window-modal dialog behind it (the winner window) would then take its
+        // input away.
+        Application::Place(fenetre);
         return fenetre->exec();
     }
 
