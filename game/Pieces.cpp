@@ -435,7 +435,8 @@ int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer)
     const int r = Regles::VerifieDeplacement(Position, cD, lD, cA, lA, Effectuer, Phase == phJeu);
     if (r == Verif::Permis && Effectuer) {
         // The grid changes; the caller moves the piece's picture.
-        Regles::Deplace(Position, cD, lD, cA, lA, Phase == phJeu);
+        Position.FixeCase(cA, lA, Position.Case(cD, lD));
+        Position.FixeCase(cD, lD, Codes::Vide);
         Cases[cA][lA] = Cases[cD][lD];
         Cases[cD][lD] = nullptr;
     }

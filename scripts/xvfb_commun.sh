@@ -2,8 +2,22 @@
 # a folder of its own and drives it with xdotool. Source it, then call these functions.
 # Needs: xvfb xdotool imagemagick.
 
-# lance BUILD_DIR: starts Xvfb on a free display and the game (no logo, no exit question,
-# no history), and waits for the game's window.
+# verifie_outils MESSAGE: the tools of a real-mouse test are there, or the test says so and
+# is skipped (exit 77); under continuous integration, which installs them, it fails instead.
+verifie_outils() {
+  for outil in Xvfb xdotool import; do
+    if ! command -v "$outil" > /dev/null; then
+      if [ -n "${CI:-}" ]; then echo "ÉCHEC : $outil manque"; exit 1; fi
+      echo "IGNORÉ : $outil manque, $1"
+      exit 77
+    fi
+  done
+}
+
+# lance BUILD_DIR [INI_TEXT]: starts Xvfb on a free display and the game, and waits for the
+# game's window. The settings file is INI_TEXT (lines separated by \n, written with the game's
+# own \r\n; @DOSSIER@ stands for the game's temporary folder, `dossier`), or by default: no
+# logo, no exit question, no history.
 lance() {
   local construction
   construction="$(cd "$1" && pwd)"
@@ -11,8 +25,8 @@ lance() {
   cp "$construction/kel_tarvolen" "$dossier/"
   ln -s "$construction/res" "$dossier/res"
   ln -s "$construction/hlp" "$dossier/hlp"
-  printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n[Jeu]\r\nReplayStyle=0\r\n' \
-    > "$dossier/kel_tarvolen.ini"
+  local ini="${2:-$'[Interface]\nShowLogo=0\nConfirmExit=0\n[Jeu]\nReplayStyle=0'}"
+  printf '%s\n' "${ini//@DOSSIER@/$dossier}" | sed 's/$/\r/' > "$dossier/kel_tarvolen.ini"
   # Xvfb picks a free display and writes its number once it accepts connections.
   Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
   pid_xvfb=$!

@@ -4,19 +4,12 @@
 # saved game opened again, the history replayed to its end, and a damaged file refused with
 # a message while the game goes on.
 set -euo pipefail
-for outil in Xvfb xdotool import; do
-  if ! command -v "$outil" > /dev/null; then
-    # Continuous integration installs them: there, a missing tool is a failure.
-    if [ -n "${CI:-}" ]; then echo "ÉCHEC : $outil manque"; exit 1; fi
-    echo "IGNORÉ : $outil manque, la partie à la souris réelle n'est pas jouée"
-    exit 77
-  fi
-done
 source "$(dirname "$0")/souris_commun.sh"
+verifie_outils "la partie à la souris réelle n'est pas jouée"
 trap arrete EXIT
 # Any step that fails without its own message still ends in a failure that says where.
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
-lance_avec_ini "$1" '[Interface]
+lance "$1" '[Interface]
 ShowLogo=0
 ConfirmExit=0
 [Jeu]

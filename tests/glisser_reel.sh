@@ -3,15 +3,8 @@
 # under the X11 platform, which the in-process tests cannot reach. Checks what the screen
 # shows at each step by the colour of the board's middle.
 set -euo pipefail
-for outil in Xvfb xdotool import; do
-  if ! command -v "$outil" > /dev/null; then
-    # Continuous integration installs them: there, a missing tool is a failure.
-    if [ -n "${CI:-}" ]; then echo "ÉCHEC : $outil manque"; exit 1; fi
-    echo "IGNORÉ : $outil manque, la partie à la souris réelle n'est pas jouée"
-    exit 77
-  fi
-done
 source "$(dirname "$0")/../scripts/xvfb_commun.sh"
+verifie_outils "la partie à la souris réelle n'est pas jouée"
 trap arrete EXIT
 lance "$1"
 

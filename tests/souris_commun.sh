@@ -4,39 +4,6 @@
 # these functions.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_commun.sh"
 
-# lance_avec_ini BUILD_DIR INI_TEXT: like `lance`, with the game's ini written from INI_TEXT
-# (lines separated by \n, written with the game's own \r\n) before the game starts. The temp
-# folder is made first so that the ini may name files inside it: its path is in `dossier`
-# and is put in place of @DOSSIER@ in the text.
-lance_avec_ini() {
-  local construction
-  construction="$(cd "$1" && pwd)" || return 1
-  [ -x "$construction/kel_tarvolen" ] || { echo "pas de jeu construit dans $1" >&2; return 1; }
-  dossier="$(mktemp -d)" || return 1
-  cp "$construction/kel_tarvolen" "$dossier/" || return 1
-  ln -s "$construction/res" "$dossier/res"
-  ln -s "$construction/hlp" "$dossier/hlp"
-  printf '%s\n' "${2//@DOSSIER@/$dossier}" | sed 's/$/\r/' > "$dossier/kel_tarvolen.ini"
-  Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
-  pid_xvfb=$!
-  for _ in $(seq 100); do [ -s "$dossier/affichage" ] && break; sleep 0.1; done
-  [ -s "$dossier/affichage" ] || { echo "Xvfb ne démarre pas" >&2; return 1; }
-  export DISPLAY=":$(head -1 "$dossier/affichage")"
-  QT_QPA_PLATFORM=xcb "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
-  pid_jeu=$!
-  fenetre=""
-  for _ in $(seq 150); do
-    fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
-    [ -n "$fenetre" ] && break
-    kill -0 "$pid_jeu" 2>/dev/null || { echo "le jeu s'est arrêté :" >&2; cat "$dossier/jeu.log" >&2; return 1; }
-    sleep 0.2
-  done
-  [ -n "$fenetre" ] || { echo "la fenêtre du jeu n'apparaît pas" >&2; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-  menu=$((HEIGHT - 457))
-}
-
 echec() { echo "ÉCHEC : $*"; exit 1; }
 
 # fenetre_titree TITLE: the id of a visible window with exactly that title (empty if none).
