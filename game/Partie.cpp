@@ -153,6 +153,8 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     }
     Compteurs.AjouteDeplacement();
     if (issue.drapeauPris) {
+        // The game is over, whoever took the flag: nobody is left thinking.
+        AttendOrdinateur = false;
         Plateau->FixePhase(phAttente);
         Fenetre->ActiveSauvegarde(false);
         if (Compose) Plateau->MontreMarques();

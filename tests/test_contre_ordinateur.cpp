@@ -164,6 +164,25 @@ TEST_F(ContreOrdinateur, NewGameWhileTheComputerThinks) {
     EXPECT_EQ(MainWindow->Partie->LitCompteurs().Deplacements, 0);
 }
 
+// The computer's last move takes red's flag: the game ends on its move and the computer
+// is no longer counted as thinking.
+TEST_F(ContreOrdinateur, ComputerTakesTheFlagAndTheGameEnds) {
+    Commence();
+    // Blue's sergent is walled in by its own bombs: taking red's flag is its one move.
+    PosePosition(
+        {{12, 4, 4}, {9, 0, 9}, {20, 4, 3}, {24, 3, 3}, {24, 5, 3}, {24, 4, 2}, {25, 9, 0}});
+    repondeur.modales.clear();
+    ASSERT_EQ(MainWindow->Partie->JoueCoup(0, 9, 0, 8).verification, Verif::Permis);
+    ASSERT_TRUE(AttendOrdinateur());
+    EXPECT_EQ(Plateau()->LitPosition().Case(4, 4), 20);
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+    ASSERT_FALSE(repondeur.modales.isEmpty());
+    EXPECT_EQ(repondeur.modales.last(), VainqueurWindow);
+    EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), Codes::CouleurBleue);
+    EXPECT_TRUE(MainWindow->M_Reveler->isEnabled());
+    EXPECT_FALSE(MainWindow->M_Sauver->isEnabled());
+}
+
 // A side with no legal move loses; the computer's win is not offered to the score table.
 TEST_F(ContreOrdinateur, SideThatCannotMoveLoses) {
     Commence();
