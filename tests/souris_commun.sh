@@ -4,7 +4,13 @@
 # these functions.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb_commun.sh"
 
-echec() { echo "ÉCHEC : $*"; exit 1; }
+# echec MESSAGE: the test fails with that message; the screen at that moment is kept in
+# /tmp/souris_echec.png.
+echec() {
+  import -window root /tmp/souris_echec.png 2>/dev/null || true
+  echo "ÉCHEC : $*"
+  exit 1
+}
 
 # fenetre_titree TITLE: the id of a visible window with exactly that title (empty if none).
 fenetre_titree() {
