@@ -73,10 +73,15 @@ attend_client() {
 # clic X Y: a click at a point of the client area.
 clic() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.4; }
 
-# glisse C1 R1 C2 R2: a real mouse drag between the centres of two board cells.
+# centre_x COLUMN: the middle of a column on screen (the reserve, columns 10 to 13, stands
+# 8 pixels further right than the board's grid).
+centre_x() { echo $((X + $1 * 43 + ($1 < 10 ? 29 : 37))); }
+
+# glisse C1 R1 C2 R2: a real mouse drag between the centres of two cells (board or reserve).
 glisse() {
-  local x1=$((X + $1 * 43 + 29)) y1=$((Y + menu + $2 * 43 + 60))
-  local x2=$((X + $3 * 43 + 29)) y2=$((Y + menu + $4 * 43 + 60))
+  local x1 y1=$((Y + menu + $2 * 43 + 60)) x2 y2=$((Y + menu + $4 * 43 + 60))
+  x1=$(centre_x "$1")
+  x2=$(centre_x "$3")
   xdotool mousemove $x1 $y1 mousedown 1 mousemove $((x1 + 6)) $((y1 + 6)) sleep 0.2 \
     mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) sleep 0.2 mousemove $x2 $y2 sleep 0.3 mouseup 1
   sleep 0.6
@@ -132,6 +137,6 @@ premier_coup() {
 
 # couleur X Y: "r g b" of a point of the client area on screen.
 couleur() {
-  import -window root -crop 1x1+$((X + $1))+$((Y + menu + $2)) txt:- | tail -1 \
+  import -window root -crop 1x1+$((X + $1))+$((Y + menu + $2)) -depth 8 txt:- | tail -1 \
     | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
 }

@@ -8,8 +8,17 @@
 // "cD lD cA lA", or "-" when red cannot move; cells in red's view, as on the screen of a
 // game against the computer. Red prefers an attack it wins, then any attack, then the move that brings a
 // piece nearest to a blue one. Exit 2 when the file cannot be read.
+//
+//     kt_coup_souris --fin-proche SAVED_GAME
+//
+// writes a two-person saved game near its end, red to move: red's Maréchal two cells below
+// blue's flag in the right-hand lane, a few pieces of each side around (the cell between the
+// lakes that shows whether a hand-over screen is up stays empty), so that a real-mouse test reaches a taken
+// flag in three moves.
 
+#include "files/Enregistrement.h"
 #include "files/Historique.h"
+#include "files/Sauvegarde.h"
 #include "game/Regles.h"
 
 #include <QCoreApplication>
@@ -28,10 +37,42 @@ int DistanceAuBleu(const TPosition& p, int colonne, int ligne) {
     return meilleure;
 }
 
+// The saved game of --fin-proche; cells as red sees them.
+int EcritFinProche(const QString& chemin) {
+    Sauvegarde::TDonnees donnees;
+    donnees.position = TPosition::Nouvelle(false);
+    TPosition& p = donnees.position;
+    struct TPiece {
+        int code, colonne, ligne;
+    };
+    for (const TPiece& piece : {TPiece{1, 8, 5},
+                                TPiece{12, 0, 9},
+                                TPiece{11, 1, 9},
+                                TPiece{9, 9, 9},
+                                TPiece{5, 7, 8},
+                                TPiece{25, 8, 3},
+                                TPiece{24, 7, 3},
+                                TPiece{24, 9, 3},
+                                TPiece{22, 9, 0},
+                                TPiece{15, 0, 0},
+                                TPiece{18, 6, 1}})
+        p.FixeCase(piece.colonne, piece.ligne, piece.code);
+    // A game is saved as the side that just moved saw it; loading turns it for red.
+    Regles::Retourne(p);
+    donnees.joueur = Codes::JoueurRouge;
+    donnees.compteurs.Deplacements = 120;
+    return Enregistrement::EcritFichier(
+               chemin, Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)))
+               ? 0
+               : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--fin-proche")
+        return EcritFinProche(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
         std::fprintf(stderr, "usage : kt_coup_souris FICHIER_HISTORIQUE\n");
         return 2;
