@@ -6,15 +6,15 @@
 // MOVES is the number of move records, FIGHTS how many of them were attacks, LAST the last
 // record's move "cD lD cA lA" ("- - - -" before the first), and NEXT a legal red move
 // "cD lD cA lA", or "-" when red cannot move; cells in red's view, as on the screen of a
-// game against the computer. Red prefers an attack it wins, then any attack, then the move that brings a
-// piece nearest to a blue one. Exit 2 when the file cannot be read.
+// game against the computer. Red prefers an attack it wins, then any attack, then the move that
+// brings a piece nearest to a blue one. Exit 2 when the file cannot be read.
 //
 //     kt_coup_souris --fin-proche SAVED_GAME
 //
 // writes a two-person saved game near its end, red to move: red's Maréchal two cells below
 // blue's flag in the right-hand lane, a few pieces of each side around (the cell between the
-// lakes that shows whether a hand-over screen is up stays empty), so that a real-mouse test reaches a taken
-// flag in three moves.
+// lakes that shows whether a hand-over screen is up stays empty), so that a real-mouse test reaches
+// a taken flag in three moves.
 
 #include "files/Enregistrement.h"
 #include "files/Historique.h"
@@ -45,24 +45,17 @@ int EcritFinProche(const QString& chemin) {
     struct TPiece {
         int code, colonne, ligne;
     };
-    for (const TPiece& piece : {TPiece{1, 8, 5},
-                                TPiece{12, 0, 9},
-                                TPiece{11, 1, 9},
-                                TPiece{9, 9, 9},
-                                TPiece{5, 7, 8},
-                                TPiece{25, 8, 3},
-                                TPiece{24, 7, 3},
-                                TPiece{24, 9, 3},
-                                TPiece{22, 9, 0},
-                                TPiece{15, 0, 0},
-                                TPiece{18, 6, 1}})
+    for (const TPiece& piece :
+         {TPiece{1, 8, 5}, TPiece{12, 0, 9}, TPiece{11, 1, 9}, TPiece{9, 9, 9}, TPiece{5, 7, 8},
+          TPiece{25, 8, 3}, TPiece{24, 7, 3}, TPiece{24, 9, 3}, TPiece{22, 9, 0}, TPiece{15, 0, 0},
+          TPiece{18, 6, 1}})
         p.FixeCase(piece.colonne, piece.ligne, piece.code);
     // A game is saved as the side that just moved saw it; loading turns it for red.
     Regles::Retourne(p);
     donnees.joueur = Codes::JoueurRouge;
     donnees.compteurs.Deplacements = 120;
-    return Enregistrement::EcritFichier(
-               chemin, Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)))
+    return Enregistrement::EcritFichier(chemin,
+                                        Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)))
                ? 0
                : 2;
 }
@@ -89,8 +82,7 @@ int main(int argc, char** argv) {
     TDeplacement d, dernier;
     while (historique.LitDeplacement(d)) {
         dernier = d;
-        if (!Regles::AppliqueResultat(p, d.XDepart, d.YDepart, d.XArrivee, d.YArrivee,
-                                      d.Resultat))
+        if (!Regles::AppliqueResultat(p, d.XDepart, d.YDepart, d.XArrivee, d.YArrivee, d.Resultat))
             return 2;
         ++coups;
         if (d.Resultat != Issue::Deplacement) ++combats;
@@ -103,10 +95,10 @@ int main(int argc, char** argv) {
         const int cible = p.Case(c.colonneArrivee, c.ligneArrivee);
         int valeur;
         if (Codes::Couleur(cible) == Codes::CouleurBleue)
-            valeur = Regles::ResoudCombat(p.Case(c.colonneDepart, c.ligneDepart), cible) ==
-                             Combat::Gagne
-                         ? -2
-                         : -1;
+            valeur =
+                Regles::ResoudCombat(p.Case(c.colonneDepart, c.ligneDepart), cible) == Combat::Gagne
+                    ? -2
+                    : -1;
         else
             valeur = DistanceAuBleu(p, c.colonneArrivee, c.ligneArrivee);
         if (valeur < note) {
