@@ -52,11 +52,6 @@ joue() {
   glisse "$2" "$3" "$4" "$5"
   attend_coups "$1" || echec "le coup ($2, $3) → ($4, $5) n'est pas joué"
 }
-clic_fenetre() {
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/F_/')"
-  xdotool mousemove $((F_X + $2)) $((F_Y + $3)) click 1
-  sleep 0.4
-}
 
 # 1. Jeu ▸ Composer: red's reserve beside the board.
 touches alt+j

@@ -21,12 +21,6 @@ sauvegarde="$dossier/fin.ktg"
 cellule() {
   import -window root -crop "41x41+$((X + $1 * 43 + 9))+$((Y + menu + $2 * 43 + 40))" rgb:- | md5sum
 }
-# dore C R: the gold frame of the last move shows in the top left corner of a cell.
-dore() {
-  local r g b
-  read -r r g b <<< "$(couleur $(($1 * 43 + 10)) $(($2 * 43 + 41)))"
-  [ "$r" -ge 220 ] && [ "$g" -ge 170 ] && [ "$g" -le 235 ] && [ "$b" -le 90 ]
-}
 # attend_ecran: waits for a hand-over screen over the board; leve: lifts it with a click.
 attend_ecran() {
   for _ in $(seq 50); do ecran_leve && return 0; sleep 0.2; done
@@ -36,12 +30,6 @@ leve() {
   clic 200 200
   for _ in $(seq 50); do ecran_leve || return 0; sleep 0.2; done
   echec "l'écran de passage ne se lève pas"
-}
-# clic_fenetre ID X Y: a click at a point of another window.
-clic_fenetre() {
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/F_/')"
-  xdotool mousemove $((F_X + $2)) $((F_Y + $3)) click 1
-  sleep 0.4
 }
 
 # 1. The saved game opened: red's hand-over screen, then red to move.

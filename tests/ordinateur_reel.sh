@@ -47,14 +47,6 @@ attend_coups() {
   return 1
 }
 
-# dore C R: whether the gold frame of the last move shows in the top left corner of a board
-# cell (the rounded corner of a piece leaves it in sight).
-dore() {
-  local r g b
-  read -r r g b <<< "$(couleur $(($1 * 43 + 10)) $(($2 * 43 + 41)))"
-  [ "$r" -ge 220 ] && [ "$g" -ge 170 ] && [ "$g" -le 235 ] && [ "$b" -le 90 ]
-}
-
 # Jeu ▸ Nouveau jeu contre l'ordinateur, from the keyboard once the window has the focus.
 touches ctrl+shift+n
 attend_client 521 || echec "la mise en place ne s'ouvre pas"

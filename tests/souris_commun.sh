@@ -75,3 +75,18 @@ ferme_boite() {
 
 # capture NAME: the whole screen into /tmp/souris_NAME.png.
 capture() { import -window root "/tmp/souris_$1.png"; }
+
+# clic_fenetre ID X Y: a click at a point of another window (a dialog of the game).
+clic_fenetre() {
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/F_/')"
+  xdotool mousemove $((F_X + $2)) $((F_Y + $3)) click 1
+  sleep 0.4
+}
+
+# dore C R: whether the gold frame of the last move shows in the top left corner of a board
+# cell (the rounded corner of a piece leaves it in sight).
+dore() {
+  local r g b
+  read -r r g b <<< "$(couleur $(($1 * 43 + 10)) $(($2 * 43 + 41)))"
+  [ "$r" -ge 220 ] && [ "$g" -ge 170 ] && [ "$g" -le 235 ] && [ "$b" -le 90 ]
+}
