@@ -82,9 +82,10 @@ protected:
                    QStringLiteral("Kel Tarvolen"));
         p.setFont(font());
         p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(QRect(zone.left() + 20, zone.center().y() + 24, zone.width() - 40, 60),
+        p.drawText(QRect(zone.left() + 20, zone.center().y() + 24, zone.width() - 40, 80),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Pour commencer : Jeu ▸ Nouveau jeu local (Ctrl+N),\nou Jeu ▸ "
+                   QStringLiteral("Pour commencer : Jeu ▸ Nouveau jeu local (Ctrl+N),\n"
+                                  "Jeu ▸ Nouveau jeu contre l'ordinateur (Ctrl+Maj+N),\nou Jeu ▸ "
                                   "Composer pour disposer librement une position."));
     }
 
