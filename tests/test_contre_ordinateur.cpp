@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <random>
 
 namespace {
 
@@ -116,6 +117,39 @@ TEST_F(ContreOrdinateur, ComputerAnswersEveryMoveAndItsMoveIsShown) {
                 }
             }
     }
+}
+
+// A whole game, red attacking whenever it can: every red move is answered or ends the game,
+// and a finished game always shows its winner window; the game never waits on nobody.
+TEST_F(ContreOrdinateur, AWholeGameNeverStalls) {
+    Commence();
+    std::mt19937 hasard(static_cast<unsigned>(graine));
+    repondeur.modales.clear();
+    int coupsRouges = 0;
+    for (; coupsRouges < 200 && Plateau()->LitPhase() == phJeu; ++coupsRouges) {
+        ASSERT_EQ(MainWindow->Partie->LitJoueur(), Codes::JoueurRouge);
+        TCoup coups[Regles::MaxCoups];
+        const TPosition& p = Plateau()->LitPosition();
+        const int n = Regles::GenereCoups(p, Codes::CouleurRouge, coups);
+        ASSERT_GT(n, 0) << "red to move with no move: the game should have ended";
+        std::vector<TCoup> attaques;
+        for (int i = 0; i < n; ++i)
+            if (!p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee))
+                attaques.push_back(coups[i]);
+        const TCoup c =
+            attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
+        ASSERT_EQ(MainWindow->Partie
+                      ->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
+                      .verification,
+                  Verif::Permis);
+        ASSERT_TRUE(AttendOrdinateur()) << "after red's move " << coupsRouges + 1;
+    }
+    if (Plateau()->LitPhase() != phJeu) {
+        ASSERT_FALSE(repondeur.modales.isEmpty());
+        EXPECT_EQ(repondeur.modales.last(), VainqueurWindow);
+        EXPECT_TRUE(MainWindow->M_Reveler->isEnabled());
+    }
+    EXPECT_GT(MainWindow->Partie->LitCompteurs().Deplacements, 0);
 }
 
 // A piece whose rank a fight showed stays face up when it moves on.
