@@ -145,8 +145,13 @@ TEST_F(Lancement, ErrorInTheMessageLoopIsReportedAndTheRunEndsWithZero) {
 }
 
 // A picture that is there but does not read as one stops the start-up with the very
-// message of a missing picture: the board, its reserve, a hand-over screen, a piece.
+// message of a missing picture: the board, its reserve, a hand-over screen, a piece, and a
+// picture cut short, whose header is whole but whose last rows of pixels are missing.
 TEST(DemarrageImages, DamagedPicturesAreRefusedLikeMissingOnes) {
+    QFile piece(RepertoireConstruction() + "/res/pion_rouge_1.bmp");
+    ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
+    const QByteArray entiere = piece.readAll();
+    const QByteArray coupee = entiere.left(entiere.size() - 200);
     const struct {
         const char* nom;
         QByteArray contenu;
@@ -156,6 +161,7 @@ TEST(DemarrageImages, DamagedPicturesAreRefusedLikeMissingOnes) {
         {"change_rouge.bmp", QByteArray("pas une image")},
         {"pion_bleu_drapeau.bmp", QByteArray("")},
         {"map.bmp", QByteArray("BM")},
+        {"pion_rouge_1.bmp", coupee},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

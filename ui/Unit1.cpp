@@ -99,15 +99,37 @@ void Abandonne(const QString& message) {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
-bool CreeFenetres() {
+namespace {
+
+// Builds windows; on failure reports why, destroys every window and answers false.
+template <typename Construction> bool Construit(Construction construction) {
+    try {
+        construction();
+        return true;
+    } catch (...) {
+        RapporteErreur(MessageDe(std::current_exception()));
+        DetruitFenetres();
+        return false;
+    }
+}
+
+// The main window and the splash screen: what the player sees first.
+bool CreeFenetrePrincipale() {
     abandon = false;
     // The windows are laid out for a small 8-point font.
     QFont police = QApplication::font();
     police.setPointSizeF(8);
     QApplication::setFont(police);
-    try {
+    return Construit([] {
         MainWindow = new TMainWindow;
+        MainWindow->VerifieImages();
         SplashScreen = new TSplashScreen;
+    });
+}
+
+// The windows the player meets later.
+bool CreeDialogues() {
+    return Construit([] {
         OptionsDLG = new TOptionsDLG(MainWindow);
         AboutDLG = new TAboutDLG(MainWindow);
         StatWindow = new TStatWindow;
@@ -116,12 +138,13 @@ bool CreeFenetres() {
         VainqueurWindow = new TVainqueurWindow(MainWindow);
         HighscoresWindow = new THighscoresWindow(MainWindow);
         StatWindow->setAttribute(Qt::WA_QuitOnClose, false);
-        return true;
-    } catch (...) {
-        RapporteErreur(MessageDe(std::current_exception()));
-        DetruitFenetres();
-        return false;
-    }
+    });
+}
+
+} // namespace
+
+bool CreeFenetres() {
+    return CreeFenetrePrincipale() && CreeDialogues();
 }
 
 void DetruitFenetres() {
@@ -143,13 +166,21 @@ void DetruitFenetres() {
 }
 
 int Lance() {
-    if (!CreeFenetres()) return 0;
+    if (!CreeFenetrePrincipale()) return 0;
     try {
         if (!abandon) {
             MainWindow->show();
             if (SplashScreen->isVisible()) SplashScreen->raise();
-            QApplication::exec();
+            // The window reaches the screen first; the other windows are built while the
+            // player looks at it. No input is taken before they are all there.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
+    } catch (...) {
+        Abandonne(MessageDe(std::current_exception()));
+    }
+    if (!CreeDialogues()) return 0;
+    try {
+        if (!abandon) QApplication::exec();
     } catch (...) {
         Abandonne(MessageDe(std::current_exception()));
     }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -97,6 +98,27 @@ namespace {
 constexpr int LargeurBouton = 27;
 constexpr int HauteurBarre = 30;
 constexpr int HauteurEtat = 20;
+// Whether a file is a whole picture of the game's: a BMP file whose header Qt reads (a size
+// and a kind of pixels it can decode) and that holds every row of pixels the header
+// announces. The pixels themselves are decoded when the board first needs them; a
+// compressed picture, whose length the header does not give, is decoded here.
+bool ImageComplete(const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) return false;
+    const QByteArray entete = fichier.peek(34);
+    QImageReader lecteur(&fichier, "bmp");
+    const QSize taille = lecteur.size();
+    if (entete.size() < 34 || !taille.isValid() || taille.isEmpty()) return false;
+    const auto debut = qFromLittleEndian<quint32>(entete.constData() + 10);
+    const auto bits = qFromLittleEndian<quint16>(entete.constData() + 28);
+    const auto compression = qFromLittleEndian<quint32>(entete.constData() + 30);
+    constexpr quint32 SansCompression = 0, Masques = 3;
+    if (compression != SansCompression && compression != Masques)
+        return !QImageReader(chemin, "bmp").read().isNull();
+    const qint64 ligne = (qint64(bits) * taille.width() + 31) / 32 * 4;
+    return fichier.size() >= qint64(debut) + ligne * taille.height();
+}
+
 } // namespace
 
 TMainWindow::TMainWindow() {
@@ -134,7 +156,6 @@ TMainWindow::TMainWindow() {
     Centre();
 
     RepertoireProgramme = Application::Repertoire();
-    VerifieImages();
     ChargeCurseurs();
     CreeDialoguesFichiers();
     ChargeOptions(this);
@@ -322,8 +343,7 @@ void TMainWindow::VerifieImages() const {
                             "res/change_bleu.bmp"};
     for (int code = 0; code < Codes::NbCodes; ++code) fichiers << Codes::Image(code);
     for (const QString& f : fichiers) {
-        QImageReader lecteur(RepertoireProgramme + f);
-        if (lecteur.read().isNull())
+        if (!ImageComplete(RepertoireProgramme + f))
             throw std::runtime_error(
                 QStringLiteral("Image introuvable ou illisible : %1\nLe dossier « res » doit se "
                                "trouver à côté du programme, avec toutes ses images.")

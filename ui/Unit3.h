@@ -27,6 +27,10 @@ public:
     TMainWindow();
     ~TMainWindow() override;
 
+    // Every picture the board needs is there and reads as a picture, or this throws with a
+    // message naming the first that does not (or the folder the program may not read).
+    void VerifieImages() const;
+
     // The game in progress, if any. Only RemplacePartie replaces or destroys it.
     std::unique_ptr<TPartie> Partie;
     QString RepertoireProgramme;
@@ -130,7 +134,6 @@ private:
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();
-    void VerifieImages() const;
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
     QToolButton* Bouton(int gauche, const QString& indice, int image,
