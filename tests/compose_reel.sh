@@ -8,25 +8,13 @@ source "$(dirname "$0")/souris_commun.sh"
 verifie_outils "la partie composée à la souris réelle n'est pas jouée"
 trap arrete EXIT
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
-construction="$(cd "$1" && pwd)"
-lance "$construction" '[Interface]
-ShowLogo=0
-ConfirmExit=0
-[Jeu]
-ReplayStyle=1
-ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
-historique="$dossier/partie.kth"
+lance_avec_historique "$1"
 
-# coups: the number of moves the history holds (-1 while it cannot be read).
-coups() {
-  local n
-  n=$("$construction/kt_coup_souris" "$historique" 2> /dev/null) || n=-1
-  echo "${n%% *}"
-}
 # attend_coups N: waits up to 10 s for the history to hold N moves.
 attend_coups() {
   for _ in $(seq 50); do
-    [ "$(coups)" -ge "$1" ] && return 0
+    etat
+    [ "$coups" -ge "$1" ] && return 0
     sleep 0.2
   done
   return 1
@@ -94,7 +82,8 @@ clic_fenetre "$dialogue" 414 272
 attend_disparition "Statistiques de la partie en cours" || echec "les statistiques ne se ferment pas"
 clic_fenetre "$vainqueur" 397 280
 attend_disparition "Partie terminée" || echec "la fenêtre du vainqueur ne se ferme pas"
-[ "$(coups)" -eq 5 ] || echec "l'historique ne tient pas les cinq coups ($(coups))"
+etat
+[ "$coups" -eq 5 ] || echec "l'historique ne tient pas les cinq coups ($coups)"
 echo "ok : drapeau pris, statistiques ouvertes puis fermées, fenêtre du vainqueur fermée"
 aucun_message || echec "une boîte de message est restée ouverte"
 kill -0 "$pid_jeu" || echec "le jeu s'est arrêté"

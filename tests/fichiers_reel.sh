@@ -9,14 +9,8 @@ verifie_outils "la partie à la souris réelle n'est pas jouée"
 trap arrete EXIT
 # Any step that fails without its own message still ends in a failure that says where.
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
-lance "$1" '[Interface]
-ShowLogo=0
-ConfirmExit=0
-[Jeu]
-ReplayStyle=1
-ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
+lance_avec_historique "$1"
 sauvegarde="$dossier/p.ktg"
-historique="$dossier/partie.kth"
 
 sans_erreur() { # no "Erreur" box is up
   [ -z "$(fenetre_titree Erreur)" ] || echec "$1 : une boîte « Erreur » est ouverte"

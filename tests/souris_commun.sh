@@ -90,3 +90,26 @@ dore() {
   read -r r g b <<< "$(couleur $(($1 * 43 + 10)) $(($2 * 43 + 41)))"
   [ "$r" -ge 220 ] && [ "$g" -ge 170 ] && [ "$g" -le 235 ] && [ "$b" -le 90 ]
 }
+
+# lance_avec_historique BUILD_DIR: starts the game as `lance` does, every move written to the
+# history file `historique` in its folder; `construction` is the build folder, absolute.
+lance_avec_historique() {
+  construction="$(cd "$1" && pwd)"
+  lance "$construction" '[Interface]
+ShowLogo=0
+ConfirmExit=0
+[Jeu]
+ReplayStyle=1
+ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
+  historique="$dossier/partie.kth"
+}
+
+# etat: reads the history through kt_coup_souris into `coups` (move records, -1 while the
+# file cannot be read), `combats` (attacks among them), `dernier` (the last move:
+# "cD lD cA lA") and `suivant` (a red move to drag, or "-").
+etat() {
+  local ligne xd yd xa ya
+  ligne=$("$construction/kt_coup_souris" "$historique" 2> /dev/null) || ligne="-1 0 - - - - -"
+  read -r coups combats xd yd xa ya suivant <<< "$ligne"
+  dernier="$xd $yd $xa $ya"
+}
