@@ -9,29 +9,15 @@ source "$(dirname "$0")/souris_commun.sh"
 verifie_outils "la partie contre l'ordinateur n'est pas jouée"
 trap arrete EXIT
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
-construction="$(cd "$1" && pwd)"
-lance "$construction" '[Interface]
-ShowLogo=0
-ConfirmExit=0
-[Jeu]
-ReplayStyle=1
-ReplayFile=@DOSSIER@/partie.kth' || echec "le jeu ne démarre pas"
-historique="$dossier/partie.kth"
+lance_avec_historique "$1"
 
-# etat: reads the history into `coups` (move records), `combats` (attacks among them),
-# `dernier` (the last move: "cD lD cA lA") and `suivant` (the red move to drag, or "-").
-etat() {
-  local ligne xd yd xa ya
-  ligne=$("$construction/kt_coup_souris" "$historique" 2>/dev/null) || ligne="-1 0 - - - - -"
-  read -r coups combats xd yd xa ya suivant <<< "$ligne"
-  dernier="$xd $yd $xa $ya"
-}
-
-# ferme_combat: closes the combat window if it is up; true when it was.
+# ferme_combat: clicks the OK button of the combat window if it is up; true when it was.
+# It does not wait for the window to go: the computer's fight may bring the same window back
+# at once, and the callers ask again until the move they wait for is there.
 ferme_combat() {
   dialogue=$(fenetre_titree "Résultat du combat")
   [ -n "$dialogue" ] || return 1
-  ferme_boite "Résultat du combat"
+  clic_fenetre "$dialogue" 224 240
 }
 
 # attend_coups N: waits up to 20 s for the history to hold N moves, closing the combat
@@ -47,57 +33,71 @@ attend_coups() {
   return 1
 }
 
-# Jeu ▸ Nouveau jeu contre l'ordinateur, from the keyboard once the window has the focus.
-touches ctrl+shift+n
-attend_client 521 || echec "la mise en place ne s'ouvre pas"
-clic 78 487
-clic 234 487
-clic 390 487
-attend_client 496 || echec "la partie ne commence pas"
-echo "ok : rouge placé, l'ordinateur a placé bleu, la partie commence"
-read -r r g b <<< "$(couleur 14 62)"
-[ "$b" -gt "$r" ] || echec "les pièces bleues ne sont pas en haut ($r $g $b)"
-read -r r g b <<< "$(couleur 14 449)"
-[ "$r" -gt "$b" ] || echec "les pièces rouges ne sont pas en bas ($r $g $b)"
-echo "ok : bleu en haut, rouge en bas, aucun écran de passage"
-attend_fichier "$historique" $((31 + 400)) || echec "l'historique ne s'écrit pas"
+# nouvelle_partie: Jeu ▸ Nouveau jeu contre l'ordinateur from the keyboard, red placed
+# automatically; checks the board as the game begins.
+nouvelle_partie() {
+  touches ctrl+shift+n
+  attend_client 521 || echec "la mise en place ne s'ouvre pas"
+  clic 78 487
+  clic 234 487
+  clic 390 487
+  attend_client 496 || echec "la partie ne commence pas"
+  echo "ok : rouge placé, l'ordinateur a placé bleu, la partie commence"
+  read -r r g b <<< "$(couleur 14 62)"
+  [ "$b" -gt "$r" ] || echec "les pièces bleues ne sont pas en haut ($r $g $b)"
+  read -r r g b <<< "$(couleur 14 449)"
+  [ "$r" -gt "$b" ] || echec "les pièces rouges ne sont pas en bas ($r $g $b)"
+  echo "ok : bleu en haut, rouge en bas, aucun écran de passage"
+  attend_fichier "$historique" $((31 + 400)) || echec "l'historique ne s'écrit pas"
+}
 
-tours=0
-fin=""
-while :; do
-  etat
-  [ "$coups" -ge 0 ] || echec "l'historique est illisible"
-  [ "$suivant" != "-" ] || echec "rouge n'a plus de coup"
-  read -r c1 l1 c2 l2 <<< "$suivant"
-  avant=$coups
-  # A drag the window did not take (the pointer moved too early) is dragged again.
-  pris=""
-  for essai in 1 2 3; do
-    glisse "$c1" "$l1" "$c2" "$l2"
-    if attend_coups $((avant + 1)); then pris=1; break; fi
-    ferme_message || true
-    echo "note : glissement ($c1,$l1)→($c2,$l2) non pris, essai $essai"
+# joue_partie: red's moves dragged, each answered by the computer and its move seen framed,
+# until three turns and a fight; false when a flag was taken before (the winner window is
+# then closed).
+joue_partie() {
+  local tours=0 avant pris essai c1 l1 c2 l2 xd yd xa ya
+  while :; do
+    etat
+    [ "$coups" -ge 0 ] || echec "l'historique est illisible"
+    [ "$suivant" != "-" ] || echec "rouge n'a plus de coup"
+    read -r c1 l1 c2 l2 <<< "$suivant"
+    avant=$coups
+    # A drag the window did not take (the pointer moved too early) is dragged again.
+    pris=""
+    for essai in 1 2 3; do
+      glisse "$c1" "$l1" "$c2" "$l2"
+      if attend_coups $((avant + 1)); then pris=1; break; fi
+      ferme_message || true
+      echo "note : glissement ($c1,$l1)→($c2,$l2) non pris, essai $essai"
+    done
+    [ -n "$pris" ] || echec "le coup rouge ($c1,$l1)→($c2,$l2) n'est pas pris"
+    [ -n "$(fenetre_titree "Partie terminée")" ] && break
+    attend_coups $((avant + 2)) || echec "l'ordinateur ne répond pas au coup ($c1,$l1)→($c2,$l2)"
+    [ -n "$(fenetre_titree "Partie terminée")" ] && break
+    tours=$((tours + 1))
+    # The computer's move: its two cells are framed (whatever stands on them).
+    read -r xd yd xa ya <<< "$dernier"
+    for _ in $(seq 25); do dore "$xa" "$ya" && dore "$xd" "$yd" && break; sleep 0.2; done
+    dore "$xa" "$ya" && dore "$xd" "$yd" \
+      || echec "le coup de l'ordinateur ($xd,$yd)→($xa,$ya) n'est pas encadré"
+    echo "ok : coup rouge ($c1,$l1)→($c2,$l2), réponse de l'ordinateur ($xd,$yd)→($xa,$ya) encadrée"
+    if [ "$tours" -ge 3 ] && [ "$combats" -ge 1 ]; then
+      echo "ok : $tours tours, $combats combat(s)"
+      return 0
+    fi
+    [ "$tours" -lt 40 ] || echec "aucun combat en 40 tours"
   done
-  [ -n "$pris" ] || echec "le coup rouge ($c1,$l1)→($c2,$l2) n'est pas pris"
-  [ -n "$(fenetre_titree "Partie terminée")" ] && { fin=1; break; }
-  attend_coups $((avant + 2)) || echec "l'ordinateur ne répond pas au coup ($c1,$l1)→($c2,$l2)"
-  [ -n "$(fenetre_titree "Partie terminée")" ] && { fin=1; break; }
-  tours=$((tours + 1))
-  # The computer's move: its arrival cell (or, after a fight it lost, its start) is framed.
-  read -r xd yd xa ya <<< "$dernier"
-  for _ in $(seq 25); do dore "$xa" "$ya" && dore "$xd" "$yd" && break; sleep 0.2; done
-  dore "$xa" "$ya" && dore "$xd" "$yd" \
-    || echec "le coup de l'ordinateur ($xd,$yd)→($xa,$ya) n'est pas encadré"
-  echo "ok : coup rouge ($c1,$l1)→($c2,$l2), réponse de l'ordinateur ($xd,$yd)→($xa,$ya) encadrée"
-  if [ "$tours" -ge 3 ] && [ "$combats" -ge 1 ]; then break; fi
-  [ "$tours" -lt 40 ] || echec "aucun combat en 40 tours"
+  clic_fenetre "$(fenetre_titree "Partie terminée")" 397 280 # Fermer
+  attend_disparition "Partie terminée" || echec "la fenêtre du vainqueur ne se ferme pas"
+  echo "note : un drapeau est pris après $coups coups, avant trois tours et un combat"
+  return 1
+}
+
+# A game whose flag falls too soon (a flag left in the front row) is played again.
+for partie in 1 2 3; do
+  nouvelle_partie
+  joue_partie && break
+  [ "$partie" -lt 3 ] || echec "trois parties finies avant trois tours et un combat"
 done
-if [ -n "$fin" ]; then
-  dialogue=$(fenetre_titree "Partie terminée")
-  ferme_boite "Partie terminée"
-  echo "ok : la partie s'est finie par une prise de drapeau après $coups coups"
-  [ "$tours" -ge 1 ] || echec "la partie finit avant que l'ordinateur ait joué"
-fi
-echo "ok : $tours tours, $combats combat(s)"
 aucun_message || echec "une boîte de message est restée ouverte"
 kill -0 "$pid_jeu" || echec "le jeu s'est arrêté"
