@@ -118,3 +118,11 @@ bool THistorique::LitDeplacement(TDeplacement& d) {
     AfficheTexte();
     return true;
 }
+
+bool THistorique::OuvrePourReplay(int codes[100], std::vector<TDeplacement>& deplacements) {
+    deplacements.clear();
+    if (!OuvrePourReplay(codes)) return false;
+    TDeplacement d;
+    while (FichierHistorique::LitDeplacement(Contenu, Lecture, d)) deplacements.push_back(d);
+    return true;
+}

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Dialogues {
 struct TChoixFichier;
@@ -41,6 +42,8 @@ public:
     // Reading side, for the replay: opens the file, checks its header and reads its position
     // block; then LitDeplacement gives one record after the other and shows its line.
     bool OuvrePourReplay(int codes[100]);
+    // The same, with every whole record of the file read at once (no line shown).
+    bool OuvrePourReplay(int codes[100], std::vector<TDeplacement>& deplacements);
     bool LitDeplacement(TDeplacement& d);
 
     int LitEtat() const { return Etat; }

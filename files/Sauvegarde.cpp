@@ -77,3 +77,21 @@ bool Lit(QByteArrayView r, TDonnees& d) {
 }
 
 } // namespace Sauvegarde
+
+namespace Sauvegarde {
+
+bool LitFichier(const QString& fichier, TDonnees& donnees) {
+    QByteArray disque;
+    // A saved game is 784 bytes and a few line ends: anything much larger is not one.
+    if (fichier.isEmpty() ||
+        Enregistrement::LitFichier(fichier, 1024 * 1024, disque) != Enregistrement::TLecture::Lu)
+        return false;
+    return Lit(Enregistrement::DepuisDisque(disque), donnees);
+}
+
+bool EcritFichier(const QString& fichier, const TDonnees& donnees) {
+    if (fichier.isEmpty()) return false;
+    return Enregistrement::EcritFichier(fichier, Enregistrement::VersDisque(Ecrit(donnees)));
+}
+
+} // namespace Sauvegarde

@@ -29,3 +29,17 @@ QByteArray Ecrit(const TDonnees& donnees);
 bool Lit(QByteArrayView record, TDonnees& donnees);
 
 } // namespace Sauvegarde
+
+class QString;
+
+// A saved game's file, read and written whole.
+namespace Sauvegarde {
+
+// Reads and checks a whole saved-game file; false (and `donnees` untouched) for a file that
+// cannot be read or is refused, so that the game in progress can stay as it was.
+bool LitFichier(const QString& fichier, TDonnees& donnees);
+// Writes a saved game through a temporary file: a failed save leaves the previous file as
+// it was. False when it could not be written.
+bool EcritFichier(const QString& fichier, const TDonnees& donnees);
+
+} // namespace Sauvegarde

@@ -1,11 +1,34 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 namespace Dialogues {
 struct TChoixFichier;
 }
+
+// Which replay commands are offered: automatic (F3), manual (F4) and its button pressed,
+// next move (F5), previous move (Maj+F5) and going to a move (Ctrl+G).
+struct TEtatReplay {
+    bool automatique = false;
+    bool manuel = false;
+    bool suivant = false;
+    bool manuelEnfonce = false;
+    bool precedent = false;
+    bool aller = false;
+};
+
+// The placement buttons: whether they show, for which side (1 red, 0 blue), and which of
+// its three buttons (place, automatic, confirm) and "Commencer" are enabled.
+struct TEtatPlacement {
+    bool visible = false;
+    unsigned char joueur = 0;
+    bool placer = false;
+    bool automatique = false;
+    bool valider = false;
+    bool commencer = false;
+};
 
 // What the game needs of the window it is shown in. The main window implements it; the
 // board, its pieces and the game object reach the window only through here.
@@ -24,9 +47,8 @@ public:
     // Commands that follow the game's state.
     virtual void ActiveStatistiques(bool actif) = 0;
     virtual void ActiveSauvegarde(bool actif) = 0;
-    virtual void EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) = 0;
-    virtual void EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom,
-                               bool valider, bool commencer) = 0;
+    virtual void EtatReplay(const TEtatReplay& etat) = 0;
+    virtual void EtatPlacement(const TEtatPlacement& etat) = 0;
 
     // A file was refused: "Format de fichier incorrect", and no statistics.
     virtual void ErreurFormat() = 0;
@@ -39,10 +61,14 @@ public:
     virtual QString LitRepertoireProgramme() const = 0;
 
     // A fight is over (its state final, recorded and counted): the window shows it and
-    // returns once the players have closed it. vainqueur: the winner's code, or −1.
-    virtual void AfficheCombat(int attaquant, int defenseur, int vainqueur) = 0;
-    // A flag was taken: the game is over for good.
+    // returns at once; `fermee` runs once the players have closed it (never when the game
+    // has been replaced meanwhile: the caller guards it). vainqueur: the winner's code, or −1.
+    virtual void AfficheCombat(int attaquant, int defenseur, int vainqueur,
+                               std::function<void()> fermee) = 0;
+    // A flag was taken: the game is over for good. The window opens without waiting.
     virtual void AfficheVainqueur(int unite, int drapeau) = 0;
     // The other side has no legal move left: the game is over for good.
     virtual void AfficheBlocage(int couleurVainqueur) = 0;
+    // A fault the players should know of (a record or a move refused where none should be).
+    virtual void SignaleErreur(const QString& texte) = 0;
 };

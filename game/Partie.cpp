@@ -1,16 +1,22 @@
 #include "Partie.h"
 
 #include "Pieces.h"
+#include "files/FormatHistorique.h"
 #include "files/Historique.h"
+#include "files/Sauvegarde.h"
 
-#include "Adversaire.h"
 #include "game/ia/Placement.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QRandomGenerator>
+#include <QtDebug>
 
 int TPartie::DureeGlissement = 200;
+
+namespace {
+constexpr TEtatPlacement SansPlacement{};
+} // namespace
 
 TPartie::TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur)
     : Fenetre(fenetre), Compose(compose), ContreOrdinateur(contreOrdinateur && !compose) {
@@ -18,7 +24,7 @@ TPartie::TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur)
     RougePlace = false;
     BleuPlace = false;
     Compteurs = {};
-    Fenetre->EtatReplay(false, false, false, false);
+    Fenetre->EtatReplay({});
     Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
     Plateau->FixePartie(this);
     Plateau->FixeContreOrdinateur(ContreOrdinateur);
@@ -39,48 +45,15 @@ void TPartie::CreeHistorique(int etat, const QString& fichier) {
         Fenetre->ChoixHistorique());
 }
 
-std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const QString& fichier) {
-    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Fichier, fichier));
-}
-
-std::unique_ptr<TPartie> TPartie::Replay(TFenetreJeu* fenetre, const QString& fichier) {
-    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Replay, fichier));
-}
-
-TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
-    : Fenetre(fenetre), Compose(false) {
+TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
+    : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur), RougePlace(true),
+      BleuPlace(true), Compose(donnees.compose),
+      ContreOrdinateur(donnees.reserve == 1 && !donnees.compose) {
     Fenetre->FixeTexteEtat(QString());
-    if (origine == TOrigine::Replay) {
-        Fenetre->ActiveStatistiques(false);
-        Fenetre->ActiveSauvegarde(false);
-        Fenetre->EtatPlacement(false, 0, false, false, false, false);
-        CreeHistorique(ehAucun, fichier);
-        int codes[100];
-        if (Historique->OuvrePourReplay(codes)) {
-            Plateau = std::make_unique<TPlateau>(Fenetre, codes);
-            Plateau->FixePartie(this);
-            Plateau->AfficheReserve(false);
-            Fenetre->EtatReplay(true, true, true, true);
-        } else {
-            Fenetre->ErreurFormat();
-        }
-        return;
-    }
-    Fenetre->EtatReplay(false, false, false, false);
-    Fenetre->EtatPlacement(false, 0, false, false, false, false);
-    RougePlace = true;
-    BleuPlace = true;
-    Plateau = std::make_unique<TPlateau>(Fenetre, fichier, Joueur, Compose, Compteurs);
+    Fenetre->EtatReplay({});
+    Fenetre->EtatPlacement(SansPlacement);
+    Plateau = std::make_unique<TPlateau>(Fenetre, &donnees);
     Plateau->FixePartie(this);
-    if (!Plateau->LitCharge()) {
-        Compteurs = {};
-        Plateau->AfficheReserve(false);
-        Plateau->FixePhase(phAttente);
-        CreeHistorique(ehAucun, QString());
-        Fenetre->ActiveSauvegarde(false);
-        return;
-    }
-    ContreOrdinateur = Plateau->EstContreOrdinateur();
     Plateau->FixeJoueur(Joueur);
     Plateau->AfficheReserve(false);
     Fenetre->ActiveStatistiques(true);
@@ -90,69 +63,268 @@ TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
     CreeHistorique(style, historique);
     FixePhase(phJeu);
     EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
+    DemarreArbitre();
     if (ContreOrdinateur) {
         // The computer starts again from what the position itself shows.
-        Vue = std::make_unique<TVue>(TVue::Initiale(Plateau->LitPosition(), Codes::CouleurBleue));
         Joueur = Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
         FinDeTour();
     }
 }
 
-bool TPartie::Sauvegarde(const QString& fichier) {
-    return Plateau && Plateau->EcritSauvegarde(fichier, Joueur, Compteurs);
+std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const QString& fichier) {
+    TPartieSauvee donnees;
+    if (Sauvegarde::LitFichier(fichier, donnees))
+        return std::make_unique<TPartie>(fenetre, donnees);
+    // A refused file: an empty board and no game in play.
+    auto partie = std::unique_ptr<TPartie>(new TPartie(fenetre));
+    fenetre->EtatReplay({});
+    partie->RougePlace = true;
+    partie->BleuPlace = true;
+    partie->Plateau = std::make_unique<TPlateau>(fenetre, nullptr);
+    partie->Plateau->FixePartie(partie.get());
+    fenetre->ErreurFormat();
+    partie->Plateau->AfficheReserve(false);
+    partie->Plateau->FixePhase(phAttente);
+    partie->CreeHistorique(ehAucun, QString());
+    fenetre->ActiveSauvegarde(false);
+    return partie;
+}
+
+TPartie::TPartie(TFenetreJeu* fenetre) : Fenetre(fenetre) {
+    Fenetre->FixeTexteEtat(QString());
+    Fenetre->ActiveStatistiques(false);
+    Fenetre->ActiveSauvegarde(false);
+    Fenetre->EtatPlacement(SansPlacement);
+}
+
+std::unique_ptr<TPartie> TPartie::PourReplay(TFenetreJeu* fenetre, const TPosition& depart,
+                                             std::vector<TCoupJoue> coups) {
+    auto partie = std::unique_ptr<TPartie>(new TPartie(fenetre));
+    partie->DepartReplay = depart;
+    partie->CoupsReplay = std::move(coups);
+    partie->CoupReplay = 0;
+    partie->Plateau = std::make_unique<TPlateau>(fenetre, depart);
+    partie->Plateau->FixePartie(partie.get());
+    partie->Plateau->AfficheReserve(false);
+    // Manual replay from the start: next, automatic and going to a move are offered.
+    fenetre->EtatReplay({true, true, true, true, false, true});
+    return partie;
+}
+
+std::unique_ptr<TPartie> TPartie::Replay(TFenetreJeu* fenetre, const QString& fichier) {
+    auto lecteur = std::unique_ptr<TPartie>(new TPartie(fenetre));
+    lecteur->CreeHistorique(ehAucun, fichier);
+    int codes[100];
+    std::vector<TDeplacement> records;
+    if (!lecteur->Historique->OuvrePourReplay(codes, records)) {
+        fenetre->ErreurFormat();
+        return lecteur;
+    }
+    // The block is the position turned by a half turn: entry j holds the cell 99 − j in
+    // red's view.
+    TPosition depart = TPosition::Nouvelle();
+    for (auto& colonne : depart.Cases) colonne.fill(Codes::Vide);
+    for (int k = 0; k < Grille::NbCasesPlateau; ++k)
+        if (Codes::EstCodeDeCase(codes[99 - k])) depart.FixeCase(k / 10, k % 10, codes[99 - k]);
+    std::vector<TCoupJoue> coups;
+    coups.reserve(records.size());
+    for (const TDeplacement& d : records)
+        coups.push_back({TCoup{std::int8_t(d.XDepart), std::int8_t(d.YDepart),
+                               std::int8_t(d.XArrivee), std::int8_t(d.YArrivee)},
+                         Codes::Vide, d.Resultat});
+    auto partie = PourReplay(fenetre, depart, std::move(coups));
+    partie->Historique = std::move(lecteur->Historique);
+    return partie;
+}
+
+std::unique_ptr<TPartie> TPartie::Revoir(TFenetreJeu* fenetre, const TPosition& depart,
+                                         const std::vector<TCoupJoue>& coups) {
+    return PourReplay(fenetre, depart, coups);
+}
+
+bool TPartie::Sauvegarde(const QString& fichier) const {
+    return Plateau && Sauvegarde::EcritFichier(fichier, Sauvee());
+}
+
+TPartieSauvee TPartie::Sauvee() const {
+    TPartieSauvee donnees;
+    // The byte after the header tells a game against the computer; 0 for two people.
+    donnees.reserve = ContreOrdinateur ? 1 : 0;
+    if (Plateau) donnees.position = Plateau->LitPosition();
+    donnees.compteurs = Compteurs;
+    donnees.joueur = Joueur;
+    donnees.compose = Compose;
+    return donnees;
+}
+
+// ---------------------------------------------------------------------------------------
+// Replay
+
+QString TPartie::TexteReplay() const {
+    if (CoupReplay <= 0 || CoupReplay > int(CoupsReplay.size())) return {};
+    const TCoupJoue& c = CoupsReplay[std::size_t(CoupReplay - 1)];
+    return FichierHistorique::TexteReplay({c.coup.colonneDepart, c.coup.ligneDepart,
+                                           c.coup.colonneArrivee, c.coup.ligneArrivee, c.resultat});
+}
+
+void TPartie::MontreReplay() {
+    TPosition p;
+    int refus = -1;
+    if (!TArbitre::PositionApres(DepartReplay, CoupsReplay, CoupReplay, p, &refus) &&
+        refus > PremierRefusSignale) {
+        // A record that does not fit the board (a damaged file) is passed over; the log says
+        // which, once.
+        PremierRefusSignale = refus;
+        qWarning().noquote() << QStringLiteral(
+                                    "Replay : le déplacement %1 ne correspond pas au plateau, "
+                                    "il est passé")
+                                    .arg(refus + 1);
+    }
+    Plateau->Aligne(p);
+    // Counters of the replay: moves shown, and fights won by each colour.
+    Compteurs = {};
+    for (int i = 0; i < CoupReplay; ++i) {
+        const TCoupJoue& c = CoupsReplay[std::size_t(i)];
+        Compteurs.AjouteDeplacement();
+        if (c.resultat == Issue::Deplacement || c.resultat == Issue::Egalite) continue;
+        // A positive outcome names the piece taken (the winner is the other colour), a
+        // negative one the piece that won.
+        if (c.resultat > 0)
+            Compteurs.AjouteVictoire(Codes::Couleur(c.resultat) == Codes::CouleurRouge
+                                         ? Codes::CouleurBleue
+                                         : Codes::CouleurRouge);
+        else
+            Compteurs.AjouteVictoire(Codes::Couleur(-c.resultat));
+    }
+    Fenetre->FixeTexteEtat(TexteReplay());
 }
 
 bool TPartie::EtapeReplay() {
-    if (!Plateau || !Historique) return false;
-    TDeplacement d;
-    if (!Historique->LitDeplacement(d)) return false;
-    // A record that does not fit the board (a damaged file) is shown and passed over.
-    Plateau->AppliqueDeplacement(d.XDepart, d.YDepart, d.XArrivee, d.YArrivee, d.Resultat);
+    if (!Plateau || CoupReplay < 0 || CoupReplay >= int(CoupsReplay.size())) return false;
+    ++CoupReplay;
+    MontreReplay();
     return true;
+}
+
+bool TPartie::ReculeReplay() {
+    if (!Plateau || CoupReplay <= 0) return false;
+    --CoupReplay;
+    MontreReplay();
+    return true;
+}
+
+bool TPartie::AllerAuCoup(int n) {
+    if (!Plateau || CoupReplay < 0 || n < 0 || n > int(CoupsReplay.size())) return false;
+    CoupReplay = n;
+    MontreReplay();
+    return true;
+}
+
+bool TPartie::PeutRevoir() const {
+    return Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
 }
 
 TPartie::~TPartie() {
     // A search under way is abandoned before anything it could answer to goes.
-    Adversaire.reset();
+    for (auto& camp : Camps) camp.reset();
     Plateau.reset();
     Historique.reset();
 }
 
+// ---------------------------------------------------------------------------------------
+// Play: the referee decides, the board shows
+
+TCoup TPartie::VersArbitre(int cD, int lD, int cA, int lA) const {
+    // The referee keeps red's view; in a two-person game the board may show blue's.
+    if (Plateau && Plateau->EstRetourne()) {
+        if (Grille::DansPlateau(cD, lD)) {
+            cD = 9 - cD;
+            lD = 9 - lD;
+        }
+        if (Grille::DansPlateau(cA, lA)) {
+            cA = 9 - cA;
+            lA = 9 - lA;
+        }
+    }
+    return {std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
+}
+
+TCoup TPartie::VersPlateau(const TCoup& coup) const {
+    return VersArbitre(coup.colonneDepart, coup.ligneDepart, coup.colonneArrivee,
+                       coup.ligneArrivee);
+}
+
+void TPartie::DemarreArbitre() {
+    TPosition p = Plateau->LitPosition();
+    if (Plateau->EstRetourne()) Regles::Retourne(p);
+    p.Joueur = Joueur;
+    Arbitre = std::make_unique<TArbitre>(p, Compteurs);
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
+        auto& camp = Camps[couleur];
+        const bool ordinateur = ContreOrdinateur && couleur == Codes::CouleurBleue;
+        if (!camp || camp->EstLocal() == ordinateur) {
+            if (ordinateur)
+                camp = std::make_unique<TCampOrdinateur>(couleur);
+            else
+                camp = std::make_unique<TCampEcran>(couleur);
+        }
+        camp->Commence(p);
+    }
+}
+
+TArbitre& TPartie::ArbitreAJour() {
+    bool aJour = Arbitre != nullptr && Arbitre->Trait() == Codes::CouleurDuJoueur(Joueur);
+    if (aJour) {
+        TPosition p = Plateau->LitPosition();
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        for (int c = 0; aJour && c < Grille::NbColonnesPlateau; ++c)
+            aJour = p.Cases[c] == Arbitre->Position().Cases[c];
+    }
+    if (!aJour) DemarreArbitre();
+    return *Arbitre;
+}
+
+void TPartie::InformeCamps(const TReponseArbitre& reponse) {
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
+        TCamp* camp = Camps[couleur].get();
+        if (!camp || camp->Informe(reponse)) continue;
+        // Never expected: the side's knowledge and the referee disagree. It is logged, and
+        // the side starts again from what the position shows.
+        qWarning().noquote() << QStringLiteral("La vue du camp %1 refuse le coup %2 : elle "
+                                               "repart de la position")
+                                    .arg(couleur == Codes::CouleurRouge ? "rouge" : "bleu")
+                                    .arg(Arbitre->Coups().size());
+        camp->Commence(Arbitre->Position());
+    }
+}
+
 TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     TResultatCoup resultat;
-    const TPosition& position = Plateau->LitPosition();
-    // An attack is a move onto an enemy piece; anything else must reach an empty cell.
-    const bool attaque =
-        Grille::DansGrille(cD, lD) && Grille::DansGrille(cA, lA) &&
-        position.Case(cA, lA) > Codes::Lac &&
-        Codes::Couleur(position.Case(cA, lA)) != Codes::Couleur(position.Case(cD, lD)) &&
-        !position.Libre(cD, lD);
-    resultat.verification = Regles::VerifieDeplacement(position, cD, lD, cA, lA, !attaque,
-                                                       Plateau->LitPhase() == phJeu);
-    if (resultat.verification != Verif::Permis) return resultat;
-    const TIssue issue = Plateau->Joue(cD, lD, cA, lA);
+    if (!Plateau || EstReplay()) return resultat;
+    TArbitre& arbitre = ArbitreAJour();
+    const TReponseArbitre reponse =
+        arbitre.Joue(Codes::CouleurDuJoueur(Joueur), VersArbitre(cD, lD, cA, lA));
+    resultat.verification = reponse.verification;
+    if (reponse.verification != Verif::Permis) return resultat;
+    const TIssue issue = reponse.issue;
     resultat.issue = issue;
+    // The board shows what the referee played.
+    const TIssue montre = Plateau->Joue(cD, lD, cA, lA);
+    if (montre.resultat != issue.resultat)
+        qWarning().noquote() << QStringLiteral("Le plateau montre un autre coup que l'arbitre");
     // The move's two cells are marked for the side that plays next.
     Plateau->RetientCoup(cD, lD, cA, lA);
-    if (ContreOrdinateur) {
-        if (Vue)
-            Vue->Applique(EvenementPublic(
-                TCoup{std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)}, issue));
-        // Both ranks of a fight are seen: the piece left standing stays face up.
-        if (issue.attaque && Plateau->LitCase(cA, lA)) Plateau->LitCase(cA, lA)->FixeConnu(true);
-    }
+    InformeCamps(reponse);
+    // Both ranks of a fight are seen: against the computer the piece left standing stays
+    // face up.
+    if (ContreOrdinateur && issue.attaque && Plateau->LitCase(cA, lA))
+        Plateau->LitCase(cA, lA)->FixeConnu(true);
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
                                           issue.attaquant, issue.resultat);
-    if (issue.attaque) {
-        if (issue.combat == Combat::Perd)
-            Compteurs.AjouteVictoire(Codes::Couleur(issue.defenseur));
-        else if (issue.combat != Combat::Egalite)
-            Compteurs.AjouteVictoire(couleur);
-    }
-    Compteurs.AjouteDeplacement();
-    if (issue.drapeauPris) {
+    Compteurs = arbitre.Compteurs();
+    if (arbitre.Fin() == TFinPartie::Drapeau) {
         // The game is over, whoever took the flag: nobody is left thinking.
         AttendOrdinateur = false;
         Plateau->FixePhase(phAttente);
@@ -165,15 +337,23 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
         const int vainqueur = issue.combat == Combat::Perd    ? issue.defenseur
                               : issue.combat == Combat::Gagne ? issue.attaquant
                                                               : -1;
-        QPointer<TPlateau> plateau(Plateau.get());
-        Fenetre->AfficheCombat(issue.attaquant, issue.defenseur, vainqueur);
-        // The turn passes only if this game is still the one in progress.
-        if (!plateau) return resultat;
+        // The window opens without blocking; the turn passes once it is closed, and only if
+        // this game is still the one in progress.
+        Plateau->FixePhase(phAttente);
+        Fenetre->AfficheCombat(issue.attaquant, issue.defenseur, vainqueur,
+                               [this, plateau = QPointer<TPlateau>(Plateau.get())] {
+                                   if (plateau) ApresCombat();
+                               });
+        return resultat;
     }
+    ApresCombat();
+    return resultat;
+}
+
+void TPartie::ApresCombat() {
     FinDeTour();
     // Without hand-over screens the mark shows at once.
     if (Compose) Plateau->MontreMarques();
-    return resultat;
 }
 
 void TPartie::FinDeTour() {
@@ -191,7 +371,7 @@ void TPartie::FinDeTour() {
     }
     if (Plateau->LitAvecReserve()) {
         if (RougePlace && BleuPlace)
-            Fenetre->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
+            Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
         else
             DebutePlacement(Joueur);
     }
@@ -199,14 +379,14 @@ void TPartie::FinDeTour() {
 
 void TPartie::DebutePlacement(unsigned char joueur) {
     Joueur = joueur;
-    Fenetre->EtatPlacement(true, joueur, true, false, false, false);
+    Fenetre->EtatPlacement({true, joueur, true, false, false, false});
     if ((joueur == Codes::JoueurRouge && !RougePlace) ||
         (joueur == Codes::JoueurBleu && !BleuPlace))
         Plateau->RemplitReserve(joueur);
 }
 
 void TPartie::DevoileJoueur() {
-    Plateau->CliqueEcran(Joueur);
+    if (Plateau) Plateau->CliqueEcran(Joueur);
 }
 
 void TPartie::FixePhase(TPhase phase) {
@@ -219,11 +399,11 @@ TPhase TPartie::LitPhase() const {
 
 void TPartie::EtatBoutonsApresConfirmation() {
     if (RougePlace && BleuPlace)
-        Fenetre->EtatPlacement(true, Codes::JoueurBleu, false, false, false, true);
+        Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
     else if (RougePlace)
-        Fenetre->EtatPlacement(true, Codes::JoueurBleu, true, false, false, false);
+        Fenetre->EtatPlacement({true, Codes::JoueurBleu, true, false, false, false});
     else
-        Fenetre->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
+        Fenetre->EtatPlacement({true, Codes::JoueurRouge, true, false, false, false});
 }
 
 bool TPartie::ValidePlacement() {
@@ -253,9 +433,10 @@ void TPartie::CommencePartie() {
     Plateau->AfficheReserve(false);
     Fenetre->ActiveStatistiques(true);
     Fenetre->ActiveSauvegarde(Compose);
-    Fenetre->EtatPlacement(false, 0, false, false, false, false);
+    Fenetre->EtatPlacement(SansPlacement);
     FixePhase(phJeu);
     EnregistrePosition(false);
+    DemarreArbitre();
 }
 
 void TPartie::CommenceSiPret() {
@@ -291,15 +472,14 @@ void TPartie::TourContreOrdinateur() {
         PlaceOrdinateur();
         Joueur = Codes::JoueurRouge;
         Plateau->FixeJoueur(Joueur);
-        Vue = std::make_unique<TVue>(TVue::Initiale(Plateau->LitPosition(), Codes::CouleurBleue));
         CommencePartie();
     }
     Plateau->PrepareVue(Codes::JoueurRouge);
     Plateau->MontrePions();
-    const TPosition& position = Plateau->LitPosition();
+    TArbitre& arbitre = ArbitreAJour();
     if (Joueur == Codes::JoueurRouge) {
         AttendOrdinateur = false;
-        if (!Regles::PeutJouer(position, Codes::CouleurRouge)) {
+        if (arbitre.Fin() == TFinPartie::Blocage) {
             FinSansCoup(Codes::CouleurBleue);
             return;
         }
@@ -312,7 +492,7 @@ void TPartie::TourContreOrdinateur() {
     }
     Plateau->FixePhase(phAttente);
     Fenetre->ActiveSauvegarde(false);
-    if (!Regles::PeutJouer(position, Codes::CouleurBleue)) {
+    if (arbitre.Fin() == TFinPartie::Blocage) {
         FinSansCoup(Codes::CouleurRouge);
         return;
     }
@@ -329,55 +509,32 @@ void TPartie::PlaceOrdinateur() {
 }
 
 void TPartie::DemandeCoupOrdinateur() {
-    // The view must show the pieces where they stand, and the computer's own as they are;
-    // should it not (a position set out by hand), it starts again from what the board shows.
-    const TPosition& p = Plateau->LitPosition();
-    bool coherente = Vue != nullptr;
-    for (int c = 0; coherente && c < Grille::NbColonnesPlateau; ++c)
-        for (int l = 0; coherente && l < Grille::NbLignes; ++l) {
-            const int reel = p.Case(c, l);
-            const int vu = Vue->Case(c, l);
-            if ((reel == Codes::Vide) != (vu == Codes::Vide) ||
-                (Codes::Couleur(reel) == Codes::CouleurBleue && reel != vu) ||
-                (Codes::Couleur(reel) != Codes::Couleur(vu)))
-                coherente = false;
-        }
-    if (!coherente) {
-        TPosition q = p;
-        q.Joueur = Codes::JoueurBleu;
-        Vue = std::make_unique<TVue>(TVue::Initiale(q, Codes::CouleurBleue));
-    }
-    if (!Adversaire) Adversaire = std::make_unique<TAdversaire>();
     AttendOrdinateur = true;
-    Vue->FixeTrait(Codes::CouleurBleue);
-    Adversaire->Demande(*Vue, QRandomGenerator::global()->generate64(),
-                        [this](std::optional<TCoup> coup) { JoueOrdinateur(coup); });
+    Camps[Codes::CouleurBleue]->ATonTour(
+        [this](std::optional<TCoup> coup) { JoueOrdinateur(coup); });
 }
 
 void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
-    if (!coup) {
-        FinSansCoup(Codes::CouleurRouge);
-        return;
-    }
-    TCoup c = *coup;
-    const TPosition& p = Plateau->LitPosition();
-    const bool attaque =
-        Codes::Couleur(p.Case(c.colonneArrivee, c.ligneArrivee)) == Codes::CouleurRouge;
-    if (Codes::Couleur(p.Case(c.colonneDepart, c.ligneDepart)) != Codes::CouleurBleue ||
-        Regles::VerifieDeplacement(p, c.colonneDepart, c.ligneDepart, c.colonneArrivee,
-                                   c.ligneArrivee, !attaque, true) != Verif::Permis) {
-        // Never expected; the game must not stall on it: the first legal move instead.
-        TCoup coups[Regles::MaxCoups];
-        if (Regles::GenereCoups(p, Codes::CouleurBleue, coups) == 0) {
+    TArbitre& arbitre = ArbitreAJour();
+    TCoup c{};
+    if (!coup || arbitre.Verifie(Codes::CouleurBleue, *coup) != Verif::Permis) {
+        // The referee refuses it (never expected): the fault is logged and the computer
+        // plays a legal move instead, as in the arena.
+        qWarning().noquote() << QStringLiteral("L'ordinateur a proposé un coup refusé : un "
+                                               "coup légal le remplace");
+        if (!CoupDeSecours(arbitre, c)) {
             FinSansCoup(Codes::CouleurRouge);
             return;
         }
-        c = coups[0];
+    } else {
+        c = *coup;
     }
-    TPion* pion = Plateau->LitCase(c.colonneDepart, c.ligneDepart);
-    auto joue = [this, c, plateau = QPointer<TPlateau>(Plateau.get())] {
+    const TCoup montre = VersPlateau(c);
+    TPion* pion = Plateau->LitCase(montre.colonneDepart, montre.ligneDepart);
+    auto joue = [this, montre, plateau = QPointer<TPlateau>(Plateau.get())] {
         if (!plateau) return;
-        JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee);
+        JoueCoup(montre.colonneDepart, montre.ligneDepart, montre.colonneArrivee,
+                 montre.ligneArrivee);
     };
     if (!pion || DureeGlissement <= 0) {
         joue();
@@ -388,7 +545,7 @@ void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
     auto* glissement = new QPropertyAnimation(pion, "pos", pion);
     glissement->setDuration(DureeGlissement);
     glissement->setEndValue(
-        QPoint(Geometrie::Gauche(c.colonneArrivee), Geometrie::Haut(c.ligneArrivee)));
+        QPoint(Geometrie::Gauche(montre.colonneArrivee), Geometrie::Haut(montre.ligneArrivee)));
     QObject::connect(glissement, &QPropertyAnimation::finished, pion, joue);
     glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "Arbitre.h"
+#include "Camps.h"
 #include "Compteurs.h"
 #include "Interface.h"
 #include "Pieces.h"
+#include "files/Sauvegarde.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class THistorique;
-class TAdversaire;
-class TVue;
+
+using TPartieSauvee = Sauvegarde::TDonnees;
 
 // What one move did: the move check's result (0 when it was played) and, when played, its
 // outcome.
@@ -18,34 +22,58 @@ struct TResultatCoup {
     TIssue issue;
 };
 
-// One game in progress: it owns the board and the history log, knows the side in turn and
-// which sides have confirmed their placement, keeps the game's counters and drives the turn
-// cycle. Every move of play, whoever makes it, takes one road: JoueCoup.
+// One game in progress: it owns the board, the history log, the referee of play and its two
+// sides, knows the side in turn and which sides have confirmed their placement, and drives
+// the turn cycle. Every move of play, whoever makes it, takes one road: JoueCoup hands it to
+// the referee (TArbitre), which alone decides; the board then shows it.
 class TPartie {
 public:
     // A new local game (compose false) or a composed game (compose true); with
     // contreOrdinateur, a person plays red against the computer.
     TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur = false);
+    // A game from a saved game already read and checked (files/Sauvegarde).
+    TPartie(TFenetreJeu* fenetre, const TPartieSauvee& sauvee);
     // A game loaded from a saved file. A refused file leaves an empty board and no game in
-    // play (the window has said why).
+    // play, and the window says why.
     static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const QString& fichier);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
+    // The replay of a game just played, from its start position and its record.
+    static std::unique_ptr<TPartie> Revoir(TFenetreJeu* fenetre, const TPosition& depart,
+                                           const std::vector<TCoupJoue>& coups);
     ~TPartie();
     TPartie(const TPartie&) = delete;
     TPartie& operator=(const TPartie&) = delete;
 
-    // The one road for a move in play: checks it, plays it on the board, records it in the
-    // history, counts it, then shows the fight (through the window) and passes the turn, or
-    // ends the game when a flag was taken. Nothing changes when the check refuses it; the
-    // caller shows the refusal's message.
+    // The one road for a move in play of the side in turn (cells as the board shows them):
+    // the referee checks it and plays it, the board shows it, the history records it, then
+    // the fight is shown (through the window) and the turn passes once its window is closed,
+    // or the game ends. Nothing changes when the referee refuses it; the caller shows the
+    // refusal's message.
     TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
                            int ligneArrivee);
 
-    // Writes the game to a saved-game file; false when it could not be written.
-    bool Sauvegarde(const QString& fichier);
-    // One replay step: false when there is no further record (or no replay at all).
+    // What is written to a saved game, and its writing (false when it could not be written).
+    TPartieSauvee Sauvee() const;
+    bool Sauvegarde(const QString& fichier) const;
+
+    // Replay: the position after the first n records is the start position with those n
+    // outcomes applied, the same for a history file and a game just played. EtapeReplay
+    // goes one forward (false at the end), Recule one back (false at the start), AllerAuCoup
+    // to any n in 0..LitNbCoupsReplay() (false, nothing changed, outside it).
     bool EtapeReplay();
+    bool ReculeReplay();
+    bool AllerAuCoup(int n);
+    bool EstReplay() const { return CoupReplay >= 0; }
+    int LitCoupReplay() const { return CoupReplay; }
+    int LitNbCoupsReplay() const { return int(CoupsReplay.size()); }
+    // The status line of the replay at its current move.
+    QString TexteReplay() const;
+
+    // The referee of play (none before play begins, nor in a replay).
+    const TArbitre* LitArbitre() const { return Arbitre.get(); }
+    // A game over with its record: it can be watched again from the start.
+    bool PeutRevoir() const;
 
     void FinDeTour();
     void DebutePlacement(unsigned char joueur);
@@ -81,16 +109,29 @@ public:
     std::unique_ptr<TPlateau> Plateau;
 
 private:
-    enum class TOrigine { Fichier, Replay };
+    // No board yet, nothing in play: a replay or a refused file.
+    explicit TPartie(TFenetreJeu* fenetre);
+    static std::unique_ptr<TPartie> PourReplay(TFenetreJeu* fenetre, const TPosition& depart,
+                                               std::vector<TCoupJoue> coups);
     // A game against the computer: what each turn brings.
     void TourContreOrdinateur();
     void PlaceOrdinateur();
     void DemandeCoupOrdinateur();
     void JoueOrdinateur(std::optional<TCoup> coup);
     void FinSansCoup(int couleurVainqueur);
-    TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier);
     void EtatBoutonsApresConfirmation();
     void CreeHistorique(int etat, const QString& fichier);
+    // The referee, started from the board when play begins, and again when the board was set
+    // out by hand or the turn passed outside play (tests, the composing of a position).
+    TArbitre& ArbitreAJour();
+    void DemarreArbitre();
+    // A move in the referee's cells (red's view) from the board's cells, and back.
+    TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
+    TCoup VersPlateau(const TCoup& coup) const;
+    void InformeCamps(const TReponseArbitre& reponse);
+    void ApresCombat();
+    void MontreReplay();
+    TEtatReplay EtatReplayManuel() const;
 
     TFenetreJeu* Fenetre;
     TCompteurs Compteurs;
@@ -100,7 +141,12 @@ private:
     bool Compose = false;
     bool ContreOrdinateur = false;
     bool AttendOrdinateur = false;
-    // What the computer knows of the game, and the computer itself.
-    std::unique_ptr<TVue> Vue;
-    std::unique_ptr<TAdversaire> Adversaire;
+    std::unique_ptr<TArbitre> Arbitre;
+    // The two sides, by colour (index Codes::CouleurRouge, CouleurBleue).
+    std::unique_ptr<TCamp> Camps[3];
+    // Replay: the start position, the records, and how many are shown (−1: no replay).
+    TPosition DepartReplay = TPosition::Nouvelle();
+    std::vector<TCoupJoue> CoupsReplay;
+    int CoupReplay = -1;
+    int PremierRefusSignale = -1;
 };

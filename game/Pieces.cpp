@@ -1,7 +1,6 @@
 #include "Pieces.h"
 
 #include "Partie.h"
-#include "files/Enregistrement.h"
 #include "files/Sauvegarde.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
@@ -110,7 +109,8 @@ void TPion::DoEndDrag(TImage* cible, int x, int y) {
             r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
             if (r == Verif::Permis) Positionne(cA, lA);
         }
-        if (r > 0) Dialogues::Information(TPlateau::MessageDeplacement(r));
+        if (r > 0 && !TPlateau::MessageDeplacement(r).isEmpty())
+            Dialogues::Information(TPlateau::MessageDeplacement(r));
         return;
     }
     if (auto* autre = qobject_cast<TPion*>(cible)) {
@@ -156,7 +156,7 @@ void TChangeJoueur::Click() {
         Plateau->FixePhase(phJeu);
         fenetre->ActiveSauvegarde(Compose);
     } else {
-        fenetre->EtatPlacement(true, Joueur, false, true, true, false);
+        fenetre->EtatPlacement({true, Joueur, false, true, true, false});
         Plateau->FixePhase(phPlacement);
         if (partie) partie->CommenceSiPret();
     }
@@ -222,41 +222,93 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur,
-                   bool& compose, TCompteurs& compteurs)
+TPlateau::TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees* donnees)
     : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
     CreeControle();
-    if (!LitSauvegarde(fichier, joueur, compose, compteurs)) {
+    if (!donnees) {
         Charge = false;
         for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
-        Fenetre_->ErreurFormat();
         return;
     }
+    Position = donnees->position;
+    // The reserve columns are empty, and the pieces out of play exist without a place.
+    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
+    NbElimines = Position.NbElimines;
+    for (int i = 0; i < NbElimines; ++i) {
+        const int code = Position.Elimines[i];
+        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
+    }
+    Compose = donnees->compose;
+    ContreOrdinateur = donnees->reserve == 1 && !Compose;
+    // A two-person game is saved as the side that just moved saw it: blue's view when red is
+    // to move.
+    Retourne = !Compose && !ContreOrdinateur && donnees->joueur == Codes::JoueurRouge;
     PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
     if (ContreOrdinateur)
         PrepareVue(Codes::JoueurRouge); // the person plays red, the board never turns
     else if (!Compose)
-        PasseLaMain(joueur);
+        PasseLaMain(donnees->joueur);
     else
-        PrepareVue(joueur);
+        PrepareVue(donnees->joueur);
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, const int codes[100])
+TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
     : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
     CreeControle();
     Phase = phReplay;
-    for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
-    // The block is the position turned by a half turn: turn it back into red's view.
-    for (int k = 0; k < Grille::NbCasesPlateau; ++k)
-        if (Codes::EstCodeDeCase(codes[99 - k])) Position.FixeCase(k / 10, k % 10, codes[99 - k]);
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (Codes::EstCodeDeCase(replay.Case(c, r))) Position.FixeCase(c, r, replay.Case(c, r));
     PoseImages();
+}
+
+void TPlateau::Aligne(const TPosition& cible) {
+    // The controls that no longer match their cell go to the reserve, by code...
+    std::vector<TPion*> libres[Codes::NbCodes];
+    for (TPion* pion : Reserve) libres[pion->LitCode()].push_back(pion);
+    Reserve.clear();
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            TPion*& pion = Cases[c][r];
+            if (!pion || pion->LitCode() == cible.Case(c, r)) continue;
+            libres[pion->LitCode()].push_back(pion);
+            pion = nullptr;
+        }
+    // ...and the cells that lack one take one of their code from there.
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            const int code = cible.Case(c, r);
+            Position.FixeCase(c, r, code);
+            if (Cases[c][r] || !Codes::EstPiece(code)) continue;
+            auto& pile = libres[code];
+            if (pile.empty()) {
+                CreeImage(c, r);
+                Fenetre_->InsereControle(Cases[c][r]);
+            } else {
+                Cases[c][r] = pile.back();
+                pile.pop_back();
+                Cases[c][r]->Positionne(c, r);
+                Cases[c][r]->show();
+            }
+        }
+    for (auto& pile : libres)
+        for (TPion* pion : pile) {
+            pion->hide();
+            Reserve.push_back(pion);
+        }
 }
 
 TPlateau::~TPlateau() {
     for (int r = 0; r < NbLignes; ++r)
         for (int c = 0; c < NbColonnes; ++c) RetirePion(c, r);
+    for (TPion* pion : Reserve) {
+        Fenetre_->RetireControle(pion);
+        delete pion;
+    }
+    Reserve.clear();
     for (int i = 0; i < NbElimines; ++i) {
         delete Elimines[i];
         Elimines[i] = nullptr;
@@ -299,75 +351,6 @@ void TPlateau::RevelePions() {
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->Revele();
-}
-
-bool TPlateau::EcritSauvegarde(const QString& fichier, unsigned char joueur,
-                               const TCompteurs& compteurs) {
-    Sauvegarde::TDonnees donnees;
-    // The byte after the header tells a game against the computer; 0 for two people.
-    donnees.reserve = ContreOrdinateur ? 1 : 0;
-    donnees.position = Position;
-    donnees.position.NbElimines = NbElimines;
-    donnees.compteurs = compteurs;
-    donnees.joueur = joueur;
-    donnees.compose = Compose;
-    if (fichier.isEmpty()) return false;
-    // Written through a temporary file: a failed save leaves the previous file as it was.
-    return Enregistrement::EcritFichier(fichier,
-                                        Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)));
-}
-
-bool TPlateau::LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
-                             TCompteurs& compteurs) {
-    QByteArray disque;
-    // A saved game is 784 bytes and a few line ends: anything much larger is not one.
-    if (fichier.isEmpty() ||
-        Enregistrement::LitFichier(fichier, 1024 * 1024, disque) != Enregistrement::TLecture::Lu)
-        return false;
-    Sauvegarde::TDonnees donnees;
-    if (!Sauvegarde::Lit(Enregistrement::DepuisDisque(disque), donnees)) return false;
-    Position = donnees.position;
-    // The reserve columns are empty, and the pieces out of play exist without a place.
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
-    NbElimines = Position.NbElimines;
-    for (int i = 0; i < NbElimines; ++i) {
-        const int code = Position.Elimines[i];
-        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
-    }
-    joueur = donnees.joueur;
-    compose = donnees.compose;
-    Compose = donnees.compose;
-    ContreOrdinateur = donnees.reserve == 1 && !Compose;
-    compteurs = donnees.compteurs;
-    return true;
-}
-
-bool TPlateau::AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee,
-                                   int resultat) {
-    if (!Regles::AppliqueResultat(Position, xDepart, yDepart, xArrivee, yArrivee, resultat))
-        return false;
-    if (resultat == Issue::Deplacement) {
-        DeplaceImage(xDepart, yDepart, xArrivee, yArrivee);
-    } else if (resultat > 0) {
-        DetruitImage(xArrivee, yArrivee);
-        DeplaceImage(xDepart, yDepart, xArrivee, yArrivee);
-    } else if (resultat == 0) {
-        DetruitImage(xDepart, yDepart);
-        DetruitImage(xArrivee, yArrivee);
-    } else {
-        DetruitImage(xDepart, yDepart);
-    }
-    return true;
-}
-
-// A replay's fallen piece leaves the window for good.
-void TPlateau::DetruitImage(int colonne, int ligne) {
-    TPion* pion = Cases[colonne][ligne];
-    if (!pion) return;
-    Fenetre_->RetireControle(pion);
-    delete pion;
-    Cases[colonne][ligne] = nullptr;
 }
 
 TPion* TPlateau::LitCase(int colonne, int ligne) const {
@@ -487,7 +470,7 @@ void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
         r = VerifieDeplacement(cA, lA, cC, lC, false);
         if (r == Verif::Permis) Joue(cA, lA, cC, lC);
     }
-    if (r > 0) Dialogues::Information(MessageDeplacement(r));
+    if (r > 0 && !MessageDeplacement(r).isEmpty()) Dialogues::Information(MessageDeplacement(r));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -502,11 +485,11 @@ void TPlateau::AfficheReserve(bool avec) {
             Fenetre_->FixeTailleClient(624, 521);
             resize(PlateauLargeurReserve, PlateauHauteur);
             ChargeImage(QStringLiteral("res/map_reserve.bmp"));
-            Fenetre_->EtatPlacement(true, Codes::JoueurRouge, true, false, false, false);
+            Fenetre_->EtatPlacement({true, Codes::JoueurRouge, true, false, false, false});
         } else {
             resize(PlateauLargeur, PlateauHauteur);
             Fenetre_->FixeTailleClient(444, 496);
-            Fenetre_->EtatPlacement(false, 0, false, false, false, false);
+            Fenetre_->EtatPlacement({});
             ChargeImage(QStringLiteral("res/map.bmp"));
         }
     }
@@ -556,6 +539,7 @@ void TPlateau::PrepareVue(unsigned char joueur) {
         // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the
         // last move's cells turn with the board.
         Regles::Retourne(Position);
+        Retourne = !Retourne;
         if (Marques[0] >= 0)
             for (int& v : Marques) v = 9 - v;
         for (int r = 0; r < 5; ++r)

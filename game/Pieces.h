@@ -8,6 +8,11 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <vector>
+
+namespace Sauvegarde {
+struct TDonnees;
+}
 
 class TPartie;
 class TPlateau;
@@ -85,28 +90,27 @@ public:
     static constexpr int MaxElimines = TPosition::MaxElimines;
 
     TPlateau(TFenetreJeu* fenetre, bool compose);
-    // A board from a saved game: joueur and compose come from the file, and so do the
-    // counters. On a refused file the board stays empty (no pieces, no screens) and the
-    // window has said so; LitCharge tells which.
-    TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur, bool& compose,
-             TCompteurs& compteurs);
+    // A board from a saved game already read and checked (joueur and compose come from it).
+    // Without one (a refused file) the board stays empty: no pieces, no screens, and
+    // LitCharge says so; the caller has reported why.
+    TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees* donnees);
     // A game against the computer: the board never turns and there are no hand-over screens.
     void FixeContreOrdinateur(bool contre) { ContreOrdinateur = contre; }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
-    // A replay board from a history's position block (entry j holds the cell 99 − j in red's
-    // view): every piece face up, nothing draggable, no screens.
-    TPlateau(TFenetreJeu* fenetre, const int codes[100]);
+    // A replay board showing a position in red's view: every piece face up, nothing
+    // draggable, no screens.
+    TPlateau(TFenetreJeu* fenetre, const TPosition& replay);
     ~TPlateau() override;
 
     bool LitCharge() const { return Charge; }
 
-    // Saved games.
-    bool EcritSauvegarde(const QString& fichier, unsigned char joueur, const TCompteurs& compteurs);
-    bool LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
-                       TCompteurs& compteurs);
-    // Replay: applies one history record (cells in red's view); false, and nothing changed,
-    // when the record does not fit the board.
-    bool AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee, int resultat);
+    // Replay: the board is brought in line with a position (its board cells, in red's view),
+    // reusing its piece controls: a piece that left the board is hidden and kept, and comes
+    // back when the replay goes back. No control is created once every code has had one.
+    void Aligne(const TPosition& position);
+    // Whether the board shows the position turned by a half turn from red's view (blue's
+    // view in a two-person game).
+    bool EstRetourne() const { return Retourne; }
 
     TPhase LitPhase() const { return Phase; }
     void FixePhase(TPhase phase) { Phase = phase; }
@@ -185,7 +189,6 @@ private:
     void CreeControle();
     void PoseImages();
     void DeplaceImage(int cD, int lD, int cA, int lA);
-    void DetruitImage(int colonne, int ligne);
     void ElimineImage(int colonne, int ligne);
     void CreeImage(int colonne, int ligne);
 
@@ -202,6 +205,9 @@ private:
     TChangeJoueur* EcranBleu = nullptr;
     bool Charge = true;
     bool ContreOrdinateur = false;
+    bool Retourne = false;
+    // Replay: piece controls off the board, hidden, ready to come back.
+    std::vector<TPion*> Reserve;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};
 };

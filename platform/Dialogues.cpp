@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -60,6 +61,24 @@ public:
         // input away.
         Application::Place(fenetre);
         return fenetre->exec();
+    }
+
+    void Ouvre(QDialog* fenetre, std::function<void(int)> fermee) override {
+        Application::Place(fenetre);
+        // open() keeps the window's own modality (window-modal here) and returns at once: no
+        // event loop of its own runs in the middle of a move.
+        QObject::connect(fenetre, &QDialog::finished, fenetre, std::move(fermee),
+                         Qt::SingleShotConnection);
+        fenetre->open();
+    }
+
+    std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
+                              int maximum) override {
+        bool ok = false;
+        const int n = QInputDialog::getInt(QApplication::activeWindow(), titre, texte, valeur,
+                                           minimum, maximum, 1, &ok);
+        if (!ok) return std::nullopt;
+        return n;
     }
 
     bool OuvreUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
@@ -163,6 +182,24 @@ QString Fichier(const TChoixFichier& choix) {
 
 int Modal(QDialog* fenetre) {
     return Repondeur().Modal(fenetre);
+}
+
+std::optional<int> TRepondeur::Entier(const QString&, const QString&, int, int, int) {
+    return std::nullopt;
+}
+
+void TRepondeur::Ouvre(QDialog* fenetre, std::function<void(int)> fermee) {
+    const int r = Modal(fenetre);
+    if (fermee) fermee(r);
+}
+
+void Ouvre(QDialog* fenetre, std::function<void(int)> fermee) {
+    Repondeur().Ouvre(fenetre, std::move(fermee));
+}
+
+std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
+                          int maximum) {
+    return Repondeur().Entier(titre, texte, valeur, minimum, maximum);
 }
 
 bool OuvreUrl(const QUrl& url) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QDialog;
 class QMessageBox;
@@ -43,6 +45,13 @@ public:
     virtual QString Fichier(const TChoixFichier& choix) = 0;
     // Runs a modal window and returns its result code.
     virtual int Modal(QDialog* fenetre) = 0;
+    // Opens a window-modal window without waiting; `fermee` runs once with its result code
+    // when it is closed. By default it is run as Modal and `fermee` runs at once.
+    virtual void Ouvre(QDialog* fenetre, std::function<void(int)> fermee);
+    // Asks for a whole number between minimum and maximum; nothing when cancelled (which
+    // is what an answerer that does not know the question says).
+    virtual std::optional<int> Entier(const QString& titre, const QString& texte, int valeur,
+                                      int minimum, int maximum);
     // Hands a page or link to the user's default program.
     virtual bool OuvreUrl(const QUrl& url) = 0;
     // Whether the desktop has a program for web pages; asked before a help page is handed
@@ -70,6 +79,9 @@ bool Question(const QString& texte, const QString& titre = QStringLiteral("Quest
 
 QString Fichier(const TChoixFichier& choix);
 int Modal(QDialog* fenetre);
+void Ouvre(QDialog* fenetre, std::function<void(int)> fermee);
+std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
+                          int maximum);
 bool OuvreUrl(const QUrl& url);
 // Opens a help page under the program's folder: with the desktop's program for web pages
 // when there is one, otherwise (or when the desktop refuses it) in the program's own help

@@ -27,6 +27,15 @@ int TRepondeurTest::Modal(QDialog* fenetre) {
     return QDialog::Accepted;
 }
 
+std::optional<int> TRepondeurTest::Entier(const QString&, const QString& texte, int, int minimum,
+                                          int maximum) {
+    questionsEntier.append(texte);
+    if (entiers.isEmpty()) return std::nullopt;
+    const int n = entiers.takeFirst();
+    if (n < minimum || n > maximum) return std::nullopt;
+    return n;
+}
+
 bool TRepondeurTest::OuvreUrl(const QUrl& url) {
     urls.append(url);
     return urlsAcceptees;

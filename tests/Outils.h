@@ -32,10 +32,14 @@ public:
     bool urlsAcceptees = true; // what the desktop answers to a page or link handed to it
     bool navigateur = true;    // whether the desktop has a program for web pages
     QStringList pagesAide;     // pages shown in the program's own help window
+    QList<int> entiers;        // next whole numbers asked for; cancel when empty
+    QStringList questionsEntier;
 
     Dialogues::TReponse Message(const Dialogues::TMessage& m) override;
     QString Fichier(const Dialogues::TChoixFichier& choix) override;
     int Modal(QDialog* fenetre) override;
+    std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
+                              int maximum) override;
     bool OuvreUrl(const QUrl& url) override;
     bool NavigateurDisponible() override { return navigateur; }
     void AfficheAide(const QString& chemin) override { pagesAide.append(chemin); }

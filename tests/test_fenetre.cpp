@@ -302,16 +302,16 @@ TEST_F(Fenetre, FormatErrorReportsAndDisablesStatistics) {
 TEST_F(Fenetre, ReplayCommandsFollowTheirState) {
     Demarre();
     TMainWindow* f = MainWindow;
-    f->EtatReplay(true, true, true, true);
+    f->EtatReplay({true, true, true, true});
     EXPECT_TRUE(f->B_Manuel->isChecked() && f->M_Manuel->isChecked());
     EXPECT_TRUE(f->M_Auto->isEnabled() && f->B_MovNext->isEnabled());
     f->B_Auto->click();
     EXPECT_FALSE(f->B_Manuel->isChecked()) << "grouped check buttons release each other";
-    f->EtatReplay(true, true, false, false);
+    f->EtatReplay({true, true, false, false});
     EXPECT_FALSE(f->B_Manuel->isChecked() || f->M_Manuel->isChecked());
     EXPECT_TRUE(f->B_Auto->isChecked()) << "the automatic mode chosen stays down";
     EXPECT_FALSE(f->B_MovNext->isEnabled() || f->M_MovNext->isEnabled());
-    f->EtatReplay(false, false, false, true);
+    f->EtatReplay({false, false, false, true});
     EXPECT_TRUE(f->M_Manuel->isChecked());
     EXPECT_FALSE(f->M_Auto->isEnabled() || f->B_Manuel->isEnabled());
 }

@@ -317,12 +317,12 @@ TEST_F(Placement, HidingTheButtonsKeepsTheirEnabledStates) {
     MainWindow->NouveauJeu();
     MainWindow->BJoueurRougeClick();
     ASSERT_EQ(Boutons(), "dEE---d");
-    MainWindow->EtatPlacement(false, 1, false, false, false, false);
+    MainWindow->EtatPlacement({false, 1, false, false, false, false});
     EXPECT_EQ(Boutons(), "-------");
     EXPECT_FALSE(MainWindow->BJoueurRouge->isEnabled());
     EXPECT_TRUE(MainWindow->BJoueurRougeAuto->isEnabled());
     EXPECT_TRUE(MainWindow->BJoueurRougeOK->isEnabled());
-    MainWindow->EtatPlacement(true, 7, true, true, true, true);
+    MainWindow->EtatPlacement({true, 7, true, true, true, true});
     EXPECT_EQ(Boutons(), "------E") << "an unknown side shows only \"Commencer la partie\"";
 }
 

@@ -274,7 +274,7 @@ TEST_F(TableDesScores, TroisOrdresDeTri) {
 
 TEST_F(TableDesScores, ScoreOffertUneFoisParPartieGagnee) {
     JeuEnCours();
-    MainWindow->Partie->FixeCompteurs({10, 3, 5});
+    VainqueurWindow->FixeCompteurs({10, 3, 5});
     VainqueurWindow->AfficheVainqueur(9, 25); // red took the blue flag
     VainqueurWindow->FormShow();
 
@@ -285,7 +285,7 @@ TEST_F(TableDesScores, ScoreOffertUneFoisParPartieGagnee) {
 
     // Closed without adding: the second click shows the table without a new offer, and the
     // first offer stays ready, also from the menu.
-    MainWindow->Partie->FixeCompteurs({99, 3, 5});
+    VainqueurWindow->FixeCompteurs({99, 3, 5});
     VainqueurWindow->BScoresClick();
     MainWindow->M_ScoresClick();
     EXPECT_EQ(repondeur.modales, (QList<QDialog*>{w, w, w}));
@@ -296,7 +296,7 @@ TEST_F(TableDesScores, ScoreOffertUneFoisParPartieGagnee) {
     EXPECT_FALSE(w->BAjouter->isEnabled()) << "one score per game";
 
     // The next game won (by blue) offers its own score.
-    MainWindow->Partie->FixeCompteurs({40, 3, 5});
+    VainqueurWindow->FixeCompteurs({40, 3, 5});
     VainqueurWindow->AfficheVainqueur(19, 12);
     VainqueurWindow->FormShow();
     VainqueurWindow->BScoresClick();

@@ -213,16 +213,23 @@ void TMainWindow::CreeMenus() {
         a->setCheckable(true);
         radio->addAction(a);
     }
+    M_Precedent =
+        action("Coup &précédent", -1, QKeySequence("Shift+F5"), &TMainWindow::M_PrecedentClick);
+    M_Aller = action("Aller au &coup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
+    M_Revoir = action("&Revoir la partie", -1, {}, &TMainWindow::M_RevoirClick);
     replays->addAction(M_Replay);
     replays->addSeparator();
-    replays->addActions({M_Auto, M_Manuel, M_MovNext});
+    replays->addActions({M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller});
+    replays->addSeparator();
+    replays->addAction(M_Revoir);
 
     QMenu* aides = menuBar()->addMenu(QStringLiteral("&Aide"));
     M_Aide = action("&Rubriques d'aide", 7, QKeySequence("F1"), &TMainWindow::M_AideClick);
     M_About = action("&A propos de ...", 3, {}, &TMainWindow::M_AboutClick);
     aides->addActions({M_Aide, M_About});
 
-    for (QAction* a : {M_Reseau, M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext})
+    for (QAction* a :
+         {M_Reseau, M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller, M_Revoir})
         a->setEnabled(false);
 }
 
@@ -402,6 +409,7 @@ QString TMainWindow::LitTexteEtat() const {
 
 void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>& fabrique) {
     M_Reveler->setEnabled(false);
+    M_Revoir->setEnabled(false);
     Partie.reset();
     if (fabrique) Partie = fabrique();
 }
@@ -412,9 +420,22 @@ void TMainWindow::RemplaceJeu(bool compose) {
     RemplacePartie([this, compose] { return std::make_unique<TPartie>(this, compose); });
 }
 
-void TMainWindow::AfficheCombat(int attaquant, int defenseur, int vainqueur) {
+void TMainWindow::AfficheCombat(int attaquant, int defenseur, int vainqueur,
+                                std::function<void()> fermee) {
     CombatWindow->AfficheCombat(attaquant, defenseur, vainqueur);
-    Dialogues::Modal(CombatWindow);
+    Dialogues::Ouvre(CombatWindow, [fermee = std::move(fermee)](int) {
+        if (fermee) fermee();
+    });
+}
+
+void TMainWindow::SignaleErreur(const QString& texte) {
+    Dialogues::Erreur(texte);
+}
+
+void TMainWindow::FinDePartie() {
+    // The players may now look at the whole board, or watch the game again.
+    M_Reveler->setEnabled(Partie != nullptr);
+    M_Revoir->setEnabled(Partie && Partie->PeutRevoir());
 }
 
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
@@ -422,16 +443,15 @@ void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     // Against the computer only the person's win goes into the high-score table.
     VainqueurWindow->FixeScorePossible(!Partie || !Partie->EstContreOrdinateur() ||
                                        Codes::EstRouge(unite));
-    Dialogues::Modal(VainqueurWindow);
-    // The game is over: the players may now look at the whole board.
-    M_Reveler->setEnabled(Partie != nullptr);
+    if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
+    Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
 
 void TMainWindow::AfficheBlocage(int couleurVainqueur) {
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
     VainqueurWindow->FixeScorePossible(couleurVainqueur == Codes::CouleurRouge);
-    Dialogues::Modal(VainqueurWindow);
-    M_Reveler->setEnabled(Partie != nullptr);
+    if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
+    Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
 
 void TMainWindow::M_RevelerClick() {
@@ -453,7 +473,11 @@ void TMainWindow::ActiveSauvegarde(bool actif) {
     M_Sauver->setEnabled(actif);
 }
 
-void TMainWindow::EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) {
+void TMainWindow::EtatReplay(const TEtatReplay& etat) {
+    const bool autom = etat.automatique, manuel = etat.manuel, suivant = etat.suivant,
+               manuelEnfonce = etat.manuelEnfonce;
+    M_Precedent->setEnabled(etat.precedent);
+    M_Aller->setEnabled(etat.aller);
     B_Manuel->setChecked(manuelEnfonce);
     M_Manuel->setChecked(manuelEnfonce);
     if (!manuelEnfonce) {
@@ -488,8 +512,10 @@ bool TMainWindow::ConfirmeQuitter() {
     return true;
 }
 
-void TMainWindow::EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom,
-                                bool valider, bool commencer) {
+void TMainWindow::EtatPlacement(const TEtatPlacement& etat) {
+    const bool visible = etat.visible, placer = etat.placer, autom = etat.automatique,
+               valider = etat.valider, commencer = etat.commencer;
+    const unsigned char joueur = etat.joueur;
     BCommencer->setVisible(visible);
     BCommencer->setEnabled(commencer);
     if (!visible) {
@@ -634,20 +660,65 @@ void TMainWindow::M_ReplayClick() {
     RemplacePartie([this, &fichier] { return TPartie::Replay(this, fichier); });
 }
 
+// Whether a replay can go back from where it stands, and whether it is a replay at all.
+namespace {
+bool PeutReculer(const TPartie* partie) {
+    return partie && partie->Plateau && partie->EstReplay() && partie->LitCoupReplay() > 0;
+}
+bool EnReplay(const TPartie* partie) {
+    return partie && partie->Plateau && partie->EstReplay();
+}
+} // namespace
+
 void TMainWindow::B_AutoClick() {
-    EtatReplay(true, true, false, false);
+    EtatReplay({true, true, false, false, PeutReculer(Partie.get()), EnReplay(Partie.get())});
     TimerDepl->start();
 }
 
 void TMainWindow::B_ManuelClick() {
-    EtatReplay(true, true, true, true);
+    EtatReplay({true, true, true, true, PeutReculer(Partie.get()), EnReplay(Partie.get())});
     TimerDepl->stop();
 }
 
 void TMainWindow::M_MovNextClick() {
-    if (Partie && Partie->EtapeReplay()) return;
+    if (Partie && Partie->EtapeReplay()) {
+        M_Precedent->setEnabled(PeutReculer(Partie.get()));
+        return;
+    }
     Dialogues::Information(QStringLiteral("Partie terminée"));
-    EtatReplay(false, false, false, true);
+    EtatReplay({false, false, false, true, PeutReculer(Partie.get()), EnReplay(Partie.get())});
+}
+
+void TMainWindow::ReplayManuel() {
+    TimerDepl->stop();
+    const TPartie* p = Partie.get();
+    const bool fin = p && p->LitCoupReplay() >= p->LitNbCoupsReplay();
+    // At the end only going back or elsewhere is left, as after the last step.
+    EtatReplay({!fin, !fin, !fin, true, PeutReculer(p), EnReplay(p)});
+}
+
+void TMainWindow::M_PrecedentClick() {
+    if (!Partie || !Partie->ReculeReplay()) return;
+    ReplayManuel();
+}
+
+void TMainWindow::M_AllerClick() {
+    if (!EnReplay(Partie.get())) return;
+    const int total = Partie->LitNbCoupsReplay();
+    const std::optional<int> n =
+        Dialogues::Entier(QStringLiteral("Aller au coup"),
+                          QStringLiteral("Numéro du coup à montrer (0 à %1) :").arg(total),
+                          Partie->LitCoupReplay(), 0, total);
+    if (!n || !Partie || !Partie->AllerAuCoup(*n)) return;
+    ReplayManuel();
+}
+
+void TMainWindow::M_RevoirClick() {
+    if (!Partie || !Partie->PeutRevoir()) return;
+    const TArbitre* arbitre = Partie->LitArbitre();
+    const TPosition depart = arbitre->Depart();
+    const std::vector<TCoupJoue> coups = arbitre->Coups();
+    RemplacePartie([&] { return TPartie::Revoir(this, depart, coups); });
 }
 
 void TMainWindow::M_AideClick() {
@@ -659,10 +730,13 @@ void TMainWindow::M_AboutClick() {
 }
 
 void TMainWindow::TimerDeplTimer() {
-    if (Partie && Partie->EtapeReplay()) return;
+    if (Partie && Partie->EtapeReplay()) {
+        M_Precedent->setEnabled(PeutReculer(Partie.get()));
+        return;
+    }
     TimerDepl->stop();
     Dialogues::Information(QStringLiteral("Partie terminée"));
-    EtatReplay(false, false, false, true);
+    EtatReplay({false, false, false, true, PeutReculer(Partie.get()), EnReplay(Partie.get())});
 }
 
 void TMainWindow::BJoueurRougeClick() {

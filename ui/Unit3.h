@@ -52,15 +52,16 @@ public:
     void NouveauJeu();
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
-    void EtatReplay(bool autom, bool manuel, bool suivant, bool manuelEnfonce) override;
+    void EtatReplay(const TEtatReplay& etat) override;
     void ErreurFormat() override;
     Dialogues::TChoixFichier* ChoixHistorique() override { return &SDReplay; }
     bool ConfirmeQuitter();
-    void EtatPlacement(bool visible, unsigned char joueur, bool placer, bool autom, bool valider,
-                       bool commencer) override;
+    void EtatPlacement(const TEtatPlacement& etat) override;
     void OKClick();
     QString LitRepertoireProgramme() const override { return RepertoireProgramme; }
-    void AfficheCombat(int attaquant, int defenseur, int vainqueur) override;
+    void AfficheCombat(int attaquant, int defenseur, int vainqueur,
+                       std::function<void()> fermee) override;
+    void SignaleErreur(const QString& texte) override;
     void AfficheVainqueur(int unite, int drapeau) override;
     void AfficheBlocage(int couleurVainqueur) override;
 
@@ -85,6 +86,9 @@ public:
     // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
     QAction* M_Reveler;
     QAction* M_ContreOrdinateur;
+    // Replay: one move back (Maj+F5), to a move by its number (Ctrl+G), and a game just
+    // finished watched again from its start.
+    QAction *M_Precedent, *M_Aller, *M_Revoir;
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -114,6 +118,9 @@ public slots:
     void B_AutoClick();
     void B_ManuelClick();
     void M_MovNextClick();
+    void M_PrecedentClick();
+    void M_AllerClick();
+    void M_RevoirClick();
     void M_AideClick();
     void M_AboutClick();
     void TimerDeplTimer();
@@ -136,6 +143,10 @@ private:
     void CreeDialoguesFichiers();
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
+    // The game is over: revealing and watching it again are offered.
+    void FinDePartie();
+    // After a step back or a jump the replay is manual, from the move shown.
+    void ReplayManuel();
     QToolButton* Bouton(int gauche, const QString& indice, int image,
                         void (TMainWindow::*action)());
     QPushButton* BoutonPlacement(int gauche, const QString& texte, const QString& indice,

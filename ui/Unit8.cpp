@@ -115,6 +115,6 @@ void TVainqueurWindow::BScoresClick() {
         return;
     }
     ScoreTransmis = true;
-    const TScore score = ScoreDeLaPartie(CouleurVainqueur);
+    const TScore score = ScoreDeLaPartie(Compteurs, CouleurVainqueur);
     HighscoresWindow->ProposeScore(score.Deplacements, score.Captures);
 }

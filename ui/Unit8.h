@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Compteurs.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -17,6 +19,8 @@ public:
     void AfficheBlocage(int couleurVainqueur);
     // Whether the winner may enter the high-score table (not when the computer won).
     void FixeScorePossible(bool possible) { ScorePossible = possible; }
+    // The finished game's counters, which its score is taken from.
+    void FixeCompteurs(const TCompteurs& compteurs) { Compteurs = compteurs; }
     int LitCouleurVainqueur() const { return CouleurVainqueur; }
     bool LitScoreTransmis() const { return ScoreTransmis; }
     void FixeScoreTransmis(bool transmis) { ScoreTransmis = transmis; }
@@ -39,6 +43,7 @@ private:
     int CouleurVainqueur = 0;
     bool ScoreTransmis = false;
     bool ScorePossible = true;
+    TCompteurs Compteurs;
     QWidget *PanneauDrapeau = nullptr, *PanneauUnite = nullptr, *LCapture = nullptr;
     QLabel* LBlocage = nullptr;
 };

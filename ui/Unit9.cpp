@@ -44,10 +44,10 @@ public:
 
 } // namespace
 
-TScore ScoreDeLaPartie(int couleurVainqueur) {
+TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur) {
     TScore score;
-    score.Deplacements = StatWindow->LitDeplacements();
-    score.Captures = StatWindow->LitVictoires(couleurVainqueur);
+    score.Deplacements = compteurs.Deplacements;
+    score.Captures = compteurs.LitVictoires(couleurVainqueur);
     return score;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Compteurs.h"
+
 #include "files/Scores.h"
 
 #include <QDialog>
@@ -52,6 +54,6 @@ private:
 
 extern THighscoresWindow* HighscoresWindow;
 
-// The score of the game just won: its move counter and the winner's fights won, as the
-// game's counters hold them at the end of the game.
-TScore ScoreDeLaPartie(int couleurVainqueur);
+// The score of the game just won: its move counter and the winner's fights won, from the
+// game's counters at its end, which the caller hands over.
+TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur);

@@ -407,7 +407,8 @@ TEST(Arene, AGameBetweenTheComputerAndTheUniformPlayerEnds) {
     for (int camp : {CouleurRouge, CouleurBleue}) {
         const TResultatPartie r = camp == CouleurRouge ? JouePartie(ordinateur, uniforme, 2024)
                                                        : JouePartie(uniforme, ordinateur, 2024);
-        EXPECT_FALSE(r.coupRefuse);
+        EXPECT_EQ(r.coupsRefuses[CouleurRouge] + r.coupsRefuses[CouleurBleue], 0);
+        EXPECT_EQ(r.vuesRefusees, 0);
         EXPECT_GT(r.nbCoups, 0);
         EXPECT_LE(r.nbCoups, CoupsMaxPartie);
         EXPECT_EQ(r.vainqueur, camp) << "the computer wins this game";
@@ -425,7 +426,8 @@ TEST(Arene, TheSimplePlayersUseThePlainPlacementAndEveryGameEnds) {
             EXPECT_TRUE(PlacementLegal(p, couleur));
         }
         const TResultatPartie r = JouePartie(glouton, uniforme, graine);
-        EXPECT_FALSE(r.coupRefuse);
+        EXPECT_EQ(r.coupsRefuses[CouleurRouge] + r.coupsRefuses[CouleurBleue], 0);
+        EXPECT_EQ(r.vuesRefusees, 0);
         EXPECT_TRUE(r.vainqueur != CouleurAucune || r.nbCoups == CoupsMaxPartie);
     }
 }

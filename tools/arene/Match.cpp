@@ -1,8 +1,10 @@
 #include "Match.h"
 
+#include "game/Arbitre.h"
 #include "game/ia/Alea.h"
 
 #include <chrono>
+#include <cstdio>
 
 TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint64_t graine,
                            int coupsMax, const TSuiviPartie& suivi) {
@@ -13,37 +15,31 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
     PosePlacement(p, CouleurRouge, rouge.Placement(CouleurRouge, alea.Suivant()));
     PosePlacement(p, CouleurBleue, bleu.Placement(CouleurBleue, alea.Suivant()));
     p.Joueur = JoueurRouge;
-    TVue vues[3] = {TVue(CouleurRouge), TVue::Initiale(p, CouleurRouge),
-                    TVue::Initiale(p, CouleurBleue)};
+    // The real position stays with the referee; each player gets only its view.
+    TArbitre arbitre(p);
+    TVue vues[3] = {TVue(CouleurRouge), arbitre.VueDepart(CouleurRouge),
+                    arbitre.VueDepart(CouleurBleue)};
     const TJoueur* joueurs[3] = {nullptr, &rouge, &bleu};
     std::vector<TCoup> derniers[3];
 
-    int trait = CouleurRouge;
-    while (r.nbCoups < coupsMax) {
-        const int autre = trait == CouleurRouge ? CouleurBleue : CouleurRouge;
-        if (!Regles::PeutJouer(p, trait)) {
-            r.vainqueur = autre;
-            r.blocage = true;
-            return r;
-        }
+    while (arbitre.Fin() == TFinPartie::EnCours && r.nbCoups < coupsMax) {
+        const int trait = arbitre.Trait();
         const auto debut = std::chrono::steady_clock::now();
         const std::optional<TCoup> choix = joueurs[trait]->Choisit(vues[trait], alea.Suivant());
         r.temps[trait].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
                 .count());
-        // The move must be one of the legal moves on the real position.
-        bool legal = false;
-        if (choix) {
-            TCoup coups[Regles::MaxCoups];
-            const int nb = Regles::GenereCoups(p, trait, coups);
-            for (int i = 0; i < nb && !legal; ++i) legal = coups[i] == *choix;
+        TCoup m{};
+        if (!choix || arbitre.Verifie(trait, *choix) != Verif::Permis) {
+            // The referee refuses the move: the fault is logged and the side plays a legal
+            // move instead, as in the window.
+            ++r.coupsRefuses[trait];
+            std::fprintf(stderr, "%s : coup refusé au coup %d, remplacé par un coup légal\n",
+                         joueurs[trait]->Nom().c_str(), r.nbCoups + 1);
+            if (!CoupDeSecours(arbitre, m)) break; // never: the referee ends such a game
+        } else {
+            m = *choix;
         }
-        if (!legal) {
-            r.vainqueur = autre;
-            r.coupRefuse = true;
-            return r;
-        }
-        const TCoup m = *choix;
         auto& liste = derniers[trait];
         r.navetteMax[trait] = std::max(
             r.navetteMax[trait],
@@ -51,19 +47,22 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
         liste.insert(liste.begin(), m);
         if (liste.size() > 64) liste.pop_back();
 
-        const TIssue issue =
-            Regles::Joue(p, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
-        const TEvenement e = EvenementPublic(m, issue);
-        vues[CouleurRouge].Applique(e);
-        vues[CouleurBleue].Applique(e);
+        const TReponseArbitre reponse = arbitre.Joue(trait, m);
+        for (int couleur : {CouleurRouge, CouleurBleue})
+            if (!vues[couleur].Applique(reponse.evenement)) {
+                ++r.vuesRefusees;
+                std::fprintf(stderr, "la vue de %s refuse le coup %d\n",
+                             joueurs[couleur]->Nom().c_str(), r.nbCoups + 1);
+            }
         ++r.nbCoups;
-        if (suivi) suivi(p, m, issue);
-        if (issue.drapeauPris) {
-            r.vainqueur = trait;
-            return r;
-        }
-        trait = autre;
-        p.Joueur = JoueurDeCouleur(trait);
+        if (suivi) suivi(arbitre.Position(), m, reponse.issue);
+    }
+    // A side left without a move after the last move allowed is a draw, like any game that
+    // reaches the limit; a flag taken by that move still wins.
+    const bool limite = r.nbCoups >= coupsMax && arbitre.Fin() == TFinPartie::Blocage;
+    if (arbitre.Fin() != TFinPartie::EnCours && !limite) {
+        r.vainqueur = arbitre.Vainqueur();
+        r.blocage = arbitre.Fin() == TFinPartie::Blocage;
     }
     return r;
 }

@@ -2,7 +2,8 @@
 
 // One whole arena game with no window: both sides set up, then moves until a flag is taken,
 // a side cannot move (it loses) or the move limit is reached (a draw). The real position
-// stays here; each player sees only its own view, fed with the public events.
+// stays with the game's referee (TArbitre); each player sees only its own view, fed with the
+// public events.
 
 #include "tools/arene/Joueurs.h"
 
@@ -13,7 +14,10 @@
 struct TResultatPartie {
     int vainqueur = Codes::CouleurAucune; // CouleurAucune for a draw
     bool blocage = false;                 // the loser could not move
-    bool coupRefuse = false;              // the loser chose an illegal move (a fault)
+    // Moves the referee refused, by colour: each is a fault, logged, and the side played
+    // a legal move instead (CoupDeSecours).
+    int coupsRefuses[3] = {0, 0, 0};
+    int vuesRefusees = 0; // public events a view could not apply (a fault as well)
     int nbCoups = 0;
     // Decision times in milliseconds, by colour (index Codes::CouleurRouge / CouleurBleue).
     std::vector<double> temps[3];

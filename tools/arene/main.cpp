@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                                                             : "perdue",
                         r.nbCoups, r.blocage ? " (blocage)" : "");
         blocages += r.blocage;
-        refus += r.coupRefuse;
+        refus += r.coupsRefuses[Codes::CouleurRouge] + r.coupsRefuses[Codes::CouleurBleue];
         coups.push_back(r.nbCoups);
         temps[0].insert(temps[0].end(), r.temps[couleurPremier].begin(),
                         r.temps[couleurPremier].end());

@@ -1,0 +1,69 @@
+#pragma once
+
+// The sides of a game in the window, behind one interface: the person at this screen and
+// the computer (thinking on its worker thread); a player on another computer will be one
+// more kind. The game hands every side each move as that side may know it (the referee's
+// public event); when a side is in turn it is asked for its move. A person's move comes
+// from the mouse, through the game's one road; the others answer through `joue`. The board
+// neither knows nor cares who sits on either side.
+
+#include "game/Arbitre.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TAdversaire;
+
+class TCamp {
+public:
+    explicit TCamp(int couleur) : couleur_(couleur) {}
+    virtual ~TCamp();
+    TCamp(const TCamp&) = delete;
+    TCamp& operator=(const TCamp&) = delete;
+
+    int Couleur() const { return couleur_; }
+    // Whether the side's moves come from the mouse at this screen.
+    virtual bool EstLocal() const = 0;
+    // Play begins, or begins again, from the real position: the side learns what it may
+    // know of it (its own pieces; the enemy's as hidden faces).
+    virtual void Commence(const TPosition& reel) = 0;
+    // One move of either side, as the referee told it. False when it does not fit what the
+    // side knows: a fault, which the game reports before it starts the side again.
+    virtual bool Informe(const TReponseArbitre& reponse) = 0;
+    // The side is in turn. `joue` receives its move later (nothing when it has none); a
+    // person's move comes from the mouse instead.
+    virtual void ATonTour(std::function<void(std::optional<TCoup>)> joue) = 0;
+    // Whether the side is working out its move.
+    virtual bool Reflechit() const { return false; }
+
+private:
+    int couleur_;
+};
+
+// The person at this screen: the board shows and takes the moves.
+class TCampEcran : public TCamp {
+public:
+    using TCamp::TCamp;
+    bool EstLocal() const override { return true; }
+    void Commence(const TPosition&) override {}
+    bool Informe(const TReponseArbitre&) override { return true; }
+    void ATonTour(std::function<void(std::optional<TCoup>)>) override {}
+};
+
+// The computer: it decides from its fair view only, on a worker thread (TAdversaire).
+class TCampOrdinateur : public TCamp {
+public:
+    explicit TCampOrdinateur(int couleur);
+    ~TCampOrdinateur() override;
+    bool EstLocal() const override { return false; }
+    void Commence(const TPosition& reel) override;
+    bool Informe(const TReponseArbitre& reponse) override;
+    void ATonTour(std::function<void(std::optional<TCoup>)> joue) override;
+    bool Reflechit() const override;
+    const TVue& Vue() const { return vue_; }
+
+private:
+    TVue vue_;
+    std::unique_ptr<TAdversaire> adversaire_;
+};
