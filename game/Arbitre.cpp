@@ -37,6 +37,14 @@ int TArbitre::Verifie(int couleur, const TCoup& m) const {
         return Verif::Coordonnees;
     const int piece = position_.Case(m.colonneDepart, m.ligneDepart);
     if (piece != Vide && piece != Lac && Couleur(piece) != couleur) return Verif::HorsTour;
+    if (piece == FaceRouge || piece == FaceBleue) {
+        // A hidden piece may do what a scout does; the rest is checked at the end.
+        TPosition essai = position_;
+        essai.FixeCase(m.colonneDepart, m.ligneDepart,
+                       piece == FaceRouge ? EclaireurRouge : EclaireurBleu);
+        return Regles::VerifieDeplacement(essai, m.colonneDepart, m.ligneDepart, m.colonneArrivee,
+                                          m.ligneArrivee, !EstAttaque(essai, m), true);
+    }
     return Regles::VerifieDeplacement(position_, m.colonneDepart, m.ligneDepart, m.colonneArrivee,
                                       m.ligneArrivee, !EstAttaque(position_, m), true);
 }
@@ -45,8 +53,15 @@ TReponseArbitre TArbitre::Joue(int couleur, const TCoup& m) {
     TReponseArbitre r;
     r.verification = Verifie(couleur, m);
     if (r.verification != Verif::Permis) return r;
-    r.issue = Regles::Joue(position_, m.colonneDepart, m.ligneDepart, m.colonneArrivee,
-                           m.ligneArrivee);
+    for (int code : {position_.Case(m.colonneDepart, m.ligneDepart),
+                     position_.Case(m.colonneArrivee, m.ligneArrivee)})
+        if (code == FaceRouge || code == FaceBleue) {
+            if (!EstAttaque(position_, m)) break; // a plain move shows no rank
+            r.verification = Verif::RangCache;
+            return r;
+        }
+    r.issue =
+        Regles::Joue(position_, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
     r.evenement = EvenementPublic(m, r.issue);
     r.enregistrement = {m, r.issue.attaquant, r.issue.resultat};
     coups_.push_back(r.enregistrement);
@@ -68,9 +83,35 @@ TReponseArbitre TArbitre::Joue(int couleur, const TCoup& m) {
 }
 
 void TArbitre::ControleBlocage() {
-    if (fin_ != TFinPartie::EnCours || Regles::PeutJouer(position_, Trait())) return;
+    // Whether a side with hidden pieces can move is known only to that side.
+    if (fin_ != TFinPartie::EnCours || ACachees(Trait()) || Regles::PeutJouer(position_, Trait()))
+        return;
     fin_ = TFinPartie::Blocage;
     vainqueur_ = Trait() == CouleurRouge ? CouleurBleue : CouleurRouge;
+}
+
+bool TArbitre::ACachees(int couleur) const {
+    const int face = couleur == CouleurRouge ? FaceRouge : FaceBleue;
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; l < Grille::NbLignes; ++l)
+            if (position_.Case(c, l) == face) return true;
+    return false;
+}
+
+bool TArbitre::Revele(int colonne, int ligne, int code) {
+    if (!Grille::DansPlateau(colonne, ligne) || !EstPiece(code)) return false;
+    const int actuel = position_.Case(colonne, ligne);
+    if (actuel == code) return true;
+    if (actuel != (Couleur(code) == CouleurRouge ? FaceRouge : FaceBleue)) return false;
+    position_.FixeCase(colonne, ligne, code);
+    return true;
+}
+
+bool TArbitre::Impasse(int couleur) {
+    if (fin_ != TFinPartie::EnCours || couleur != Trait() || !ACachees(couleur)) return false;
+    fin_ = TFinPartie::Blocage;
+    vainqueur_ = couleur == CouleurRouge ? CouleurBleue : CouleurRouge;
+    return true;
 }
 
 int TArbitre::CoupsLegaux(TCoup* coups) const {

@@ -17,7 +17,8 @@
 
 // Refusals that come from the referee rather than from the move check.
 namespace Verif {
-constexpr int HorsTour = 8; // not the side in turn, or the game is over
+constexpr int HorsTour = 8;  // not the side in turn, or the game is over
+constexpr int RangCache = 9; // a fight needs a rank that is not known here (see Revele)
 } // namespace Verif
 
 // Why a game is over.
@@ -64,6 +65,17 @@ public:
     // The legal moves of the side to move (none once the game is over).
     int CoupsLegaux(TCoup* coups) const;
 
+    // A referee of a game between two computers holds the other side's pieces as hidden
+    // faces. Such a piece may make any move that some piece could make (it is checked as
+    // a scout would be); whether it really could is checked when the game is over. A fight
+    // with a hidden piece waits for its rank: Joue refuses it with Verif::RangCache until
+    // Revele has put the real code in its cell (false, and nothing changed, when the cell
+    // does not hold a piece of the code's colour). A side whose pieces are hidden here
+    // says itself that it cannot move: Impasse ends the game as a blockage of `couleur`
+    // (false when it is not in turn, or when its pieces are all known here).
+    bool Revele(int colonne, int ligne, int code);
+    bool Impasse(int couleur);
+
     // What `couleur` knows at the start of play: its own pieces, the enemy's hidden faces.
     TVue VueDepart(int couleur) const;
 
@@ -77,6 +89,7 @@ public:
 
 private:
     void ControleBlocage();
+    bool ACachees(int couleur) const;
 
     TPosition depart_;
     TPosition position_;

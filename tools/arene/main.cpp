@@ -1,10 +1,15 @@
 // kt_arene: whole games with no window between two players, from seeds, sides alternated.
 //   kt_arene --parties 400 --graine 1 ordinateur uniforme
 // The first player plays red in the even games and blue in the odd ones. The last line
-// gives the first player's wins, losses and draws.
+// gives the first player's wins, losses and draws. With --reseau each game goes through a
+// TCP connection on the loopback between two sides that each hold only their own set-up;
+// the results are the same, move for move.
 
 #include "game/ia/Alea.h"
 #include "tools/arene/Match.h"
+#include "tools/arene/Reseau.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +27,7 @@ namespace {
 void Usage() {
     std::fprintf(
         stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] [--detail] "
-                "joueur1 joueur2\n"
+                "[--reseau] joueur1 joueur2\n"
                 "joueurs : ordinateur, uniforme, glouton\n");
 }
 
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
     int fils = 2;
     int coupsMax = CoupsMaxPartie;
     bool detail = false;
+    bool reseau = false;
     long long trace = -1;
     std::vector<std::string> noms;
     for (int i = 1; i < argc; ++i) {
@@ -110,6 +117,8 @@ int main(int argc, char** argv) {
         } else if (a == "--trace" && valeur(trace) && trace >= 0) {
         } else if (a == "--detail") {
             detail = true;
+        } else if (a == "--reseau") {
+            reseau = true;
         } else if (!a.empty() && a[0] != '-') {
             noms.push_back(a);
         } else {
@@ -123,6 +132,10 @@ int main(int argc, char** argv) {
     }
 
     if (trace >= 0) return Trace(noms, graine, int(trace), coupsMax);
+    // The sockets need Qt's application object; each thread runs its own event loop.
+    std::unique_ptr<QCoreApplication> application;
+    if (reseau) application = std::make_unique<QCoreApplication>(argc, argv);
+    std::atomic<int> echecs{0};
 
     std::vector<TResultatPartie> resultats(static_cast<std::size_t>(parties));
     std::atomic<int> prochaine{0};
@@ -133,8 +146,18 @@ int main(int argc, char** argv) {
         for (int g = prochaine++; g < parties; g = prochaine++) {
             const std::uint64_t s = TAlea::Melange(graine * 1000003ull + std::uint64_t(g));
             const bool premierRouge = g % 2 == 0;
-            resultats[std::size_t(g)] = premierRouge ? JouePartie(*premier, *second, s, coupsMax)
-                                                     : JouePartie(*second, *premier, s, coupsMax);
+            const TJoueur& rouge = premierRouge ? *premier : *second;
+            const TJoueur& bleu = premierRouge ? *second : *premier;
+            if (!reseau) {
+                resultats[std::size_t(g)] = JouePartie(rouge, bleu, s, coupsMax);
+                continue;
+            }
+            const TPartieReseauArene partie = JouePartieReseau(rouge, bleu, s, coupsMax);
+            if (!partie.erreur.isEmpty()) {
+                ++echecs;
+                std::fprintf(stderr, "partie %d : %s\n", g, partie.erreur.toUtf8().constData());
+            }
+            resultats[std::size_t(g)] = partie.resultat;
         }
     };
     std::vector<std::thread> threads;
@@ -194,5 +217,6 @@ int main(int argc, char** argv) {
                     noms[std::size_t(j)].c_str(), temps[j].size(), Centile(temps[j], 0.5),
                     Centile(temps[j], 0.99), Centile(temps[j], 1.0), navette[j]);
     std::printf("victoires %d, défaites %d, nulles %d\n", victoires, defaites, nulles);
-    return 0;
+    if (echecs > 0) std::printf("parties en réseau interrompues : %d\n", echecs.load());
+    return echecs > 0 ? 1 : 0;
 }
