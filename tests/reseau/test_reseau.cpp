@@ -174,6 +174,62 @@ TEST(Engagement, UneRevelationNeCorrespondQuASonEngagement) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The referee of one side: the other side's pieces as hidden faces
+
+TEST(ArbitreCache, UnePieceCacheeJoueCommeUnEclaireurEtSonCombatAttendSonRang) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 9, Sergent);
+    p.FixeCase(9, 9, DrapeauRouge);
+    p.FixeCase(0, 0, FaceBleue);
+    p.FixeCase(5, 0, FaceBleue);
+    p.FixeCase(5, 1, FaceBleue);
+    p.Joueur = JoueurBleu;
+    TArbitre a(p);
+    // Blue's pieces are hidden: whether it can move is blue's to say, not a blockage.
+    EXPECT_EQ(a.Fin(), TFinPartie::EnCours);
+    const struct {
+        TCoup coup;
+        int verification;
+    } cas[] = {
+        {Coup_(0, 0, 0, 1), Verif::Permis},   // one cell
+        {Coup_(0, 0, 0, 8), Verif::Permis},   // as a scout would
+        {Coup_(0, 0, 1, 1), Verif::UnSens},   // diagonal
+        {Coup_(5, 0, 5, 3), Verif::Saut},     // through a piece
+        {Coup_(5, 1, 0, 1), Verif::Permis},   // along the row
+        {Coup_(0, 9, 0, 8), Verif::HorsTour}, // red's piece
+        {Coup_(0, 0, 0, 9), Verif::Permis},   // an attack
+    };
+    for (const auto& c : cas) EXPECT_EQ(a.Verifie(CouleurBleue, c.coup), c.verification);
+    const TArbitre avant = a;
+    // The fight waits for the attacker's rank: nothing changes until it is shown.
+    EXPECT_EQ(a.Joue(CouleurBleue, Coup_(0, 0, 0, 9)).verification, Verif::RangCache);
+    EXPECT_EQ(a.Position(), avant.Position());
+    EXPECT_TRUE(a.Coups().empty());
+    EXPECT_FALSE(a.Revele(0, 0, Sergent));                // a red code for a blue piece
+    EXPECT_FALSE(a.Revele(0, 5, Sergent + DecalageBleu)); // an empty cell
+    EXPECT_FALSE(a.Revele(0, 9, Marechal));               // red's sergeant is known
+    EXPECT_TRUE(a.Revele(0, 9, Sergent));
+    // A piece shown far from its start could not have come there: a bomb, for instance.
+    TArbitre bombe = a;
+    ASSERT_TRUE(bombe.Revele(0, 0, Bombe + DecalageBleu));
+    EXPECT_EQ(bombe.Joue(CouleurBleue, Coup_(0, 0, 0, 9)).verification, Verif::Immobile);
+    ASSERT_TRUE(a.Revele(0, 0, Eclaireur + DecalageBleu));
+    EXPECT_FALSE(a.Revele(0, 0, Marechal + DecalageBleu)); // shown once, for good
+    const TReponseArbitre r = a.Joue(CouleurBleue, Coup_(0, 0, 0, 9));
+    ASSERT_EQ(r.verification, Verif::Permis);
+    EXPECT_EQ(r.enregistrement.resultat, -Sergent); // the sergeant takes the scout
+    EXPECT_EQ(a.Position().Case(0, 9), Sergent);
+    // Red knows its own pieces: it is not asked. Blue says it cannot move.
+    EXPECT_FALSE(a.Impasse(CouleurRouge));
+    ASSERT_EQ(a.Joue(CouleurRouge, Coup_(0, 9, 0, 8)).verification, Verif::Permis);
+    EXPECT_FALSE(a.Impasse(CouleurRouge));
+    EXPECT_TRUE(a.Impasse(CouleurBleue));
+    EXPECT_EQ(a.Fin(), TFinPartie::Blocage);
+    EXPECT_EQ(a.Vainqueur(), CouleurRouge);
+    EXPECT_FALSE(a.Impasse(CouleurBleue));
+}
+
+// ---------------------------------------------------------------------------------------
 // One side facing another, in memory: each side's bytes are queued for the other and
 // delivered one message at a time; every byte is kept, per direction.
 
