@@ -55,6 +55,16 @@ bool Verifie(const TEngagements& engagements, int couleur, const TRevelation& r)
     return Empreinte(r.cellule, r.code, r.sel) == engagements[std::size_t(i)];
 }
 
+TIdentite Identite(const TEngagements& engagements) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const TEmpreinte& e : engagements)
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(e.data()), TailleEmpreinte));
+    const QByteArray r = h.result();
+    TIdentite id{};
+    std::copy(r.begin(), r.begin() + qsizetype(id.size()), id.begin());
+    return id;
+}
+
 TPlacement PlacementDe(const TSecrets& secrets) {
     TPlacement p{};
     for (std::size_t i = 0; i < p.size(); ++i) p[i] = secrets[i].code;

@@ -30,6 +30,10 @@ TSecrets TireSecrets(const TPlacement& placement);
 TEngagements Engage(int couleur, const TSecrets& secrets);
 // Whether a piece shown matches the commitments of its side.
 bool Verifie(const TEngagements& engagements, int couleur, const TRevelation& r);
+// A short name of a side's commitments, which a side that comes back after a lost
+// connection gives to show it is the same game.
+using TIdentite = std::array<std::uint8_t, 8>;
+TIdentite Identite(const TEngagements& engagements);
 // The set-up that a side's secrets show.
 TPlacement PlacementDe(const TSecrets& secrets);
 

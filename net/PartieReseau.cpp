@@ -29,6 +29,10 @@ bool TPartieReseau::AuTrait() const {
 }
 
 void TPartieReseau::Envoie(const QByteArray& octets) {
+    // The greetings and the refusals belong to one connection; the rest is the game's.
+    const auto type = TType(octets.size() > 4 ? octets[4] : 0);
+    if (type != TType::Bonjour && type != TType::Reprise && type != TType::Erreur)
+        journal_.push_back(octets);
     if (envoie_) envoie_(octets);
 }
 
@@ -87,6 +91,28 @@ void TPartieReseau::Perdue() {
         quandErreur(QStringLiteral("La connexion avec l'autre ordinateur est perdue."));
 }
 
+bool TPartieReseau::Reprend(TEnvoi envoie) {
+    if (!commence_ || etat_ == TEtat::Rompue) return false;
+    envoie_ = std::move(envoie);
+    lecteur_ = TLecteur{};
+    bonjourRecu_ = false;
+    attendReprise_ = false;
+    reprise_ = true;
+    perdue_ = false;
+    Envoie(Bonjour(couleur_));
+    Envoie(Reprise(recus_, secrets_ ? Identite(Engage(couleur_, *secrets_)) : TIdentite{}));
+    return true;
+}
+
+void TPartieReseau::RecoitReprise(const TMessage& m) {
+    if (!attendReprise_ || m.recus > journal_.size()) return Rompt(TRaison::Inattendu);
+    if (engagementsAutres_ && m.identite != Identite(*engagementsAutres_))
+        return Rompt(TRaison::Inattendu);
+    attendReprise_ = false;
+    for (std::size_t i = m.recus; i < journal_.size(); ++i)
+        if (envoie_) envoie_(journal_[i]);
+}
+
 void TPartieReseau::Traite(const TMessage& m) {
     if (m.type == TType::Erreur) {
         // The other side ends the connection: nothing is sent back.
@@ -97,6 +123,8 @@ void TPartieReseau::Traite(const TMessage& m) {
         return;
     }
     if (!bonjourRecu_ && m.type != TType::Bonjour) return Rompt(TRaison::Inattendu);
+    if (attendReprise_ != (m.type == TType::Reprise)) return Rompt(TRaison::Inattendu);
+    if (m.type != TType::Bonjour && m.type != TType::Reprise) ++recus_;
     switch (m.type) {
     case TType::Bonjour:
         return RecoitBonjour(m);
@@ -110,6 +138,8 @@ void TPartieReseau::Traite(const TMessage& m) {
         return RecoitImpasse();
     case TType::Bilan:
         return RecoitBilan(m);
+    case TType::Reprise:
+        return RecoitReprise(m);
     case TType::Erreur:
         break;
     }
@@ -118,6 +148,7 @@ void TPartieReseau::Traite(const TMessage& m) {
 void TPartieReseau::RecoitBonjour(const TMessage& m) {
     if (bonjourRecu_ || m.couleur != CouleurAdverse()) return Rompt(TRaison::Inattendu);
     bonjourRecu_ = true;
+    attendReprise_ = reprise_;
 }
 
 void TPartieReseau::RecoitEngagements(const TMessage& m) {

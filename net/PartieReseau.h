@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Reseau {
 
@@ -61,6 +62,13 @@ public:
     void Recoit(QByteArrayView octets);
     // The connection was lost: the game stays as it is.
     void Perdue();
+    // A new connection to the same other side, after a lost one: both sides greet again,
+    // say how many messages they had received, and each sends again what the other missed;
+    // the game goes on where it was (a side whose game is over and checked may still owe
+    // the other its last messages). False when the game was ended for a fault or never
+    // began. The other side must come back the same way: a side that greets as a
+    // new game, or gives another game's commitments, is refused.
+    bool Reprend(TEnvoi envoie);
     // Play stops after this many moves (a draw), as in the arena.
     void FixeLimite(int coups) { limite_ = coups; }
 
@@ -92,6 +100,7 @@ private:
     void RecoitRevelation(const TRevelation& r);
     void RecoitImpasse();
     void RecoitBilan(const TMessage& m);
+    void RecoitReprise(const TMessage& m);
     void DebutJeu();
     void Montre(int colonne, int ligne);
     void Applique(const TReponseArbitre& reponse);
@@ -116,6 +125,12 @@ private:
     int origine_[Grille::NbColonnesPlateau][Grille::NbLignes];
     std::optional<TCombat> combat_;
     int limite_ = -1;
+    // Every message sent since the greeting, and how many were received: what a side that
+    // comes back after a lost connection asks for again.
+    std::vector<QByteArray> journal_;
+    std::uint32_t recus_ = 0;
+    bool reprise_ = false;       // this connection is a return: Reprise follows Bonjour
+    bool attendReprise_ = false; // Bonjour came, its Reprise not yet
     bool impasseRecue_ = false;
     bool perdue_ = false;
     QString erreur_;

@@ -12,6 +12,7 @@ constexpr int TailleRevelation = 1 + 2 + TailleSel;
 constexpr int TailleImpasse = 1;
 constexpr int TailleBilan = 1 + Codes::NbPiecesParCamp * (1 + TailleSel);
 constexpr int TailleErreur = 1 + 1;
+constexpr int TailleReprise = 1 + 4 + 8;
 static_assert(TailleEngagements <= TailleMax && TailleBilan <= TailleMax);
 
 // A frame: the body's length (32-bit little-endian), then the body.
@@ -141,6 +142,13 @@ QByteArray Erreur(TRaison raison) {
     return Trame(c);
 }
 
+QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite) {
+    QByteArray c = Corps(TType::Reprise);
+    for (int i = 0; i < 4; ++i) c.append(char((recus >> (8 * i)) & 0xFF));
+    Ajoute(c, identite);
+    return Trame(c);
+}
+
 QByteArray Ecrit(const TMessage& m) {
     switch (m.type) {
     case TType::Bonjour:
@@ -155,6 +163,8 @@ QByteArray Ecrit(const TMessage& m) {
         return Impasse();
     case TType::Bilan:
         return Bilan(m.bilan);
+    case TType::Reprise:
+        return Reprise(m.recus, m.identite);
     case TType::Erreur:
         break;
     }
@@ -227,6 +237,12 @@ bool LitCorps(QByteArrayView corps, TMessage& m, TRaison* raison) {
         m.raison = r <= int(TRaison::Rejete) ? TRaison(r) : TRaison::Aucune;
         return true;
     }
+    case std::uint8_t(TType::Reprise):
+        if (!Taille(corps, TailleReprise, raison)) return false;
+        m.type = TType::Reprise;
+        for (int i = 0; i < 4; ++i) m.recus |= std::uint32_t(Octet(corps, 1 + i)) << (8 * i);
+        Copie(m.identite, corps, 5);
+        return true;
     default:
         return false;
     }

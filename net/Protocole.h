@@ -42,6 +42,7 @@ enum class TType : std::uint8_t {
     Impasse = 5,     // the sender, in turn, cannot move
     Bilan = 6,       // the game is over: every piece of the sender with its salt
     Erreur = 7,      // the sender ends the connection, and why
+    Reprise = 8,     // after Bonjour on a new connection: how many messages arrived before
 };
 
 // Why a side ends the connection; each has its French message (Texte).
@@ -87,6 +88,8 @@ struct TMessage {
     TRevelation revelation;
     std::array<TSecret, Codes::NbPiecesParCamp> bilan{};
     TRaison raison = TRaison::Aucune;
+    std::uint32_t recus = 0;                // Reprise: messages received so far
+    std::array<std::uint8_t, 8> identite{}; // Reprise: which game (see Identite)
 };
 
 // The writer: each returns one whole frame.
@@ -97,6 +100,7 @@ QByteArray Revelation(const TRevelation& r);
 QByteArray Impasse();
 QByteArray Bilan(const std::array<TSecret, Codes::NbPiecesParCamp>& secrets);
 QByteArray Erreur(TRaison raison);
+QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite);
 // Any message, as the reader would hand it back.
 QByteArray Ecrit(const TMessage& m);
 

@@ -250,17 +250,41 @@ struct TPaire {
         }
     }
     TPartieReseau& operator[](int c) { return *cotes[c]; }
-    // Delivers until nothing waits.
+    // Delivers until nothing waits. With `coupure`, the connection is lost after that many
+    // messages delivered, again and again: what was on its way is lost, both sides see the
+    // loss, and both come back on a new connection.
+    int coupure = 0;
+    int livres = 0;
+    int reprises = 0;
     void Achemine() {
         for (bool encore = true; encore;) {
             encore = false;
             for (int c : {CouleurRouge, CouleurBleue})
                 if (!files[c].empty()) {
+                    if (coupure > 0 && ++livres % coupure == 0) {
+                        Coupe();
+                        encore = true;
+                        break;
+                    }
                     const QByteArray o = files[c].front();
                     files[c].pop_front();
                     cotes[c]->Recoit(o);
                     encore = true;
                 }
+        }
+    }
+    void Coupe() {
+        for (int c : {CouleurRouge, CouleurBleue}) {
+            files[c].clear();
+            cotes[c]->Perdue();
+        }
+        ++reprises;
+        for (int c : {CouleurRouge, CouleurBleue}) {
+            const int autre = c == CouleurRouge ? CouleurBleue : CouleurRouge;
+            EXPECT_TRUE(cotes[c]->Reprend([this, c, autre](const QByteArray& o) {
+                files[autre].push_back(o);
+                envoyes[c] += o;
+            }));
         }
     }
 };
@@ -339,9 +363,16 @@ void SeulsLesCombatsMontrent(const QByteArray& octets, int emetteur, const TArbi
 
 // Plays a whole game between two honest sides from a seed, the glouton against the
 // uniform player, checking each side's view against the one public events build.
+// The same with the connection lost every few messages (in placement, in play, in the
+// middle of a fight, at the end): the game goes on where it was each time.
 TEST(PartieReseau, PartieEntiereEntreDeuxCampsHonnetes) {
-    for (std::uint64_t graine : {3ull, 11ull, 2024ull}) {
+    const struct {
+        std::uint64_t graine;
+        int coupure;
+    } cas[] = {{3, 0}, {11, 0}, {2024, 0}, {3, 7}, {11, 6}, {2024, 9}};
+    for (const auto [graine, coupure] : cas) {
         SCOPED_TRACE(graine);
+        SCOPED_TRACE(coupure);
         TAlea alea(graine);
         const TPlacement placements[3] = {{},
                                           ComposePlacement(CouleurRouge, alea.Suivant()),
@@ -350,6 +381,7 @@ TEST(PartieReseau, PartieEntiereEntreDeuxCampsHonnetes) {
         TVue vues[3] = {TVue(CouleurRouge), reference.VueDepart(CouleurRouge),
                         reference.VueDepart(CouleurBleue)};
         TPaire paire;
+        paire.coupure = coupure;
         TJoueurGlouton glouton;
         int coupsVus[3] = {0, 0, 0};
         int finies = 0;
@@ -410,6 +442,10 @@ TEST(PartieReseau, PartieEntiereEntreDeuxCampsHonnetes) {
             EXPECT_EQ(paire[c].Arbitre()->Vainqueur(), reference.Vainqueur());
         }
 
+        if (coupure > 0) {
+            EXPECT_GT(paire.reprises, 10);
+            continue; // what crossed twice is checked without losses
+        }
         // What crossed, each way.
         for (int c : {CouleurRouge, CouleurBleue})
             SeulsLesCombatsMontrent(paire.envoyes[c], c, reference);
@@ -668,6 +704,62 @@ TEST(PartieReseau, AutreVersionOuCouleurRefuseesDesLeBonjour) {
     EXPECT_EQ(bleu.Etat(), TEtat::Rompue);
     EXPECT_EQ(message, TexteRecu(TRaison::AutreVersion));
     EXPECT_TRUE(message.contains(QStringLiteral("version")));
+}
+
+// A side that comes back must be the same game, and come back as such.
+TEST(PartieReseau, UneRepriseDUneAutrePartieEstRefusee) {
+    const TSecrets autres = TireSecrets(PlacementTest(CouleurBleue));
+    const struct {
+        const char* nom;
+        std::function<QByteArray(const TFaux&)> octets;
+        TRaison raison;
+    } cas[] = {
+        {"les engagements d'une autre partie",
+         [&](const TFaux&) {
+             return Bonjour(CouleurBleue) + Reprise(0, Identite(Engage(CouleurBleue, autres)));
+         },
+         TRaison::Inattendu},
+        {"plus de messages reçus qu'envoyés",
+         [&](const TFaux& f) {
+             return Bonjour(CouleurBleue) + Reprise(99, Identite(Engage(CouleurBleue, f.secrets)));
+         },
+         TRaison::Inattendu},
+        {"une partie nouvelle",
+         [&](const TFaux& f) {
+             return Bonjour(CouleurBleue) + Engagements(Engage(CouleurBleue, f.secrets));
+         },
+         TRaison::Inattendu},
+        {"la même partie",
+         [&](const TFaux& f) {
+             return Bonjour(CouleurBleue) + Reprise(1, Identite(Engage(CouleurBleue, f.secrets)));
+         },
+         TRaison::Aucune},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TFaux f(PlacementTest(CouleurBleue));
+        f.EnJeu(PlacementTest(CouleurRouge));
+        ASSERT_EQ(f.rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
+        const TEtatRouge avant = Etat(*f.rouge);
+        f.rouge->Perdue();
+        f.recu.clear();
+        ASSERT_TRUE(f.rouge->Reprend([&f](const QByteArray& o) { f.recu += o; }));
+        f.Envoie(c.octets(f));
+        if (c.raison != TRaison::Aucune) {
+            RefusEnvoye(f, c.raison);
+        } else {
+            // Red greets, says it had one message (blue's commitments), and sends again
+            // what blue had not received: its move.
+            const std::vector<TMessage> recus = f.Recus();
+            ASSERT_EQ(recus.size(), 3u);
+            EXPECT_EQ(recus[1].type, TType::Reprise);
+            EXPECT_EQ(recus[1].recus, 1u);
+            EXPECT_EQ(recus[2].type, TType::Coup);
+            EXPECT_EQ(recus[2].coup, Coup_(0, 6, 0, 5));
+            EXPECT_EQ(f.rouge->Etat(), TEtat::Jeu);
+        }
+        Inchange(avant, *f.rouge);
+    }
 }
 
 TEST(PartieReseau, ConnexionPerdueEnPlacementEtEnJeuGardeLaPartie) {
