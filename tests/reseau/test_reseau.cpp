@@ -4,6 +4,7 @@
 // played in one process.
 
 #include "game/ia/Alea.h"
+#include "net/Hote.h"
 #include "net/Liaison.h"
 #include "net/PartieReseau.h"
 #include "tools/arene/Reseau.h"
@@ -862,6 +863,76 @@ TEST(PartieReseauTcp, UnePartieEntiereSurLaBoucleLocaleEnIPv4EtIPv6) {
             SeulsLesCombatsMontrent(passe[recepteur], emetteur, reference);
         }
     }
+}
+
+// The host: one guest at a time, accepted or refused by the player; the others are told
+// the host is taken. A refused or turned-away guest's side says why.
+TEST(PartieReseauTcp, LHoteAccepteOuRejetteUnInviteALaFois) {
+    THote hote;
+    ASSERT_TRUE(hote.Ecoute(0));
+    std::vector<QHostAddress> demandes, refus;
+    int abandons = 0;
+    hote.quandDemande = [&](const QHostAddress& a) { demandes.push_back(a); };
+    hote.quandRefuse = [&](const QHostAddress& a) { refus.push_back(a); };
+    hote.quandAbandon = [&] { ++abandons; };
+
+    // A guest's side: its socket, and the message its game shows.
+    struct TInvite {
+        QTcpSocket socket;
+        TPartieReseau partie{CouleurBleue, {}};
+        QString message;
+        bool deconnecte = false;
+    };
+    auto invite = [&](const QHostAddress& adresse) {
+        auto i = std::make_unique<TInvite>();
+        TInvite* p = i.get();
+        p->partie.quandErreur = [p](const QString& e) { p->message = e; };
+        QObject::connect(&p->socket, &QTcpSocket::readyRead,
+                         [p] { p->partie.Recoit(p->socket.readAll()); });
+        QObject::connect(&p->socket, &QTcpSocket::disconnected, [p] { p->deconnecte = true; });
+        p->partie.Commence();
+        p->socket.connectToHost(adresse, hote.Port());
+        return i;
+    };
+    auto premier = invite(QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(Attend([&] { return demandes.size() == 1; }));
+    EXPECT_EQ(demandes[0], QHostAddress(QHostAddress::LocalHost));
+    EXPECT_TRUE(hote.EnAttente());
+    // A second guest while the first waits for its answer: turned away.
+    auto second = invite(QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(Attend([&] { return second->deconnecte; }));
+    EXPECT_EQ(refus.size(), 1u);
+    EXPECT_EQ(second->message, Texte(TRaison::Occupe));
+    // The player refuses the first.
+    hote.Rejette();
+    ASSERT_TRUE(Attend([&] { return premier->deconnecte; }));
+    EXPECT_EQ(premier->message, Texte(TRaison::Rejete));
+    EXPECT_FALSE(hote.EnAttente());
+    // A third, over IPv6 when this computer has it, is accepted: the socket is the caller's.
+    QHostAddress adresse(QHostAddress::LocalHostIPv6);
+    {
+        QTcpServer essai;
+        if (!essai.listen(adresse, 0)) adresse = QHostAddress(QHostAddress::LocalHost);
+    }
+    auto troisieme = invite(adresse);
+    ASSERT_TRUE(Attend([&] { return demandes.size() == 2; }));
+    std::unique_ptr<QTcpSocket> accepte(hote.Accepte());
+    ASSERT_TRUE(accepte);
+    EXPECT_EQ(accepte->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(hote.Accepte(), nullptr);
+    // While the accepted guest plays, a fourth is turned away too.
+    auto quatrieme = invite(QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(Attend([&] { return quatrieme->deconnecte; }));
+    EXPECT_EQ(refus.size(), 2u);
+    EXPECT_FALSE(troisieme->deconnecte);
+    // Once it has gone, the next one may ask; one that asks and leaves is noticed.
+    accepte.reset();
+    hote.Libere();
+    auto cinquieme = invite(QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(Attend([&] { return demandes.size() == 3; }));
+    cinquieme->socket.disconnectFromHost();
+    ASSERT_TRUE(Attend([&] { return abandons == 1; }));
+    EXPECT_FALSE(hote.EnAttente());
 }
 
 // The arena's games through the network are its games in one process, move for move.
