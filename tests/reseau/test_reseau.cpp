@@ -935,6 +935,62 @@ TEST(PartieReseauTcp, LHoteAccepteOuRejetteUnInviteALaFois) {
     EXPECT_FALSE(hote.EnAttente());
 }
 
+// Over a real socket: a guest that floods the connection is refused with its message and
+// told why, and a guest that goes away leaves the host's game as it was.
+TEST(PartieReseauTcp, UnInviteQuiInondeOuQuiPartSurUneVraieConnexion) {
+    for (bool inonde : {true, false}) {
+        SCOPED_TRACE(inonde);
+        QTcpServer serveur;
+        ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost, 0));
+        std::unique_ptr<TPartieReseau> rouge;
+        std::unique_ptr<TLiaison> liaison;
+        QString message;
+        bool perdue = false;
+        QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+            rouge = std::make_unique<TPartieReseau>(
+                CouleurRouge, [&](const QByteArray& o) { liaison->Envoie(o); });
+            liaison = std::make_unique<TLiaison>(
+                serveur.nextPendingConnection(), [&](QByteArrayView o) { rouge->Recoit(o); },
+                [&] {
+                    perdue = true;
+                    rouge->Perdue();
+                });
+            rouge->quandErreur = [&](const QString& e) { message = e; };
+            rouge->Commence();
+            rouge->Valide(PlacementTest(CouleurRouge));
+        });
+        QTcpSocket bleu;
+        QByteArray recu;
+        QObject::connect(&bleu, &QTcpSocket::readyRead, [&] { recu += bleu.readAll(); });
+        bleu.connectToHost(QHostAddress::LocalHost, serveur.serverPort());
+        ASSERT_TRUE(Attend([&] { return bleu.state() == QAbstractSocket::ConnectedState; }));
+        const TSecrets secrets = TireSecrets(PlacementTest(CouleurBleue));
+        bleu.write(Bonjour(CouleurBleue) + Engagements(Engage(CouleurBleue, secrets)));
+        ASSERT_TRUE(Attend([&] { return rouge && rouge->Etat() == TEtat::Jeu; }));
+        ASSERT_EQ(rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
+        const TEtatRouge avant = Etat(*rouge);
+        if (inonde) {
+            // Eight megabytes of blue's moves at once.
+            const QByteArray coup = Coup(Coup_(0, 3, 0, 4));
+            QByteArray deluge;
+            for (int i = 0; i < 8 * 1024 * 1024 / coup.size(); ++i) deluge += coup;
+            bleu.write(deluge);
+            ASSERT_TRUE(Attend([&] { return rouge->Etat() == TEtat::Rompue; }));
+            EXPECT_EQ(message, Texte(TRaison::Flot));
+            ASSERT_TRUE(Attend([&] { return recu.contains(Erreur(TRaison::Flot)); }));
+            // The refusal reached blue after everything red had sent.
+            EXPECT_TRUE(recu.endsWith(Erreur(TRaison::Flot)));
+        } else {
+            bleu.disconnectFromHost();
+            ASSERT_TRUE(Attend([&] { return perdue; }));
+            EXPECT_TRUE(rouge->ConnexionPerdue());
+            EXPECT_EQ(rouge->Etat(), TEtat::Jeu);
+            EXPECT_EQ(message, QStringLiteral("La connexion avec l'autre ordinateur est perdue."));
+        }
+        Inchange(avant, *rouge);
+    }
+}
+
 // The arena's games through the network are its games in one process, move for move.
 TEST(PartieReseauTcp, LAreneEnReseauDonneLesMemesParties) {
     TJoueurGlouton glouton;
