@@ -45,8 +45,8 @@ TReponseArbitre TArbitre::Joue(int couleur, const TCoup& m) {
     TReponseArbitre r;
     r.verification = Verifie(couleur, m);
     if (r.verification != Verif::Permis) return r;
-    r.issue = Regles::Joue(position_, m.colonneDepart, m.ligneDepart, m.colonneArrivee,
-                           m.ligneArrivee);
+    r.issue =
+        Regles::Joue(position_, m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee);
     r.evenement = EvenementPublic(m, r.issue);
     r.enregistrement = {m, r.issue.attaquant, r.issue.resultat};
     coups_.push_back(r.enregistrement);
