@@ -215,7 +215,10 @@ void TPlateau::PoseImages() {
 }
 
 TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
-    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose) {
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose),
+      // A two-person board makes its first half turn when red lifts its screen to place its
+      // pieces: until then it counts as blue's view of an empty board.
+      Retourne(!compose) {
     CreeControle();
     PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, compose);

@@ -95,7 +95,10 @@ public:
     // LitCharge says so; the caller has reported why.
     TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees* donnees);
     // A game against the computer: the board never turns and there are no hand-over screens.
-    void FixeContreOrdinateur(bool contre) { ContreOrdinateur = contre; }
+    void FixeContreOrdinateur(bool contre) {
+        ContreOrdinateur = contre;
+        if (contre) Retourne = false;
+    }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
     // A replay board showing a position in red's view: every piece face up, nothing
     // draggable, no screens.

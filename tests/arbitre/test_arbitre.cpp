@@ -176,7 +176,8 @@ TEST(Arbitre, ASideLeftWithoutAMoveLoses) {
     EXPECT_EQ(arbitre.Fin(), TFinPartie::Blocage);
     EXPECT_EQ(arbitre.Vainqueur(), CouleurRouge);
     // A position whose side to move cannot move is over from the start.
-    TArbitre bloque(Position({{Bombe, 0, 9}, {DrapeauRouge, 1, 9}, {Sergent + DecalageBleu, 5, 0}}));
+    TArbitre bloque(
+        Position({{Bombe, 0, 9}, {DrapeauRouge, 1, 9}, {Sergent + DecalageBleu, 5, 0}}));
     EXPECT_EQ(bloque.Fin(), TFinPartie::Blocage);
     EXPECT_EQ(bloque.Vainqueur(), CouleurBleue);
 }
@@ -241,21 +242,21 @@ TEST(Arbitre, TheArenaGamesOnTheRefereeAreTheGamesOfTheRulesAlone) {
         const TJoueur* bleu;
     };
     // The computer's games are long to play: one seed each.
-    const TMatch matches[] = {{&glouton, &uniforme}, {&uniforme, &glouton},
-                              {&ordinateur, &uniforme}, {&glouton, &ordinateur}};
+    const TMatch matches[] = {{&glouton, &uniforme},
+                              {&uniforme, &glouton},
+                              {&ordinateur, &uniforme},
+                              {&glouton, &ordinateur}};
     for (const TMatch& m : matches)
         for (std::uint64_t graine : {1ull, 2ull, 3ull}) {
             if (graine > 1 && (m.rouge == &ordinateur || m.bleu == &ordinateur)) continue;
             const std::uint64_t s = TAlea::Melange(graine * 1000003ull);
             const TPartieReference attendu = JoueReference(*m.rouge, *m.bleu, s, CoupsMaxPartie);
             std::vector<TCoup> coups;
-            const TResultatPartie r =
-                JouePartie(*m.rouge, *m.bleu, s, CoupsMaxPartie,
-                           [&](const TPosition&, const TCoup& c, const TIssue&) {
-                               coups.push_back(c);
-                           });
-            const std::string quoi = m.rouge->Nom() + " contre " + m.bleu->Nom() + ", graine " +
-                                     std::to_string(graine);
+            const TResultatPartie r = JouePartie(
+                *m.rouge, *m.bleu, s, CoupsMaxPartie,
+                [&](const TPosition&, const TCoup& c, const TIssue&) { coups.push_back(c); });
+            const std::string quoi =
+                m.rouge->Nom() + " contre " + m.bleu->Nom() + ", graine " + std::to_string(graine);
             EXPECT_EQ(coups, attendu.coups) << quoi;
             EXPECT_EQ(r.nbCoups, int(attendu.coups.size())) << quoi;
             EXPECT_EQ(r.vainqueur, attendu.vainqueur) << quoi;
