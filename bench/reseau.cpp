@@ -4,9 +4,9 @@
 // arena games per second, in one process and through the network.
 //   kt_bench_reseau [games]
 
+#include "tools/arene/Reseau.h"
 #include "net/Liaison.h"
 #include "net/PartieReseau.h"
-#include "tools/arene/Reseau.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

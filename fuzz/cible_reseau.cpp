@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (rouge.Etat() != TEtat::Jeu) std::abort();
     // Red moves first when the first byte is odd, so the bytes may answer a move.
     if (taille > 0 && donnees[0] % 2) rouge.Joue({3, 6, 3, 5});
-    for (qsizetype i = 0; i < octets.size(); i += 7) rouge.Recoit(octets.sliced(i).first(
-                                                          std::min<qsizetype>(7, octets.size() - i)));
+    for (qsizetype i = 0; i < octets.size(); i += 7)
+        rouge.Recoit(octets.sliced(i).first(std::min<qsizetype>(7, octets.size() - i)));
     const TArbitre& arbitre = *rouge.Arbitre();
     for (int c = 0; c < 10; ++c)
         for (int l = 0; l < 10; ++l)
