@@ -1,5 +1,6 @@
 // Speed of the game's files: the automatic replay of a 1,000-move history at ReplaySpeed 0
-// with the board drawn, and saving and loading a game. Run on demand: bash bench/fichiers.sh
+// with the board drawn, a step back and a jump across it, and saving and loading a game. Run on
+// demand: bash bench/fichiers.sh
 
 #include "game/Partie.h"
 #include "platform/Application.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -119,10 +121,35 @@ int main(int argc, char** argv) {
     }
     const double usEtape = double(chrono.nsecsElapsed()) / etapes / 1e3;
 
+    // Back from the end one move at a time, then jumps between the start and the last move.
+    chrono.restart();
+    int reculs = 0;
+    while (f->Partie->ReculeReplay()) {
+        ++reculs;
+        app.processEvents();
+    }
+    const double usRecul = double(chrono.nsecsElapsed()) / std::max(reculs, 1) / 1e3;
+    const int dernier = f->Partie->LitNbCoupsReplay();
+    double nsSaut = 0;
+    for (int i = 0; i < 100; ++i) {
+        f->Partie->AllerAuCoup(0);
+        app.processEvents();
+        chrono.restart();
+        f->Partie->AllerAuCoup(dernier);
+        app.processEvents();
+        nsSaut += double(chrono.nsecsElapsed());
+    }
+    const double msSaut = nsSaut / 100 / 1e6;
+
     std::printf("Historique de %d coups rejoué automatiquement (ReplaySpeed 0) : %.2f s, %.0f "
                 "étapes par seconde (objectif 900 : %.2f×)\n",
                 coups, secondes, parSeconde, parSeconde / 900);
-    std::printf("  une étape seule, dessin compris : %.0f µs\n", usEtape);
+    std::printf("  une étape seule, dessin compris : %.0f µs (objectif 2 ms : %.0f×)\n", usEtape,
+                2000 / usEtape);
+    std::printf("  une étape en arrière, dessin compris : %.0f µs (objectif 2 ms : %.0f×)\n",
+                usRecul, 2000 / usRecul);
+    std::printf("  saut du début au coup %d : %.3f ms (objectif 20 ms : %.0f×)\n", dernier, msSaut,
+                20 / msSaut);
     std::printf("Sauvegarde d'une partie : %.3f ms (objectif 1 ms : %.2f×)\n", msSauve,
                 1.0 / msSauve);
     std::printf("Chargement d'une partie : %.3f ms (objectif 1 ms : %.2f×)\n", msCharge,

@@ -103,6 +103,7 @@ std::unique_ptr<TPartie> TPartie::PourReplay(TFenetreJeu* fenetre, const TPositi
     partie->DepartReplay = depart;
     partie->CoupsReplay = std::move(coups);
     partie->CoupReplay = 0;
+    TArbitre::PositionApres(depart, {}, 0, partie->PositionReplay);
     partie->Plateau = std::make_unique<TPlateau>(fenetre, depart);
     partie->Plateau->FixePartie(partie.get());
     partie->Plateau->AfficheReserve(false);
@@ -167,11 +168,21 @@ QString TPartie::TexteReplay() const {
                                            c.coup.colonneArrivee, c.coup.ligneArrivee, c.resultat});
 }
 
-void TPartie::MontreReplay() {
-    TPosition p;
+void TPartie::MontreReplay(bool suivant) {
     int refus = -1;
-    if (!TArbitre::PositionApres(DepartReplay, CoupsReplay, CoupReplay, p, &refus) &&
-        refus > PremierRefusSignale) {
+    if (suivant) {
+        // One step on: the next record applied to the position shown, as PositionApres
+        // would apply it.
+        const TCoupJoue& c = CoupsReplay[std::size_t(CoupReplay - 1)];
+        if (!Regles::AppliqueResultat(PositionReplay, c.coup.colonneDepart, c.coup.ligneDepart,
+                                      c.coup.colonneArrivee, c.coup.ligneArrivee, c.resultat))
+            refus = CoupReplay - 1;
+        PositionReplay.Joueur =
+            PositionReplay.Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
+    } else {
+        TArbitre::PositionApres(DepartReplay, CoupsReplay, CoupReplay, PositionReplay, &refus);
+    }
+    if (refus > PremierRefusSignale) {
         // A record that does not fit the board (a damaged file) is passed over; the log says
         // which, once.
         PremierRefusSignale = refus;
@@ -180,7 +191,7 @@ void TPartie::MontreReplay() {
                                     "il est passé")
                                     .arg(refus + 1);
     }
-    Plateau->Aligne(p);
+    Plateau->Aligne(PositionReplay);
     // Counters of the replay: moves shown, and fights won by each colour.
     Compteurs = {};
     for (int i = 0; i < CoupReplay; ++i) {
@@ -202,21 +213,21 @@ void TPartie::MontreReplay() {
 bool TPartie::EtapeReplay() {
     if (!Plateau || CoupReplay < 0 || CoupReplay >= int(CoupsReplay.size())) return false;
     ++CoupReplay;
-    MontreReplay();
+    MontreReplay(true);
     return true;
 }
 
 bool TPartie::ReculeReplay() {
     if (!Plateau || CoupReplay <= 0) return false;
     --CoupReplay;
-    MontreReplay();
+    MontreReplay(false);
     return true;
 }
 
 bool TPartie::AllerAuCoup(int n) {
     if (!Plateau || CoupReplay < 0 || n < 0 || n > int(CoupsReplay.size())) return false;
     CoupReplay = n;
-    MontreReplay();
+    MontreReplay(false);
     return true;
 }
 

@@ -130,7 +130,8 @@ private:
     TCoup VersPlateau(const TCoup& coup) const;
     void InformeCamps(const TReponseArbitre& reponse);
     void ApresCombat();
-    void MontreReplay();
+    // Shows the replay's current move: one step on from the last shown, or from the start.
+    void MontreReplay(bool suivant);
     TEtatReplay EtatReplayManuel() const;
 
     TFenetreJeu* Fenetre;
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<TCamp> Camps[3];
     // Replay: the start position, the records, and how many are shown (−1: no replay).
     TPosition DepartReplay = TPosition::Nouvelle();
+    TPosition PositionReplay = TPosition::Nouvelle();
     std::vector<TCoupJoue> CoupsReplay;
     int CoupReplay = -1;
     int PremierRefusSignale = -1;

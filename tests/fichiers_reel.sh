@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A real game under Xvfb, driven by a real mouse and keyboard through xdotool, across the
 # game's files: saved through Qt's own file dialog, its history closed by a new game, the
-# saved game opened again, the history replayed to its end, and a damaged file refused with
-# a message while the game goes on.
+# saved game opened again, the history replayed to its end, then back one move, to the start
+# by its number and one step on with the mouse, and a damaged file refused with a message
+# while the game goes on.
 set -euo pipefail
 source "$(dirname "$0")/souris_commun.sh"
 verifie_outils "la partie à la souris réelle n'est pas jouée"
@@ -65,6 +66,8 @@ vue=$(plateau)
 touches F5
 attend_changement empreinte "$etat" || echec "F5 : la barre d'état ne montre pas le déplacement"
 attend_changement plateau "$vue" || echec "F5 : le plateau ne montre pas le déplacement"
+sleep 0.5
+vue1=$(plateau)
 sans_erreur "après F5"
 echo "ok : F5 rejoue le premier déplacement (barre d'état et plateau changent)"
 capture replay
@@ -74,6 +77,34 @@ capture fin_replay
 ferme_boite Message
 sans_erreur "après le replay"
 echo "ok : F3 rejoue la suite jusqu'à « Partie terminée »"
+
+# attend_vue BOARD: waits up to 10 s for the board to show exactly that picture again.
+attend_vue() {
+  for _ in $(seq 50); do
+    [ "$(plateau)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# Back one move by the keyboard: the board of the first move again.
+touches shift+F5
+attend_vue "$vue1" || echec "Maj+F5 : le plateau ne revient pas au premier déplacement"
+sans_erreur "après Maj+F5"
+echo "ok : Maj+F5 revient au premier déplacement"
+# Straight to the start by its number (Ctrl+G), then one step on with the tool bar's button.
+touches ctrl+g
+attend_fenetre "Aller au coup" || echec "Ctrl+G ne demande pas le numéro du coup"
+sleep 0.3
+xdotool windowfocus --sync "$dialogue" key --clearmodifiers ctrl+a
+xdotool type --delay 20 0
+xdotool key Return
+attend_disparition "Aller au coup" || echec "la question du numéro ne se ferme pas"
+attend_vue "$vue" || echec "Ctrl+G 0 : le plateau ne revient pas au début"
+clic 353 15
+attend_vue "$vue1" || echec "« Mouvement suivant » à la souris : pas le premier déplacement"
+sans_erreur "après le saut et le pas à la souris"
+capture replay_retour
+echo "ok : Ctrl+G mène au début, le bouton « Mouvement suivant » au premier déplacement"
 
 # 3. The saved game opened again: the play layout comes back, red's hand-over screen covers
 # the board (the saved game was red's turn).
@@ -102,7 +133,7 @@ kill -0 "$pid_jeu" 2>/dev/null || echec "le jeu s'est arrêté après le fichier
 [ -n "$(fenetre_titree 'Kel Tarvolen')" ] || echec "la fenêtre du jeu a disparu"
 aucun_message || echec "une boîte de message est restée ouverte"
 for titre in "Ouvrir une partie ..." "Sauvegarder la partie en cours ..." \
-  "Charger un historique pour le replay ..." "Partie terminée"; do
+  "Charger un historique pour le replay ..." "Partie terminée" "Aller au coup"; do
   [ -z "$(fenetre_titree "$titre")" ] || echec "la fenêtre « $titre » est restée ouverte"
 done
 echo "ok : le fichier abîmé est refusé par « Erreur », le jeu continue sans autre fenêtre"

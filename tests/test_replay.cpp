@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,8 +29,8 @@ protected:
     void TearDown() override {
         // A test that failed with the real dialogs in place must not leave them there.
         Dialogues::FixeRepondeur(&repondeur);
-        for (QDialog* d : {static_cast<QDialog*>(CombatWindow),
-                           static_cast<QDialog*>(VainqueurWindow)})
+        for (QDialog* d :
+             {static_cast<QDialog*>(CombatWindow), static_cast<QDialog*>(VainqueurWindow)})
             if (d) d->hide();
         TFenetresTest::TearDown();
     }
@@ -126,10 +127,10 @@ TInstantane Instantane() {
     for (int c = 0; c < 10; ++c)
         for (int l = 0; l < 10; ++l) {
             const TPion* pion = plateau->LitCase(c, l);
-            t.codes[c][l] = pion && !pion->isHidden() && pion->LitColonne() == c &&
-                                    pion->LitLigne() == l
-                                ? pion->LitCode()
-                                : -1;
+            t.codes[c][l] =
+                pion && !pion->isHidden() && pion->LitColonne() == c && pion->LitLigne() == l
+                    ? pion->LitCode()
+                    : -1;
         }
     for (const TPion* pion : MainWindow->ZoneClient()->findChildren<TPion*>())
         t.visibles += !pion->isHidden();
@@ -293,4 +294,55 @@ TEST_F(Arbitrage, StepBackAndJumpOnlyInAReplay) {
     MainWindow->M_PrecedentClick();
     EXPECT_TRUE(repondeur.questionsEntier.isEmpty());
     EXPECT_EQ(MainWindow->Partie->LitPhase(), phJeu);
+}
+
+namespace {
+
+// Every piece on the board shows, in picture and hint, only what the side in front of the
+// screen knows: its own codes, the enemy's codes that a fight showed (`connus`, cells as the
+// board shows them), the enemy's hidden face otherwise. All 80 pieces are checked.
+void AttendVueLoyale(unsigned char joueur, const std::vector<std::pair<int, int>>& connus = {}) {
+    const TPlateau* plateau = MainWindow->Partie->Plateau.get();
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    int pieces = 0;
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 10; ++l) {
+            const TPion* pion = plateau->LitCase(c, l);
+            if (!pion || pion->LitCouleur() == Codes::CouleurAucune) continue;
+            ++pieces;
+            const bool connu =
+                std::find(connus.begin(), connus.end(), std::make_pair(c, l)) != connus.end();
+            const int montre = pion->LitCouleur() == couleur || connu      ? pion->LitCode()
+                               : pion->LitCouleur() == Codes::CouleurRouge ? Codes::FaceRouge
+                                                                           : Codes::FaceBleue;
+            EXPECT_EQ(pion->LitImage(), Codes::Image(montre)) << c << "," << l;
+            EXPECT_EQ(pion->LitIndice(), Codes::Nom(montre)) << c << "," << l;
+        }
+    EXPECT_EQ(pieces, 80);
+}
+
+} // namespace
+
+// In a two-person game each side, once its screen is lifted, sees its own 40 pieces and the
+// other side's 40 face down, whatever the referee knows.
+TEST_F(Arbitrage, EachSideSeesOnlyWhatItKnows) {
+    JeuEnCours();
+    AttendVueLoyale(Codes::JoueurRouge);
+    TCoup coups[Regles::MaxCoups];
+    for (int tour = 0; tour < 6; ++tour) {
+        const unsigned char joueur = MainWindow->Partie->LitJoueur();
+        const TPosition& p = Plateau()->LitPosition();
+        int nb = Regles::GenereCoups(p, Codes::CouleurDuJoueur(joueur), coups);
+        // A plain move, so that no fight reveals anything.
+        int i = 0;
+        while (i < nb && !p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee)) ++i;
+        ASSERT_LT(i, nb);
+        const TCoup m = coups[i];
+        ASSERT_EQ(MainWindow->Partie
+                      ->JoueCoup(m.colonneDepart, m.ligneDepart, m.colonneArrivee, m.ligneArrivee)
+                      .verification,
+                  Verif::Permis);
+        MainWindow->Partie->DevoileJoueur();
+        AttendVueLoyale(MainWindow->Partie->LitJoueur());
+    }
 }
