@@ -72,19 +72,17 @@ bool Lit(QByteArrayView r, TDonnees& d) {
     lu.compteurs.Deplacements = Enregistrement::LitEntier(r, OffsetDeplacements);
     lu.compteurs.VictoiresRouges = Enregistrement::LitEntier(r, OffsetVictoiresRouges);
     lu.compteurs.VictoiresBleues = Enregistrement::LitEntier(r, OffsetVictoiresBleues);
+    for (int compteur :
+         {lu.compteurs.Deplacements, lu.compteurs.VictoiresRouges, lu.compteurs.VictoiresBleues})
+        if (compteur < 0 || compteur > CompteurMax) return false;
     d = lu;
     return true;
 }
 
-} // namespace Sauvegarde
-
-namespace Sauvegarde {
-
-bool LitFichier(const QString& fichier, TDonnees& donnees) {
+bool LitFichier(const QString& chemin, TDonnees& donnees) {
     QByteArray disque;
-    // A saved game is 784 bytes and a few line ends: anything much larger is not one.
-    if (fichier.isEmpty() ||
-        Enregistrement::LitFichier(fichier, 1024 * 1024, disque) != Enregistrement::TLecture::Lu)
+    if (chemin.isEmpty() || Enregistrement::LitFichier(chemin, TailleFichierMax, disque) !=
+                                Enregistrement::TLecture::Lu)
         return false;
     return Lit(Enregistrement::DepuisDisque(disque), donnees);
 }

@@ -52,7 +52,7 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     Fenetre->FixeTexteEtat(QString());
     Fenetre->EtatReplay({});
     Fenetre->EtatPlacement(SansPlacement);
-    Plateau = std::make_unique<TPlateau>(Fenetre, &donnees);
+    Plateau = std::make_unique<TPlateau>(Fenetre, donnees);
     Plateau->FixePartie(this);
     Plateau->FixeJoueur(Joueur);
     Plateau->AfficheReserve(false);
@@ -71,23 +71,8 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     }
 }
 
-std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const QString& fichier) {
-    TPartieSauvee donnees;
-    if (Sauvegarde::LitFichier(fichier, donnees))
-        return std::make_unique<TPartie>(fenetre, donnees);
-    // A refused file: an empty board and no game in play.
-    auto partie = std::unique_ptr<TPartie>(new TPartie(fenetre));
-    fenetre->EtatReplay({});
-    partie->RougePlace = true;
-    partie->BleuPlace = true;
-    partie->Plateau = std::make_unique<TPlateau>(fenetre, nullptr);
-    partie->Plateau->FixePartie(partie.get());
-    fenetre->ErreurFormat();
-    partie->Plateau->AfficheReserve(false);
-    partie->Plateau->FixePhase(phAttente);
-    partie->CreeHistorique(ehAucun, QString());
-    fenetre->ActiveSauvegarde(false);
-    return partie;
+std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const TPartieSauvee& donnees) {
+    return std::make_unique<TPartie>(fenetre, donnees);
 }
 
 TPartie::TPartie(TFenetreJeu* fenetre) : Fenetre(fenetre) {

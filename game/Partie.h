@@ -31,11 +31,10 @@ public:
     // A new local game (compose false) or a composed game (compose true); with
     // contreOrdinateur, a person plays red against the computer.
     TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur = false);
-    // A game from a saved game already read and checked (files/Sauvegarde).
+    // A game from a saved file already read and checked (Sauvegarde::LitFichier), so that a
+    // refused file never replaces the game in progress.
     TPartie(TFenetreJeu* fenetre, const TPartieSauvee& sauvee);
-    // A game loaded from a saved file. A refused file leaves an empty board and no game in
-    // play, and the window says why.
-    static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const QString& fichier);
+    static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const TPartieSauvee& donnees);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
     // The replay of a game just played, from its start position and its record.

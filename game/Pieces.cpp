@@ -225,37 +225,22 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees* donnees)
+TPlateau::TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
     CreeControle();
-    if (!donnees) {
-        Charge = false;
-        for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
-        return;
-    }
-    Position = donnees->position;
-    // The reserve columns are empty, and the pieces out of play exist without a place.
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
-    NbElimines = Position.NbElimines;
-    for (int i = 0; i < NbElimines; ++i) {
-        const int code = Position.Elimines[i];
-        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
-    }
-    Compose = donnees->compose;
-    ContreOrdinateur = donnees->reserve == 1 && !Compose;
+    PoseSauvegarde(donnees);
     // A two-person game is saved as the side that just moved saw it: blue's view when red is
     // to move.
-    Retourne = !Compose && !ContreOrdinateur && donnees->joueur == Codes::JoueurRouge;
+    Retourne = !Compose && !ContreOrdinateur && donnees.joueur == Codes::JoueurRouge;
     PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
     if (ContreOrdinateur)
         PrepareVue(Codes::JoueurRouge); // the person plays red, the board never turns
     else if (!Compose)
-        PasseLaMain(donnees->joueur);
+        PasseLaMain(donnees.joueur);
     else
-        PrepareVue(donnees->joueur);
+        PrepareVue(donnees.joueur);
 }
 
 TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
@@ -354,6 +339,20 @@ void TPlateau::RevelePions() {
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->Revele();
+}
+
+void TPlateau::PoseSauvegarde(const Sauvegarde::TDonnees& donnees) {
+    Position = donnees.position;
+    // The reserve columns are empty, and the pieces out of play exist without a place.
+    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
+    NbElimines = Position.NbElimines;
+    for (int i = 0; i < NbElimines; ++i) {
+        const int code = Position.Elimines[i];
+        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
+    }
+    Compose = donnees.compose;
+    ContreOrdinateur = donnees.reserve == 1 && !Compose;
 }
 
 TPion* TPlateau::LitCase(int colonne, int ligne) const {

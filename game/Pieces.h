@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Compteurs.h"
 #include "Interface.h"
+#include "files/Sauvegarde.h"
 #include "platform/Image.h"
 
 #include <array>
@@ -90,10 +91,8 @@ public:
     static constexpr int MaxElimines = TPosition::MaxElimines;
 
     TPlateau(TFenetreJeu* fenetre, bool compose);
-    // A board from a saved game already read and checked (joueur and compose come from it).
-    // Without one (a refused file) the board stays empty: no pieces, no screens, and
-    // LitCharge says so; the caller has reported why.
-    TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees* donnees);
+    // A board from a saved game already read and checked (Sauvegarde::LitFichier).
+    TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees);
     // A game against the computer: the board never turns and there are no hand-over screens.
     void FixeContreOrdinateur(bool contre) {
         ContreOrdinateur = contre;
@@ -104,8 +103,6 @@ public:
     // draggable, no screens.
     TPlateau(TFenetreJeu* fenetre, const TPosition& replay);
     ~TPlateau() override;
-
-    bool LitCharge() const { return Charge; }
 
     // Replay: the board is brought in line with a position (its board cells, in red's view),
     // reusing its piece controls: a piece that left the board is hidden and kept, and comes
@@ -189,6 +186,7 @@ public:
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
+    void PoseSauvegarde(const Sauvegarde::TDonnees& donnees);
     void CreeControle();
     void PoseImages();
     void DeplaceImage(int cD, int lD, int cA, int lA);
@@ -206,7 +204,6 @@ private:
     int NbElimines = 0;
     TChangeJoueur* EcranRouge = nullptr;
     TChangeJoueur* EcranBleu = nullptr;
-    bool Charge = true;
     bool ContreOrdinateur = false;
     bool Retourne = false;
     // Replay: piece controls off the board, hidden, ready to come back.

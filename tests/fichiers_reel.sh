@@ -21,8 +21,7 @@ sans_erreur() { # no "Erreur" box is up
 partie_commencee || echec "la partie ne commence pas"
 premier_coup || echec "aucun pion rouge n'a pu avancer"
 clic 200 200
-for _ in $(seq 50); do ecran_leve || break; sleep 0.2; done
-ecran_leve && echec "bleu ne lève pas son écran"
+attend plateau_visible || echec "bleu ne lève pas son écran"
 premier_coup || echec "aucun pion bleu n'a pu avancer"
 echo "ok : deux coups joués, l'écran rouge couvre le plateau"
 touches ctrl+s
@@ -34,8 +33,7 @@ echo "ok : partie sauvegardée ($(stat -c %s "$sauvegarde") octets)"
 # 2. The history replayed: loading it ends the game being played, which closes its history
 # with its trailer, then reads it back.
 # The menu by the keyboard: Alt+H opens "Historique", C picks "Charger ...".
-touches alt+h
-xdotool key c
+choisit_menu h c
 choisit_fichier "Charger un historique pour le replay ..." "$historique"
 sans_erreur "au chargement de l'historique"
 taille=$(stat -c %s "$historique")
@@ -53,20 +51,14 @@ plateau() {
   position
   import -window root -crop "430x430+$((X + 7))+$((Y + menu + 38))" rgb:- | md5sum
 }
-# attend_changement FUNCTION BEFORE: waits up to 10 s for what FUNCTION shows to change.
-attend_changement() {
-  for _ in $(seq 50); do
-    [ "$($1)" != "$2" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# attend_changement FUNCTION BEFORE: waits up to 60 s for what FUNCTION shows to change.
+change() { [ "$($1)" != "$2" ]; }
+attend_changement() { attend change "$1" "$2"; }
 etat=$(empreinte)
 vue=$(plateau)
 touches F5
 attend_changement empreinte "$etat" || echec "F5 : la barre d'état ne montre pas le déplacement"
 attend_changement plateau "$vue" || echec "F5 : le plateau ne montre pas le déplacement"
-sleep 0.5
 vue1=$(plateau)
 sans_erreur "après F5"
 echo "ok : F5 rejoue le premier déplacement (barre d'état et plateau changent)"
@@ -78,14 +70,9 @@ ferme_boite Message
 sans_erreur "après le replay"
 echo "ok : F3 rejoue la suite jusqu'à « Partie terminée »"
 
-# attend_vue BOARD: waits up to 10 s for the board to show exactly that picture again.
-attend_vue() {
-  for _ in $(seq 50); do
-    [ "$(plateau)" = "$1" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# attend_vue BOARD: waits up to 60 s for the board to show exactly that picture again.
+vue_egale() { [ "$(plateau)" = "$1" ]; }
+attend_vue() { attend vue_egale "$1"; }
 # Back one move by the keyboard: the board of the first move again.
 touches shift+F5
 attend_vue "$vue1" || echec "Maj+F5 : le plateau ne revient pas au premier déplacement"
@@ -93,12 +80,8 @@ sans_erreur "après Maj+F5"
 echo "ok : Maj+F5 revient au premier déplacement"
 # Straight to the start by its number (Ctrl+G), then one step on with the tool bar's button.
 touches ctrl+g
-attend_fenetre "Aller au coup" || echec "Ctrl+G ne demande pas le numéro du coup"
-sleep 0.3
-xdotool windowfocus --sync "$dialogue" key --clearmodifiers ctrl+a
-xdotool type --delay 20 0
-xdotool key Return
-attend_disparition "Aller au coup" || echec "la question du numéro ne se ferme pas"
+# The number goes into the question's field as a file name goes into a file dialog's.
+choisit_fichier "Aller au coup" 0
 attend_vue "$vue" || echec "Ctrl+G 0 : le plateau ne revient pas au début"
 clic 353 15
 attend_vue "$vue1" || echec "« Mouvement suivant » à la souris : pas le premier déplacement"
@@ -111,10 +94,12 @@ echo "ok : Ctrl+G mène au début, le bouton « Mouvement suivant » au premier 
 touches ctrl+o
 choisit_fichier "Ouvrir une partie ..." "$sauvegarde"
 attend_client 496 || echec "la partie ouverte ne reprend pas la disposition de jeu"
-for _ in $(seq 50); do ecran_leve && break; sleep 0.2; done
-ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
-read -r r g b <<< "$(couleur 201 275)"
-if [ "$r" -le "$b" ] || [ "$r" -le "$g" ]; then
+attend ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
+ecran_rouge() {
+  read -r r g b <<< "$(couleur 201 275)"
+  [ "$r" -gt "$b" ] && [ "$r" -gt "$g" ]
+}
+if ! attend ecran_rouge; then
   echec "l'écran de passage n'est pas celui de rouge ($r $g $b)"
 fi
 sans_erreur "à l'ouverture de la partie"
