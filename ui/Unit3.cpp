@@ -216,7 +216,7 @@ void TMainWindow::CreeMenus() {
     }
     M_Precedent =
         action("Coup &précédent", -1, QKeySequence("Shift+F5"), &TMainWindow::M_PrecedentClick);
-    M_Aller = action("Aller au &coup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
+    M_Aller = action("Aller au c&oup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
     M_Revoir = action("&Revoir la partie", -1, {}, &TMainWindow::M_RevoirClick);
     replays->addAction(M_Replay);
     replays->addSeparator();
