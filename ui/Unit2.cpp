@@ -278,7 +278,7 @@ void TOptionsDLG::TrackVitesseChange() {
 }
 
 void TOptionsDLG::BOpenHistoriqueClick() {
-    ODParcourir.repertoire = Application::Repertoire();
+    ODParcourir.repertoire = Application::DossierFichiers();
     const QString choisi = Dialogues::Fichier(ODParcourir);
     if (!choisi.isEmpty()) EFichierHistorique->setText(QDir::toNativeSeparators(choisi));
 }

@@ -308,18 +308,20 @@ void TMainWindow::CreeDialoguesFichiers() {
     // without regard to case.
     const QString jeu = QStringLiteral("Kel Tarvolen Game (*.KTG)");
     const QString hist = QStringLiteral("Kel Tarvolen History (*.KTH)");
-    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", RepertoireProgramme, {}, true};
+    // A copy of its own opens in the program's folder, an installed game in the user's.
+    const QString dossierDesDialogues = Application::DossierFichiers();
+    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", dossierDesDialogues, {}, true};
     SDSauver = {
-        true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme, "Saved game",
+        true, "Sauvegarder la partie en cours ...", jeu, "ktg", dossierDesDialogues, "Saved game",
         false};
     ODReplay = {
-        false, "Charger un historique pour le replay ...", hist, "kth", RepertoireProgramme, {},
+        false, "Charger un historique pour le replay ...", hist, "kth", dossierDesDialogues, {},
         true};
     SDReplay = {true,
                 "Choisir un nom de fichier pour enregistrer l'historique ...",
                 hist,
                 "kth",
-                RepertoireProgramme,
+                dossierDesDialogues,
                 "Historique",
                 false};
 }
@@ -596,7 +598,7 @@ void TMainWindow::M_ComposerClick() {
 void TMainWindow::M_ReseauClick() {}
 
 void TMainWindow::M_ChargerClick() {
-    ODCharger.repertoire = RepertoireProgramme;
+    ODCharger.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(ODCharger);
     if (fichier.isEmpty()) return;
     RemplacePartie([this, &fichier] { return TPartie::Charge(this, fichier); });
@@ -604,7 +606,7 @@ void TMainWindow::M_ChargerClick() {
 
 void TMainWindow::M_SauverClick() {
     if (!Partie) return;
-    SDSauver.repertoire = RepertoireProgramme;
+    SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;
     if (!Partie->Sauvegarde(fichier))
