@@ -343,7 +343,8 @@ TEST_F(FichiersDuJeu, ANamedPipeNeverHoldsTheGame) {
     EXPECT_EQ(repondeur.Textes(), QStringList("Format de fichier incorrect"));
     // A history to write.
     repondeur.messages.clear();
-    THistorique historique(ehActif, Chemin("tube.kth"), false, [](const QString&) {}, nullptr);
+    THistorique historique(
+        ehActif, Chemin("tube.kth"), false, [](const QString&) {}, nullptr);
     EXPECT_EQ(repondeur.Textes(),
               QStringList("Impossible d'ouvrir le fichier pour enregistrer l'historique"));
 }
