@@ -12,9 +12,12 @@ id=org.keltarvolen.KelTarvolen
 temp="$(mktemp -d)"
 pid_jeu=""
 pid_xvfb=""
+installe=""
 nettoie() {
   kill $pid_jeu $pid_xvfb 2>/dev/null || true
   wait $pid_jeu $pid_xvfb 2>/dev/null || true
+  # A failure half-way leaves no package behind either.
+  [ -n "$installe" ] && DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kel-tarvolen > /dev/null 2>&1
   rm -rf "$temp"
 }
 trap nettoie EXIT
@@ -25,6 +28,7 @@ dpkg-deb --contents "$paquet" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' > "$t
 debut=$(date +%s%N)
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$paquet" > "$temp/apt.log" 2>&1 \
   || { cat "$temp/apt.log"; echec "apt-get install"; }
+installe=1
 echo "Installation : $(( ($(date +%s%N) - debut) / 1000000 )) ms"
 dpkg-query -W -f='${Status}' kel-tarvolen | grep "install ok installed" > /dev/null || echec "paquet non installé"
 appstreamcli refresh-cache --force > /dev/null 2>&1 || true
@@ -77,6 +81,7 @@ ecrits="$(find /usr -newer "$temp/repere" -type f 2>/dev/null | grep -v '^/usr/l
 debut=$(date +%s%N)
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kel-tarvolen > "$temp/apt.log" 2>&1 \
   || { cat "$temp/apt.log"; echec "apt-get remove"; }
+installe=""
 echo "Désinstallation : $(( ($(date +%s%N) - debut) / 1000000 )) ms"
 appstreamcli refresh-cache --force > /dev/null 2>&1 || true
 # Every file of the package is gone, and so is each folder that is its own.
