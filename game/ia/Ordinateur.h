@@ -22,11 +22,25 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
+
+// The computer's levels, as the settings store them.
+enum TNiveau { nvFacile = 0, nvMoyen = 1, nvDifficile = 2 };
+constexpr int NbNiveaux = 3;
 
 struct TReglagesOrdinateur {
     int echantillons = 16;    // positions drawn per decision
     long noeudsMax = 200000;  // positions searched per decision, all drawn positions together
     int millisecondesMax = 0; // 0: no time limit; otherwise stop drawing after that long
+    int profondeur = 2;       // plies searched from the root before the evaluation
+    bool prolonge = false;    // an attack on the last ply is followed one ply further
+    double oubli = 0;         // share of the revealed enemy ranks forgotten at each decision
+    int audace = 0;           // how much it likes a strong piece attacking an unknown one
+
+    // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
+    // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.
+    static TReglagesOrdinateur DuNiveau(int niveau);
 };
 
 // Figures of one decision, for the arena and the benchmark.
@@ -34,6 +48,9 @@ struct TBilanDecision {
     int echantillons = 0; // drawn positions searched
     long noeuds = 0;      // positions searched
     int coups = 0;        // candidate moves
+    // Each candidate move with its average score, when asked for (detaille).
+    bool detaille = false;
+    std::vector<std::pair<TCoup, double>> moyennes;
 };
 
 class TOrdinateur {
