@@ -7,6 +7,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -82,10 +83,15 @@ struct TContexte {
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
     bool abandon = false;
+    bool horsDelai = false;                             // the hard time limit was reached
+    std::optional<std::chrono::nanoseconds> limiteDure; // in TempsCalcul()
 
     bool Arrete() {
         if (abandon) return true;
-        if ((noeuds & 1023) == 0 && arret && arret->load(std::memory_order_relaxed)) abandon = true;
+        if ((noeuds & 1023) == 0) {
+            if (arret && arret->load(std::memory_order_relaxed)) abandon = true;
+            if (limiteDure && TempsCalcul() > *limiteDure) abandon = horsDelai = true;
+        }
         return abandon;
     }
 };
@@ -433,24 +439,47 @@ private:
     double poidsProbable_ = 0;
 };
 
+// Whether the two best moves are still too close to tell apart: more drawn positions help.
+bool Indecis(const std::vector<long>& sommes, int nbEchantillons) {
+    if (sommes.size() < 2) return false;
+    long premier = std::numeric_limits<long>::min(), second = premier;
+    for (long s : sommes) {
+        if (s > premier) {
+            second = premier;
+            premier = s;
+        } else if (s > second) {
+            second = s;
+        }
+    }
+    return double(premier - second) / nbEchantillons < 12.0;
+}
+
 } // namespace
+
+std::chrono::nanoseconds TempsCalcul() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
     TReglagesOrdinateur r;
     if (niveau == nvFacile) {
-        // A beginner: few guesses, a short memory, and a taste for bold attacks.
+        // A beginner: a glance at the replies only, few guesses, a short memory, and a taste
+        // for bold attacks.
         r.echantillons = 4;
         r.noeudsMax = 40000;
+        r.profondeur = 1;
         r.oubli = 0.5;
         r.audace = 45;
     } else if (niveau == nvDifficile) {
-        // One ply deeper, fights followed to their end, many more drawn positions, within
-        // a second.
-        r.echantillons = 40;
-        r.noeudsMax = 3000000;
-        r.millisecondesMax = 900;
+        // One ply deeper and many more drawn positions: a fifth of a second, and up to a
+        // second while the best moves stay close.
+        r.echantillons = 64;
+        r.noeudsMax = 100000000;
+        r.millisecondesMax = 200;
+        r.millisecondesDur = 950;
         r.profondeur = 3;
-        r.prolonge = true;
     }
     return r;
 }
@@ -458,8 +487,7 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
 std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t graine,
                                           const std::atomic<bool>* arret,
                                           TBilanDecision* bilan) const {
-    using Horloge = std::chrono::steady_clock;
-    const auto debut = Horloge::now();
+    const auto debut = TempsCalcul();
     TContexte x;
     x.moi = vueEntiere.Couleur();
     x.lui = vueEntiere.CouleurEnnemie();
@@ -536,12 +564,16 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
                             ? PriseDrapeau(fils, 0, x)
                             : Cherche(fils, x.lui, reglages_.profondeur - 1, 1, -Infini, Infini, x);
         }
+        if (x.horsDelai) break; // this drawn position is dropped, the others stand
         if (x.Arrete()) return std::nullopt;
         for (std::size_t i = 0; i < coups.size(); ++i) sommes[i] += scores[i];
         ++nbEchantillons;
         if (x.noeuds >= x.limiteNoeuds) break;
+        if (reglages_.millisecondesDur > 0 && !x.limiteDure)
+            x.limiteDure = debut + std::chrono::milliseconds(reglages_.millisecondesDur);
         if (reglages_.millisecondesMax > 0 &&
-            Horloge::now() - debut > std::chrono::milliseconds(reglages_.millisecondesMax))
+            TempsCalcul() - debut > std::chrono::milliseconds(reglages_.millisecondesMax) &&
+            !Indecis(sommes, nbEchantillons))
             break;
     }
 
