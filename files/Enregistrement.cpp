@@ -1,10 +1,10 @@
 #include "Enregistrement.h"
 
+#include "platform/FichierSur.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace Enregistrement {
@@ -56,24 +56,15 @@ QString LitTexte(QByteArrayView record, qsizetype offset, int taille) {
 }
 
 bool EcritFichier(const QString& chemin, QByteArrayView donnees, QString* erreur) {
-    // QSaveFile renames its temporary file over the real one only after a complete write;
-    // its direct-write fallback stays off.
-    QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly) &&
-        fichier.write(donnees.data(), donnees.size()) == donnees.size() && fichier.commit())
-        return true;
-    if (erreur) *erreur = fichier.errorString();
-    return false;
+    return FichierSur::EcritEntier(chemin, donnees, erreur);
 }
 
 TLecture LitFichier(const QString& chemin, qint64 tailleMax, QByteArray& donnees, QString* erreur) {
     donnees.clear();
-    QFile fichier(chemin);
-    if (!QFileInfo::exists(chemin)) return TLecture::Absent;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        if (erreur) *erreur = fichier.errorString();
-        return TLecture::Illisible;
-    }
+    QFile fichier;
+    if (!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink()) return TLecture::Absent;
+    // Only a regular file is read: a named pipe or a device would hold the game waiting.
+    if (!FichierSur::OuvreEnLecture(fichier, chemin, erreur)) return TLecture::Illisible;
     if (fichier.size() > tailleMax) return TLecture::TropGrand;
     // Read in pieces until the end rather than trusting size(): a device, or a file that
     // grows while we read it, must not go past the limit either.

@@ -28,15 +28,16 @@ void AjouteTexte(QByteArray& record, const QString& texte, int taille, char bour
 // field when it has none). The caller guarantees that the field is there.
 QString LitTexte(QByteArrayView record, qsizetype offset, int taille);
 
-// Writes the whole file through a temporary file that replaces it only once complete: a
-// failure (missing folder, no right to write, full disk) leaves the previous file as it was.
-// On failure the system's reason goes to `erreur` when given.
+// Writes the whole file through a temporary file that replaces it only once complete and
+// synced: a failure (missing folder, no right to write, full disk, something that is not a
+// regular file) leaves the previous file byte for byte as it was. On failure the reason, in
+// French, goes to `erreur` when given.
 bool EcritFichier(const QString& chemin, QByteArrayView donnees, QString* erreur = nullptr);
 
 enum class TLecture {
     Lu,        // the whole file is in `donnees`
     Absent,    // no such file
-    Illisible, // it exists but cannot be read (rights, a folder...); reason in `erreur`
+    Illisible, // it exists but cannot be read (rights, not a regular file...); reason in `erreur`
     TropGrand, // larger than the limit: not read
 };
 // Reads a whole file of at most `tailleMax` bytes into `donnees` (emptied otherwise).

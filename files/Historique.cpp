@@ -3,6 +3,7 @@
 #include "Enregistrement.h"
 #include "game/Regles.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierSur.h"
 
 #include <QFileInfo>
 
@@ -34,9 +35,9 @@ THistorique::THistorique(int etat, const QString& fichier, bool compose,
     }
     if (Etat == ehAucun) return;
     Etat = ehActif;
-    Descripteur = std::make_unique<QFile>(Fichier);
-    if (Fichier.isEmpty() ||
-        !Descripteur->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    Descripteur = std::make_unique<QFile>();
+    // Only a regular file: a named pipe chosen as the history would hold the game waiting.
+    if (Fichier.isEmpty() || !FichierSur::OuvreEnEcriture(*Descripteur, Fichier)) {
         Descripteur.reset();
         Etat = ehAucun;
         Dialogues::Erreur(
@@ -56,7 +57,7 @@ THistorique::~THistorique() {
 bool THistorique::Ecrit(const QByteArray& octets) {
     if (Etat != ehActif || !Descripteur) return false;
     const QByteArray disque = Enregistrement::VersDisque(octets);
-    if (Descripteur->write(disque) != disque.size()) {
+    if (!FichierSur::Ajoute(*Descripteur, disque)) {
         ErreurEcriture();
         return false;
     }

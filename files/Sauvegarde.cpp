@@ -72,8 +72,19 @@ bool Lit(QByteArrayView r, TDonnees& d) {
     lu.compteurs.Deplacements = Enregistrement::LitEntier(r, OffsetDeplacements);
     lu.compteurs.VictoiresRouges = Enregistrement::LitEntier(r, OffsetVictoiresRouges);
     lu.compteurs.VictoiresBleues = Enregistrement::LitEntier(r, OffsetVictoiresBleues);
+    for (int compteur :
+         {lu.compteurs.Deplacements, lu.compteurs.VictoiresRouges, lu.compteurs.VictoiresBleues})
+        if (compteur < 0 || compteur > CompteurMax) return false;
     d = lu;
     return true;
+}
+
+bool LitFichier(const QString& chemin, TDonnees& donnees) {
+    QByteArray disque;
+    if (chemin.isEmpty() || Enregistrement::LitFichier(chemin, TailleFichierMax, disque) !=
+                                Enregistrement::TLecture::Lu)
+        return false;
+    return Lit(Enregistrement::DepuisDisque(disque), donnees);
 }
 
 } // namespace Sauvegarde

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // The saved-game record: 784 bytes holding the board cells, the pieces out of play, the side
 // to move, the composed flag and the three counters. These functions build and check the
@@ -12,6 +13,10 @@
 namespace Sauvegarde {
 
 constexpr int Taille = 784;
+// The largest counter a saved game may hold: far beyond any real game, far below overflow.
+constexpr int CompteurMax = 10'000'000;
+// A saved game is 784 bytes and a few line ends: anything much larger is not one.
+constexpr qint64 TailleFichierMax = 1024 * 1024;
 
 struct TDonnees {
     TPosition position;       // board cells 0..9 and the pieces out of play
@@ -25,7 +30,12 @@ struct TDonnees {
 QByteArray Ecrit(const TDonnees& donnees);
 // Reads a record (after the line-end translation): false for a short record, a wrong header
 // or trailer, or values the game cannot hold (a code that names no piece, more than 80
-// pieces out of play, a side or flag other than 0 and 1). Bytes after the record are ignored.
+// pieces out of play, a side or flag other than 0 and 1, a counter below 0 or above
+// CompteurMax). Bytes after the record are ignored.
 bool Lit(QByteArrayView record, TDonnees& donnees);
+
+// Reads and checks a whole saved-game file: false, with `donnees` untouched, for a file that
+// is missing, cannot be read, is not a regular file, is too large or holds no valid record.
+bool LitFichier(const QString& chemin, TDonnees& donnees);
 
 } // namespace Sauvegarde

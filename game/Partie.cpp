@@ -39,15 +39,17 @@ void TPartie::CreeHistorique(int etat, const QString& fichier) {
         Fenetre->ChoixHistorique());
 }
 
-std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre, const QString& fichier) {
-    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Fichier, fichier));
+std::unique_ptr<TPartie> TPartie::Charge(TFenetreJeu* fenetre,
+                                         const Sauvegarde::TDonnees& donnees) {
+    return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Fichier, QString(), &donnees));
 }
 
 std::unique_ptr<TPartie> TPartie::Replay(TFenetreJeu* fenetre, const QString& fichier) {
     return std::unique_ptr<TPartie>(new TPartie(fenetre, TOrigine::Replay, fichier));
 }
 
-TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
+TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier,
+                 const Sauvegarde::TDonnees* donnees)
     : Fenetre(fenetre), Compose(false) {
     Fenetre->FixeTexteEtat(QString());
     if (origine == TOrigine::Replay) {
@@ -70,16 +72,11 @@ TPartie::TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier)
     Fenetre->EtatPlacement(false, 0, false, false, false, false);
     RougePlace = true;
     BleuPlace = true;
-    Plateau = std::make_unique<TPlateau>(Fenetre, fichier, Joueur, Compose, Compteurs);
+    Joueur = donnees->joueur;
+    Compose = donnees->compose;
+    Compteurs = donnees->compteurs;
+    Plateau = std::make_unique<TPlateau>(Fenetre, *donnees);
     Plateau->FixePartie(this);
-    if (!Plateau->LitCharge()) {
-        Compteurs = {};
-        Plateau->AfficheReserve(false);
-        Plateau->FixePhase(phAttente);
-        CreeHistorique(ehAucun, QString());
-        Fenetre->ActiveSauvegarde(false);
-        return;
-    }
     ContreOrdinateur = Plateau->EstContreOrdinateur();
     Plateau->FixeJoueur(Joueur);
     Plateau->AfficheReserve(false);

@@ -3,6 +3,7 @@
 #include "Compteurs.h"
 #include "Interface.h"
 #include "Pieces.h"
+#include "files/Sauvegarde.h"
 
 #include <memory>
 #include <optional>
@@ -26,9 +27,10 @@ public:
     // A new local game (compose false) or a composed game (compose true); with
     // contreOrdinateur, a person plays red against the computer.
     TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur = false);
-    // A game loaded from a saved file. A refused file leaves an empty board and no game in
-    // play (the window has said why).
-    static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const QString& fichier);
+    // A game from a saved file already read and checked (Sauvegarde::LitFichier), so that a
+    // refused file never replaces the game in progress.
+    static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre,
+                                           const Sauvegarde::TDonnees& donnees);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
     ~TPartie();
@@ -88,7 +90,8 @@ private:
     void DemandeCoupOrdinateur();
     void JoueOrdinateur(std::optional<TCoup> coup);
     void FinSansCoup(int couleurVainqueur);
-    TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier);
+    TPartie(TFenetreJeu* fenetre, TOrigine origine, const QString& fichier,
+            const Sauvegarde::TDonnees* donnees = nullptr);
     void EtatBoutonsApresConfirmation();
     void CreeHistorique(int etat, const QString& fichier);
 

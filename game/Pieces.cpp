@@ -222,25 +222,19 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur,
-                   bool& compose, TCompteurs& compteurs)
+TPlateau::TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
     CreeControle();
-    if (!LitSauvegarde(fichier, joueur, compose, compteurs)) {
-        Charge = false;
-        for (auto& colonne : Position.Cases) colonne.fill(Codes::Vide);
-        Fenetre_->ErreurFormat();
-        return;
-    }
+    PoseSauvegarde(donnees);
     PoseImages();
     EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
     EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
     if (ContreOrdinateur)
         PrepareVue(Codes::JoueurRouge); // the person plays red, the board never turns
     else if (!Compose)
-        PasseLaMain(joueur);
+        PasseLaMain(donnees.joueur);
     else
-        PrepareVue(joueur);
+        PrepareVue(donnees.joueur);
 }
 
 TPlateau::TPlateau(TFenetreJeu* fenetre, const int codes[100])
@@ -317,15 +311,7 @@ bool TPlateau::EcritSauvegarde(const QString& fichier, unsigned char joueur,
                                         Enregistrement::VersDisque(Sauvegarde::Ecrit(donnees)));
 }
 
-bool TPlateau::LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
-                             TCompteurs& compteurs) {
-    QByteArray disque;
-    // A saved game is 784 bytes and a few line ends: anything much larger is not one.
-    if (fichier.isEmpty() ||
-        Enregistrement::LitFichier(fichier, 1024 * 1024, disque) != Enregistrement::TLecture::Lu)
-        return false;
-    Sauvegarde::TDonnees donnees;
-    if (!Sauvegarde::Lit(Enregistrement::DepuisDisque(disque), donnees)) return false;
+void TPlateau::PoseSauvegarde(const Sauvegarde::TDonnees& donnees) {
     Position = donnees.position;
     // The reserve columns are empty, and the pieces out of play exist without a place.
     for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
@@ -335,12 +321,8 @@ bool TPlateau::LitSauvegarde(const QString& fichier, unsigned char& joueur, bool
         const int code = Position.Elimines[i];
         Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
     }
-    joueur = donnees.joueur;
-    compose = donnees.compose;
     Compose = donnees.compose;
     ContreOrdinateur = donnees.reserve == 1 && !Compose;
-    compteurs = donnees.compteurs;
-    return true;
 }
 
 bool TPlateau::AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee,

@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Compteurs.h"
 #include "Interface.h"
+#include "files/Sauvegarde.h"
 #include "platform/Image.h"
 
 #include <array>
@@ -85,11 +86,8 @@ public:
     static constexpr int MaxElimines = TPosition::MaxElimines;
 
     TPlateau(TFenetreJeu* fenetre, bool compose);
-    // A board from a saved game: joueur and compose come from the file, and so do the
-    // counters. On a refused file the board stays empty (no pieces, no screens) and the
-    // window has said so; LitCharge tells which.
-    TPlateau(TFenetreJeu* fenetre, const QString& fichier, unsigned char& joueur, bool& compose,
-             TCompteurs& compteurs);
+    // A board from a saved game already read and checked (Sauvegarde::LitFichier).
+    TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees);
     // A game against the computer: the board never turns and there are no hand-over screens.
     void FixeContreOrdinateur(bool contre) { ContreOrdinateur = contre; }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
@@ -98,12 +96,8 @@ public:
     TPlateau(TFenetreJeu* fenetre, const int codes[100]);
     ~TPlateau() override;
 
-    bool LitCharge() const { return Charge; }
-
     // Saved games.
     bool EcritSauvegarde(const QString& fichier, unsigned char joueur, const TCompteurs& compteurs);
-    bool LitSauvegarde(const QString& fichier, unsigned char& joueur, bool& compose,
-                       TCompteurs& compteurs);
     // Replay: applies one history record (cells in red's view); false, and nothing changed,
     // when the record does not fit the board.
     bool AppliqueDeplacement(int xDepart, int yDepart, int xArrivee, int yArrivee, int resultat);
@@ -182,6 +176,7 @@ public:
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
+    void PoseSauvegarde(const Sauvegarde::TDonnees& donnees);
     void CreeControle();
     void PoseImages();
     void DeplaceImage(int cD, int lD, int cA, int lA);
@@ -200,7 +195,6 @@ private:
     int NbElimines = 0;
     TChangeJoueur* EcranRouge = nullptr;
     TChangeJoueur* EcranBleu = nullptr;
-    bool Charge = true;
     bool ContreOrdinateur = false;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};

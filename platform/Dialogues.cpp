@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
@@ -132,7 +134,20 @@ QMessageBox* CreeBoiteMessage(const TMessage& m, QWidget* parent) {
         int largeur = 0;
         for (const QString& ligne : m.texte.split('\n'))
             largeur = std::max(largeur, mesure.horizontalAdvance(ligne));
-        etiquette->setMinimumWidth(largeur + 2 * etiquette->margin() + 4);
+        // Never wider than Qt lets the box grow on this screen (it fixes the box's width at
+        // that limit and would cut the label): past it, the text wraps between words.
+        const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int largeurEcran = ecran ? ecran->availableGeometry().width() : 1024;
+        const int limiteBoite =
+            largeurEcran <= 1024 ? largeurEcran : qMin(largeurEcran - 480, 1000);
+        // What the icon, the margins and the spacing take beside the label.
+        const int autour = 100;
+        largeur += 2 * etiquette->margin() + 4;
+        if (largeur > limiteBoite - autour) {
+            largeur = qMax(100, limiteBoite - autour);
+            etiquette->setWordWrap(true);
+        }
+        etiquette->setMinimumWidth(largeur);
     }
     return boite;
 }

@@ -1,9 +1,10 @@
 #include "FichierIni.h"
 
+#include "FichierSur.h"
 #include "Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <limits>
 #include <optional>
@@ -82,11 +83,11 @@ constexpr char MarqueUtf16Be[] = "\xFE\xFF";
 } // namespace
 
 TFichierIni::TFichierIni(const QString& chemin) : chemin_(chemin) {
-    QFile fichier(chemin);
-    if (!fichier.exists()) return;
-    if (!fichier.open(QIODevice::ReadOnly)) {
+    QFile fichier;
+    if (!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink()) return;
+    // Only a regular file is read: a named pipe would hold the start-up for ever.
+    if (!FichierSur::OuvreEnLecture(fichier, chemin, &erreur_)) {
         etat_ = TEtat::Illisible;
-        erreur_ = fichier.errorString();
         return;
     }
     // One byte more than allowed is enough to know, whatever size() says.
@@ -282,14 +283,8 @@ bool TFichierIni::Enregistre() {
     }
     const QByteArray contenu = Contenu();
 
-    // QSaveFile writes a temporary file next to the real one and renames it over the real one
-    // only when everything was written; its direct-write fallback stays off.
-    QSaveFile fichier(chemin_);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size() ||
-        !fichier.commit()) {
-        erreur_ = fichier.errorString();
-        return false; // the temporary file goes with `fichier`
-    }
+    // Written whole or not at all: a full disk leaves the previous file as it was.
+    if (!FichierSur::EcritEntier(chemin_, contenu, &erreur_)) return false;
     erreur_.clear();
     etat_ = TEtat::Lu;
     return true;

@@ -9,7 +9,7 @@ lance "${1:-$racine/build-release}"
 partie_commencee
 premier_coup
 clic 200 200 # blue lifts its screen
-for _ in $(seq 25); do ecran_leve || break; sleep 0.2; done
+attend plateau_visible || echo "note : l'écran bleu couvre encore le plateau" >&2
 mkdir -p "$racine/docs"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$dossier/ecran.png"
 convert "$dossier/ecran.png" -colors 256 "PNG8:$racine/docs/capture.png"

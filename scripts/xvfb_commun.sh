@@ -14,12 +14,42 @@ verifie_outils() {
   done
 }
 
-# lance BUILD_DIR [INI_TEXT]: starts Xvfb on a free display and the game, and waits for the
-# game's window. The settings file is INI_TEXT (lines separated by \n, written with the game's
-# own \r\n; @DOSSIER@ stands for the game's temporary folder, `dossier`), or by default: no
-# logo, no exit question, no history.
+# attend CONDITION [ARGS...]: runs the condition every 0.2 s until it holds; false when it has
+# not held within DELAI seconds (60 by default: only a hang takes that long, however slow or
+# loaded the machine).
+attend() {
+  local fin=$((SECONDS + ${DELAI:-60}))
+  until "$@"; do
+    [ "$SECONDS" -lt "$fin" ] || return 1
+    sleep 0.2
+  done
+}
+
+# visibles: the ids of the game's windows on screen, one a line (the main window, its dialogs,
+# an open menu, the window Qt carries a drag's picture in).
+visibles() {
+  xdotool search --onlyvisible --classname '^kel_tarvolen$' 2>/dev/null || true
+}
+
+# fenetre_prete: the game's window stands still (the same place and size as at the last call,
+# the menu bar above its client area) and is drawn: the bottom left of its client area is no
+# longer the black of the empty screen behind a window not yet painted.
+fenetre_prete() {
+  local avant="${geometrie:-}" r g b
+  position
+  geometrie="$X $Y $WIDTH $HEIGHT"
+  [ "$geometrie" = "$avant" ] && [ "$HEIGHT" -gt 457 ] || return 1
+  read -r r g b <<< "$(import -window root -crop 1x1+$((X + 5))+$((Y + HEIGHT - 40)) -depth 8 \
+    txt:- | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/')"
+  [ $((r + g + b)) -gt 0 ]
+}
+
+# lance BUILD_DIR [INI_TEXT]: starts Xvfb on a free display and the game, and waits (up to 60 s)
+# for the game's window to stand still, drawn. The settings file is INI_TEXT (lines separated by
+# \n, written with the game's own \r\n; @DOSSIER@ stands for the game's temporary folder,
+# `dossier`), or by default: no logo, no exit question, no history.
 lance() {
-  local construction
+  local construction fin
   construction="$(cd "$1" && pwd)"
   dossier="$(mktemp -d)"
   cp "$construction/kel_tarvolen" "$dossier/"
@@ -30,21 +60,21 @@ lance() {
   # Xvfb picks a free display and writes its number once it accepts connections.
   Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
   pid_xvfb=$!
-  for _ in $(seq 100); do [ -s "$dossier/affichage" ] && break; sleep 0.1; done
-  [ -s "$dossier/affichage" ] || { echo "Xvfb ne démarre pas" >&2; return 1; }
+  attend test -s "$dossier/affichage" || { echo "Xvfb ne démarre pas" >&2; return 1; }
   export DISPLAY=":$(head -1 "$dossier/affichage")"
   QT_QPA_PLATFORM=xcb "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
   pid_jeu=$!
   fenetre=""
-  for _ in $(seq 150); do
-    fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+  fin=$((SECONDS + 60))
+  until [ -n "$fenetre" ]; do
+    fenetre=$(xdotool search --onlyvisible --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
     [ -n "$fenetre" ] && break
     kill -0 "$pid_jeu" 2>/dev/null || { echo "le jeu s'est arrêté :" >&2; cat "$dossier/jeu.log" >&2; return 1; }
+    [ "$SECONDS" -lt "$fin" ] || { echo "la fenêtre du jeu n'apparaît pas" >&2; return 1; }
     sleep 0.2
   done
-  [ -n "$fenetre" ] || { echo "la fenêtre du jeu n'apparaît pas" >&2; return 1; }
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+  geometrie=""
+  attend fenetre_prete || { echo "la fenêtre du jeu ne se dessine pas à sa place" >&2; return 1; }
   menu=$((HEIGHT - 457))
 }
 
@@ -59,45 +89,101 @@ arrete() {
 # client area, measured at start-up.
 position() { eval "$(xdotool getwindowgeometry --shell "$fenetre")"; }
 
-# attend_client HEIGHT: waits until the client area has that height (the layout changed).
+# attend_client HEIGHT: waits (up to 60 s) until the client area has that height (the layout
+# changed).
+client_de() {
+  position
+  [ "$HEIGHT" -eq $((menu + $1)) ]
+}
 attend_client() {
-  for _ in $(seq 50); do
-    position
-    [ "$HEIGHT" -eq $((menu + $1)) ] && return 0
-    sleep 0.2
-  done
+  attend client_de "$1" && return 0
   echo "la fenêtre n'a pas pris la hauteur $1" >&2
   return 1
 }
 
-# clic X Y: a click at a point of the client area.
-clic() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.4; }
+# clic X Y: a click at a point of the client area; the caller waits for what it brings.
+clic() { xdotool mousemove $((X + $1)) $((Y + menu + $2)) click 1; }
 
 # centre_x COLUMN: the middle of a column on screen (the reserve, columns 10 to 13, stands
 # 8 pixels further right than the board's grid).
 centre_x() { echo $((X + $1 * 43 + ($1 < 10 ? 29 : 37))); }
 
+# icone_glisser: the id of the window in which Qt carries a drag's picture while a drag goes on
+# (one pixel: the game's drags have an empty picture), empty when none is on screen.
+icone_glisser() {
+  local id
+  for id in $(visibles); do
+    [ "$id" != "$fenetre" ] || continue
+    xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -qx 'WIDTH=1' || continue
+    xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -qx 'HEIGHT=1' || continue
+    echo "$id"
+    return 0
+  done
+}
+# origine ID: "x y" of a window on screen.
+origine() {
+  xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n 's/^[XY]=//p' | tr '\n' ' '
+}
+# vue_autour X Y: a digest of what the screen shows around a point.
+vue_autour() { import -window root -crop 21x21+$(($1 - 10))+$(($2 - 10)) rgb:- | md5sum; }
+# glissement_commence X Y BEFORE: the drag has started: its picture shows (its window id in
+# `icone`), or the carried piece has left its cell around X Y (the game hides it then).
+glissement_commence() {
+  icone=$(icone_glisser)
+  [ -n "$icone" ] || [ "$(vue_autour "$1" "$2")" != "$3" ]
+}
+icone_en() { [ "$(origine "$1")" = "$2 $3 " ]; }
+icone_partie() { ! visibles | grep -qx "$1"; }
+
 # glisse C1 R1 C2 R2: a real mouse drag between the centres of two cells (board or reserve).
+# Each step waits (up to 60 s) for Qt to have taken the one before: the drag started (the
+# piece gone from its cell, the drag's picture shown), the pointer followed over the target
+# (the picture moved with it), the drop done (the picture gone). False, the button released,
+# when the drag does not start.
 glisse() {
-  local x1 y1=$((Y + menu + $2 * 43 + 60)) x2 y2=$((Y + menu + $4 * 43 + 60))
+  local x1 y1=$((Y + menu + $2 * 43 + 60)) x2 y2=$((Y + menu + $4 * 43 + 60)) avant dx dy
   x1=$(centre_x "$1")
   x2=$(centre_x "$3")
-  xdotool mousemove $x1 $y1 mousedown 1 mousemove $((x1 + 6)) $((y1 + 6)) sleep 0.2 \
-    mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) sleep 0.2 mousemove $x2 $y2 sleep 0.3 mouseup 1
-  sleep 0.6
+  avant=$(vue_autour "$x1" "$y1")
+  # Past Qt's drag distance (10 pixels) with the button down, the drag starts.
+  xdotool mousemove "$x1" "$y1" mousedown 1 mousemove $((x1 + 6)) $((y1 + 6))
+  if ! attend glissement_commence "$x1" "$y1" "$avant"; then
+    xdotool mouseup 1
+    echo "le glissement de ($1, $2) ne commence pas" >&2
+    return 1
+  fi
+  # Once the drag goes on, Qt reads the moves and the release in their order. Its picture,
+  # when it shows, keeps the same offset from the pointer: it tells when the move is read.
+  [ -n "$icone" ] || icone=$(icone_glisser)
+  [ -z "$icone" ] || read -r dx dy <<< "$(origine "$icone")"
+  xdotool mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) mousemove "$x2" "$y2"
+  if [ -n "$icone" ]; then
+    attend icone_en "$icone" $((x2 + dx - x1 - 6)) $((y2 + dy - y1 - 6)) \
+      || echo "note : l'image du glissement ne suit pas le pointeur jusqu'en ($3, $4)" >&2
+  fi
+  xdotool mouseup 1
+  [ -z "$icone" ] || attend icone_partie "$icone" \
+    || { echo "le glissement vers ($3, $4) ne finit pas" >&2; return 1; }
 }
 
-# Closes a "Message" box if one is up; true when there was one.
+# boite_message: the id of a "Message" box on screen, empty if none.
+boite_message() {
+  xdotool search --onlyvisible --name '^Message$' 2>/dev/null | head -1 || true
+}
+message_present() { [ -n "$(boite_message)" ]; }
+
+# Closes a "Message" box if one is up (given the focus, then Return; waiting up to 60 s for it
+# to go); true when there was one.
 ferme_message() {
-  xdotool search --name '^Message$' >/dev/null 2>&1 || return 1
-  xdotool key Return
-  for _ in $(seq 25); do
-    xdotool search --name '^Message$' >/dev/null 2>&1 || return 0
-    sleep 0.2
-  done
+  local boite
+  boite=$(boite_message)
+  [ -n "$boite" ] || return 1
+  xdotool windowfocus --sync "$boite" key Return
+  attend sans_message_boite && return 0
   echo "une boîte « Message » ne se ferme pas" >&2
   return 1
 }
+sans_message_boite() { ! message_present; }
 
 # True when no message box of the game is up.
 aucun_message() {
@@ -110,27 +196,30 @@ ecran_leve() {
   read -r r g b <<< "$(couleur 201 275)"
   [ "$g" -le "$r" ] || [ "$g" -le "$b" ]
 }
+# The middle of the board shows (no hand-over screen over it).
+plateau_visible() { ! ecran_leve; }
 
 # A new local game placed at random on both sides, then started: red to move.
 partie_commencee() {
   clic 13 13
   attend_client 521
+  # Qt takes the clicks in order, each button's work done before the next click is read.
   for _ in rouge bleu; do clic 78 487; clic 234 487; clic 390 487; done
   clic 546 487
   attend_client 496
 }
 
 # The side to move steps forward from row 6 with the first piece that can: a piece that
-# cannot move brings up a message, a move brings up the other side's screen.
+# cannot move brings up a message, a move brings up the other side's screen. Each move's
+# outcome is waited for up to 60 s.
+issue_du_coup() { message_present || ecran_leve; }
 premier_coup() {
   for colonne in 0 1 4 5 8 9; do
-    glisse $colonne 6 $colonne 5
-    for _ in $(seq 30); do
-      # A refusal's message may stand over the board: look for it first.
-      ferme_message && continue 2
-      ecran_leve && return 0
-      sleep 0.2
-    done
+    glisse $colonne 6 $colonne 5 || return 1
+    attend issue_du_coup || return 1
+    # A refusal's message may stand over the board: look for it first.
+    ferme_message && continue
+    ecran_leve && return 0
   done
   return 1
 }

@@ -10,15 +10,12 @@ trap arrete EXIT
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
 lance_avec_historique "$1"
 
-# attend_coups N: waits up to 10 s for the history to hold N moves.
-attend_coups() {
-  for _ in $(seq 50); do
-    etat
-    [ "$coups" -ge "$1" ] && return 0
-    sleep 0.2
-  done
-  return 1
+# attend_coups N: waits up to 60 s for the history to hold N moves.
+coups_ecrits() {
+  etat
+  [ "$coups" -ge "$1" ]
 }
+attend_coups() { attend coups_ecrits "$1"; }
 # piece C R: whether a cell shows a piece of that colour at its left edge ("rouge", "bleu").
 piece() {
   local r g b
@@ -28,22 +25,21 @@ piece() {
     bleu) [ "$b" -gt $((r + 60)) ] && [ "$b" -gt $((g + 30)) ] ;;
   esac
 }
-# pose COLOUR C1 R1 C2 R2: a piece dragged from the reserve onto the board, then seen there.
+# pose COLOUR C1 R1 C2 R2: a piece seen in the reserve, dragged onto the board, then seen there
+# (each seen within 60 s).
 pose() {
-  piece "$1" "$2" "$3" || echec "pas de pièce $1 en réserve en ($2, $3)"
-  glisse "$2" "$3" "$4" "$5"
-  for _ in $(seq 25); do piece "$1" "$4" "$5" && return 0; sleep 0.2; done
-  echec "la pièce $1 de ($2, $3) n'est pas posée en ($4, $5)"
+  attend piece "$1" "$2" "$3" || echec "pas de pièce $1 en réserve en ($2, $3)"
+  glisse "$2" "$3" "$4" "$5" || echec "la pièce $1 de ($2, $3) ne se glisse pas"
+  attend piece "$1" "$4" "$5" || echec "la pièce $1 de ($2, $3) n'est pas posée en ($4, $5)"
 }
 # joue N C1 R1 C2 R2: a move dragged, then waited for as the history's N-th record.
 joue() {
-  glisse "$2" "$3" "$4" "$5"
+  glisse "$2" "$3" "$4" "$5" || echec "le coup ($2, $3) → ($4, $5) ne se glisse pas"
   attend_coups "$1" || echec "le coup ($2, $3) → ($4, $5) n'est pas joué"
 }
 
 # 1. Jeu ▸ Composer: red's reserve beside the board.
-touches alt+j
-xdotool key p
+choisit_menu j p
 attend_client 521 || echec "la composition ne s'ouvre pas"
 pose rouge 11 8 0 9 # the flag
 pose rouge 11 0 8 6 # the Maréchal
@@ -60,18 +56,18 @@ echo "ok : partie composée à la souris, trois pièces de chaque côté"
 # 2. Red advances, blue's scout steps aside and back, red's Maréchal takes the sergent.
 joue 1 8 6 8 5
 joue 2 9 0 9 1
-glisse 8 5 8 4
+glisse 8 5 8 4 || echec "l'attaque du Maréchal ne se glisse pas"
 attend_fenetre "Résultat du combat" || echec "la fenêtre du combat n'apparaît pas"
 capture compose_combat
 clic_fenetre "$dialogue" 224 240
 attend_disparition "Résultat du combat" || echec "la fenêtre du combat ne se ferme pas"
 attend_coups 3 || echec "l'attaque n'est pas inscrite dans l'historique"
-piece rouge 8 4 || echec "le Maréchal n'est pas sur la case du sergent"
+attend piece rouge 8 4 || echec "le Maréchal n'est pas sur la case du sergent"
 echo "ok : combat gagné par le Maréchal, fenêtre du combat fermée"
 joue 4 9 1 9 0
 
 # 3. The flag taken; the statistics from the winner window; both closed with the mouse.
-glisse 8 4 8 3
+glisse 8 4 8 3 || echec "le Maréchal ne se glisse pas vers le drapeau"
 attend_fenetre "Partie terminée" || echec "la fenêtre « Partie terminée » n'apparaît pas"
 vainqueur="$dialogue"
 capture compose_vainqueur

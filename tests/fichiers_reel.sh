@@ -20,8 +20,7 @@ sans_erreur() { # no "Erreur" box is up
 partie_commencee || echec "la partie ne commence pas"
 premier_coup || echec "aucun pion rouge n'a pu avancer"
 clic 200 200
-for _ in $(seq 50); do ecran_leve || break; sleep 0.2; done
-ecran_leve && echec "bleu ne lève pas son écran"
+attend plateau_visible || echec "bleu ne lève pas son écran"
 premier_coup || echec "aucun pion bleu n'a pu avancer"
 echo "ok : deux coups joués, l'écran rouge couvre le plateau"
 touches ctrl+s
@@ -33,8 +32,7 @@ echo "ok : partie sauvegardée ($(stat -c %s "$sauvegarde") octets)"
 # 2. The history replayed: loading it ends the game being played, which closes its history
 # with its trailer, then reads it back.
 # The menu by the keyboard: Alt+H opens "Historique", C picks "Charger ...".
-touches alt+h
-xdotool key c
+choisit_menu h c
 choisit_fichier "Charger un historique pour le replay ..." "$historique"
 sans_erreur "au chargement de l'historique"
 taille=$(stat -c %s "$historique")
@@ -52,14 +50,9 @@ plateau() {
   position
   import -window root -crop "430x430+$((X + 7))+$((Y + menu + 38))" rgb:- | md5sum
 }
-# attend_changement FUNCTION BEFORE: waits up to 10 s for what FUNCTION shows to change.
-attend_changement() {
-  for _ in $(seq 50); do
-    [ "$($1)" != "$2" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# attend_changement FUNCTION BEFORE: waits up to 60 s for what FUNCTION shows to change.
+change() { [ "$($1)" != "$2" ]; }
+attend_changement() { attend change "$1" "$2"; }
 etat=$(empreinte)
 vue=$(plateau)
 touches F5
@@ -80,10 +73,12 @@ echo "ok : F3 rejoue la suite jusqu'à « Partie terminée »"
 touches ctrl+o
 choisit_fichier "Ouvrir une partie ..." "$sauvegarde"
 attend_client 496 || echec "la partie ouverte ne reprend pas la disposition de jeu"
-for _ in $(seq 50); do ecran_leve && break; sleep 0.2; done
-ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
-read -r r g b <<< "$(couleur 201 275)"
-if [ "$r" -le "$b" ] || [ "$r" -le "$g" ]; then
+attend ecran_leve || echec "aucun écran de passage ne couvre le plateau de la partie ouverte"
+ecran_rouge() {
+  read -r r g b <<< "$(couleur 201 275)"
+  [ "$r" -gt "$b" ] && [ "$r" -gt "$g" ]
+}
+if ! attend ecran_rouge; then
   echec "l'écran de passage n'est pas celui de rouge ($r $g $b)"
 fi
 sans_erreur "à l'ouverture de la partie"

@@ -21,15 +21,23 @@ sauvegarde="$dossier/fin.ktg"
 cellule() {
   import -window root -crop "41x41+$((X + $1 * 43 + 9))+$((Y + menu + $2 * 43 + 40))" rgb:- | md5sum
 }
-# attend_ecran: waits for a hand-over screen over the board; leve: lifts it with a click.
-attend_ecran() {
-  for _ in $(seq 50); do ecran_leve && return 0; sleep 0.2; done
-  echec "$1"
-}
+# attend_ecran: waits (up to 60 s) for a hand-over screen over the board; leve: lifts it with a
+# click.
+attend_ecran() { attend ecran_leve || echec "$1"; }
 leve() {
   clic 200 200
-  for _ in $(seq 50); do ecran_leve || return 0; sleep 0.2; done
-  echec "l'écran de passage ne se lève pas"
+  attend plateau_visible || echec "l'écran de passage ne se lève pas"
+}
+# encadre C1 R1 C2 R2: both cells show the gold frame of the last move.
+encadre() { dore "$1" "$2" && dore "$3" "$4"; }
+# marechal: red's Maréchal shows in (8, 5).
+marechal() {
+  read -r r g b <<< "$(couleur $((8 * 43 + 14)) $((5 * 43 + 62)))"
+  [ "$r" -gt $((g + 60)) ] && [ "$r" -gt $((b + 60)) ]
+}
+# bleues_montrees: the cells of blue's Général and Capitaine no longer show what they did.
+bleues_montrees() {
+  [ "$(cellule 0 0)" != "$avant_general" ] && [ "$(cellule 6 1)" != "$avant_capitaine" ]
 }
 
 # 1. The saved game opened: red's hand-over screen, then red to move.
@@ -38,30 +46,29 @@ choisit_fichier "Ouvrir une partie ..." "$sauvegarde"
 [ -z "$(fenetre_titree Erreur)" ] || echec "la partie n'a pas pu être ouverte"
 attend_ecran "l'écran de passage rouge ne couvre pas le plateau"
 leve
-read -r r g b <<< "$(couleur $((8 * 43 + 14)) $((5 * 43 + 62)))"
-[ "$r" -gt $((g + 60)) ] && [ "$r" -gt $((b + 60)) ] || echec "le Maréchal rouge n'est pas en (8, 5) ($r $g $b)"
+attend marechal || echec "le Maréchal rouge n'est pas en (8, 5) ($r $g $b)"
 echo "ok : partie ouverte, rouge lève son écran"
 
 # 2. Red steps forward; blue sees the move framed after the half turn.
-glisse 8 5 8 4
+glisse 8 5 8 4 || echec "le Maréchal rouge ne se glisse pas"
 attend_ecran "après le coup de rouge, l'écran bleu ne vient pas"
 leve
-dore 1 4 && dore 1 5 || echec "bleu ne voit pas le coup rouge encadré en (1, 4) et (1, 5)"
+attend encadre 1 4 1 5 || echec "bleu ne voit pas le coup rouge encadré en (1, 4) et (1, 5)"
 echo "ok : bleu voit le dernier coup rouge encadré"
 capture fin_marques_bleu
 
 # 3. Blue's scout steps forward (its (9, 0) is (0, 9) for blue); red sees it framed.
-glisse 0 9 0 8
+glisse 0 9 0 8 || echec "l'éclaireur bleu ne se glisse pas"
 attend_ecran "après le coup de bleu, l'écran rouge ne vient pas"
 leve
-dore 9 0 && dore 9 1 || echec "rouge ne voit pas le coup bleu encadré en (9, 0) et (9, 1)"
+attend encadre 9 0 9 1 || echec "rouge ne voit pas le coup bleu encadré en (9, 0) et (9, 1)"
 echo "ok : rouge voit le dernier coup bleu encadré"
 
 # 4. The Maréchal takes the flag: the winner window, the statistics opened from it.
 avant_general=$(cellule 0 0)
 avant_capitaine=$(cellule 6 1)
 avant_rouge=$(cellule 7 8)
-glisse 8 4 8 3
+glisse 8 4 8 3 || echec "le Maréchal rouge ne se glisse pas vers le drapeau"
 attend_fenetre "Partie terminée" || echec "la fenêtre « Partie terminée » n'apparaît pas"
 vainqueur="$dialogue"
 echo "ok : le drapeau bleu est pris, « Partie terminée » est ouverte"
@@ -79,9 +86,9 @@ echo "ok : fenêtre du vainqueur fermée"
 
 # 5. Jeu ▸ Révéler toutes les pièces: blue's pieces face up, red's unchanged.
 [ "$(cellule 0 0)" = "$avant_general" ] || echec "une pièce bleue s'est montrée avant la commande"
-touches alt+j
-xdotool key v
-sleep 0.5
+choisit_menu j v
+# Both blue cells are waited for (up to 60 s); a red one must then not have changed.
+attend bleues_montrees || true
 [ "$(cellule 0 0)" != "$avant_general" ] || echec "le Général bleu reste caché"
 [ "$(cellule 6 1)" != "$avant_capitaine" ] || echec "le Capitaine bleu reste caché"
 [ "$(cellule 7 8)" = "$avant_rouge" ] || echec "une pièce rouge a changé"

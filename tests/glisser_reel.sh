@@ -9,14 +9,18 @@ trap arrete EXIT
 lance "$1"
 
 milieu() { couleur 201 275; } # between the lakes, cell (4, 5): empty in both views
-verifie() { # verifie MESSAGE CONDITION-ON-r-g-b: waits up to 10 s for the screen to show it
-  for _ in $(seq 50); do
-    read -r r g b <<< "$(milieu)"
-    if eval "$2"; then echo "ok : $1"; return 0; fi
-    sleep 0.2
-  done
+montre() { # montre CONDITION-ON-r-g-b: whether the board's middle shows it now
+  read -r r g b <<< "$(milieu)"
+  eval "$1"
+}
+verifie() { # verifie MESSAGE CONDITION-ON-r-g-b: waits up to 60 s for the screen to show it
+  if attend montre "$2"; then echo "ok : $1"; return 0; fi
   echo "ÉCHEC : $1 (couleur $r $g $b)"
   exit 1
+}
+rouge_en_haut() { # cell (0, 0): a red piece, face down, seen by blue
+  read -r r g b <<< "$(couleur 29 60)"
+  [ "$r" -gt "$b" ]
 }
 
 partie_commencee
@@ -25,8 +29,7 @@ premier_coup || { echo "ÉCHEC : aucun pion rouge n'a pu avancer"; exit 1; }
 verifie "après le coup de rouge, l'écran bleu couvre le plateau" '[ "$b" -gt "$r" ] && [ "$b" -gt "$g" ]'
 clic 200 200
 verifie "bleu lève son écran" '[ "$g" -gt "$r" ] && [ "$g" -gt "$b" ]'
-read -r r g b <<< "$(couleur 29 60)" # cell (0, 0): a red piece, face down, seen by blue
-[ "$r" -gt "$b" ] || { echo "ÉCHEC : les pièces rouges ne sont pas en haut ($r $g $b)"; exit 1; }
+attend rouge_en_haut || { echo "ÉCHEC : les pièces rouges ne sont pas en haut ($r $g $b)"; exit 1; }
 echo "ok : bleu voit les pièces rouges en haut"
 premier_coup || { echo "ÉCHEC : aucun pion bleu n'a pu avancer"; exit 1; }
 verifie "après le coup de bleu, l'écran rouge couvre le plateau" '[ "$r" -gt "$b" ] && [ "$r" -gt "$g" ]'

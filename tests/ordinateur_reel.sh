@@ -12,25 +12,39 @@ trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
 lance_avec_historique "$1"
 
 # ferme_combat: clicks the OK button of the combat window if it is up; true when it was.
-# It does not wait for the window to go: the computer's fight may bring the same window back
-# at once, and the callers ask again until the move they wait for is there.
+# The click is waited for (up to 60 s) until the window goes or a later move is written: the
+# computer's fight may bring the same window back at once, and the callers ask again until
+# the move they wait for is there.
+combat_ferme() { # combat_ferme ID MOVES: that window gone, or more moves than MOVES written
+  [ "$(fenetre_titree "Résultat du combat")" != "$1" ] && return 0
+  etat
+  [ "$2" -ge 0 ] && [ "$coups" -gt "$2" ]
+}
 ferme_combat() {
+  local avant
   dialogue=$(fenetre_titree "Résultat du combat")
   [ -n "$dialogue" ] || return 1
+  etat
+  avant=$coups
   clic_fenetre "$dialogue" 224 240
+  attend combat_ferme "$dialogue" "$avant" || echo "note : la fenêtre du combat ne se ferme pas"
 }
 
-# attend_coups N: waits up to 20 s for the history to hold N moves, closing the combat
+# attend_coups N: waits up to 60 s for the history to hold N moves, closing the combat
 # windows the moves bring up on the way.
-attend_coups() {
-  for _ in $(seq 100); do
-    ferme_combat || true
-    etat
-    [ "$coups" -ge "$1" ] && return 0
-    [ -n "$(fenetre_titree "Partie terminée")" ] && return 0
-    sleep 0.2
-  done
-  return 1
+coups_joues() {
+  ferme_combat || true
+  etat
+  [ "$coups" -ge "$1" ] || [ -n "$(fenetre_titree "Partie terminée")" ]
+}
+attend_coups() { attend coups_joues "$1"; }
+
+# en_place: the board shows blue's pieces at the top and red's at the bottom.
+en_place() {
+  read -r r g b <<< "$(couleur 14 62)"
+  [ "$b" -gt "$r" ] || return 1
+  read -r r g b <<< "$(couleur 14 449)"
+  [ "$r" -gt "$b" ]
 }
 
 # nouvelle_partie: Jeu ▸ Nouveau jeu contre l'ordinateur from the keyboard, red placed
@@ -43,12 +57,20 @@ nouvelle_partie() {
   clic 390 487
   attend_client 496 || echec "la partie ne commence pas"
   echo "ok : rouge placé, l'ordinateur a placé bleu, la partie commence"
+  attend en_place || true
   read -r r g b <<< "$(couleur 14 62)"
   [ "$b" -gt "$r" ] || echec "les pièces bleues ne sont pas en haut ($r $g $b)"
   read -r r g b <<< "$(couleur 14 449)"
   [ "$r" -gt "$b" ] || echec "les pièces rouges ne sont pas en bas ($r $g $b)"
   echo "ok : bleu en haut, rouge en bas, aucun écran de passage"
   attend_fichier "$historique" $((31 + 400)) || echec "l'historique ne s'écrit pas"
+}
+
+# encadre C1 R1 C2 R2: both cells show the gold frame of the last move; the combat window
+# that move may have brought up stands over the board, and is closed first.
+encadre() {
+  ferme_combat || true
+  dore "$1" "$2" && dore "$3" "$4"
 }
 
 # joue_partie: red's moves dragged, each answered by the computer and its move seen framed,
@@ -62,11 +84,10 @@ joue_partie() {
     [ "$suivant" != "-" ] || echec "rouge n'a plus de coup"
     read -r c1 l1 c2 l2 <<< "$suivant"
     avant=$coups
-    # A drag the window did not take (the pointer moved too early) is dragged again.
+    # A drag the window did not take is dragged again.
     pris=""
     for essai in 1 2 3; do
-      glisse "$c1" "$l1" "$c2" "$l2"
-      if attend_coups $((avant + 1)); then pris=1; break; fi
+      if glisse "$c1" "$l1" "$c2" "$l2" && attend_coups $((avant + 1)); then pris=1; break; fi
       ferme_message || true
       echo "note : glissement ($c1,$l1)→($c2,$l2) non pris, essai $essai"
     done
@@ -77,8 +98,7 @@ joue_partie() {
     tours=$((tours + 1))
     # The computer's move: its two cells are framed (whatever stands on them).
     read -r xd yd xa ya <<< "$dernier"
-    for _ in $(seq 25); do dore "$xa" "$ya" && dore "$xd" "$yd" && break; sleep 0.2; done
-    dore "$xa" "$ya" && dore "$xd" "$yd" \
+    attend encadre "$xa" "$ya" "$xd" "$yd" \
       || echec "le coup de l'ordinateur ($xd,$yd)→($xa,$ya) n'est pas encadré"
     echo "ok : coup rouge ($c1,$l1)→($c2,$l2), réponse de l'ordinateur ($xd,$yd)→($xa,$ya) encadrée"
     if [ "$tours" -ge 3 ] && [ "$combats" -ge 1 ]; then

@@ -17,52 +17,64 @@ fenetre_titree() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true
 }
 
-# attend_fenetre TITLE: waits up to 10 s for a window with that title; its id in `dialogue`.
+# attend_fenetre TITLE: waits up to 60 s for a window with that title; its id in `dialogue`.
+titre_visible() {
+  dialogue=$(fenetre_titree "$1")
+  [ -n "$dialogue" ]
+}
 attend_fenetre() {
   dialogue=""
-  for _ in $(seq 50); do
-    dialogue=$(fenetre_titree "$1")
-    [ -n "$dialogue" ] && return 0
-    sleep 0.2
-  done
-  return 1
+  attend titre_visible "$1"
 }
 
-# attend_disparition TITLE: waits up to 10 s until no window with that title is shown.
-attend_disparition() {
-  for _ in $(seq 50); do
-    [ -z "$(fenetre_titree "$1")" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# attend_disparition TITLE: waits up to 60 s until no window with that title is shown.
+titre_absent() { [ -z "$(fenetre_titree "$1")" ]; }
+attend_disparition() { attend titre_absent "$1"; }
 
-# attend_fichier PATH SIZE: waits up to 10 s for the file to hold at least SIZE bytes.
-attend_fichier() {
-  for _ in $(seq 50); do
-    [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# attend_fichier PATH SIZE: waits up to 60 s for the file to hold at least SIZE bytes.
+fichier_de() { [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ]; }
+attend_fichier() { attend fichier_de "$1" "$2"; }
 
 # touches KEYS...: keys typed into the game's main window (given the focus first: there is
-# no window manager under Xvfb).
+# no window manager under Xvfb); the caller waits for what they bring.
 touches() {
   xdotool windowfocus --sync "$fenetre" key --clearmodifiers "$@"
-  sleep 0.3
 }
+
+# choisit_menu LETTER KEY: the menu bar's menu opened with Alt+LETTER, waited for (up to 60 s)
+# until it shows in a window of its own, then its entry picked by KEY.
+# menu_ouvert BEFORE: a window not among BEFORE shows with its top at the foot of the menu bar
+# (a menu; a tooltip would stand by the pointer).
+menu_ouvert() {
+  local id x y
+  for id in $(visibles | grep -vxF "$1"); do
+    read -r x y <<< "$(origine "$id")"
+    [ "${y:-0}" -ge "$Y" ] && [ "${y:-0}" -le $((Y + menu + 4)) ] && return 0
+  done
+  return 1
+}
+choisit_menu() {
+  local avant
+  avant=$(visibles)
+  touches "alt+$1"
+  attend menu_ouvert "$avant" || echec "le menu Alt+$1 ne s'ouvre pas"
+  xdotool key "$2"
+}
+
+# focus_sur ID: the keyboard's focus is on that window.
+focus_sur() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # choisit_fichier TITLE PATH: in the file dialog with that title, types the full path in the
 # name field (which has the focus when the dialog opens) and confirms; waits for it to close.
+# The keys go out only while the dialog holds the keyboard's focus (up to 60 s).
 choisit_fichier() {
   attend_fenetre "$1" || echec "la boîte « $1 » n'apparaît pas"
-  sleep 0.3
   xdotool windowfocus --sync "$dialogue"
+  attend focus_sur "$dialogue" || echec "la boîte « $1 » ne prend pas le clavier"
   # Whatever the dialog proposes is replaced by the path.
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$2"
-  sleep 0.2
+  attend focus_sur "$dialogue" || echec "la boîte « $1 » perd le clavier"
   xdotool key Return
   attend_disparition "$1" || echec "la boîte « $1 » ne se ferme pas"
 }
@@ -76,11 +88,11 @@ ferme_boite() {
 # capture NAME: the whole screen into /tmp/souris_NAME.png.
 capture() { import -window root "/tmp/souris_$1.png"; }
 
-# clic_fenetre ID X Y: a click at a point of another window (a dialog of the game).
+# clic_fenetre ID X Y: a click at a point of another window (a dialog of the game); the caller
+# waits for what it brings.
 clic_fenetre() {
   eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/F_/')"
   xdotool mousemove $((F_X + $2)) $((F_Y + $3)) click 1
-  sleep 0.4
 }
 
 # dore C R: whether the gold frame of the last move shows in the top left corner of a board

@@ -8,6 +8,7 @@
 #include "ui/Unit8.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -255,4 +256,22 @@ TEST_F(Statistiques, RefreshAfterTheGameWasReplacedCountsTheNewGame) {
     MainWindow->M_NouveauClick();
     StatWindow->B_RefreshClick();
     EXPECT_EQ(LigneListe(12), QStringList({">> Total", "0", "0", "0", "0", "0", "0"}));
+}
+
+// "A été capturé par" stands at 200, 200 between the two panels: on one line when it ends
+// before the right-hand panel, wrapped within the gap otherwise, and whole in both cases.
+TEST_F(Attaque, WinnerWindowCaptureLabelStandsAt200200BetweenThePanels) {
+    QLabel* capture = nullptr;
+    for (QLabel* l : VainqueurWindow->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("A été capturé par")) capture = l;
+    ASSERT_TRUE(capture);
+    EXPECT_EQ(capture->pos(), QPoint(200, 200));
+    const QFontMetrics mesure(capture->font());
+    const int uneLigne = mesure.horizontalAdvance(capture->text());
+    EXPECT_EQ(capture->wordWrap(), 200 + uneLigne > 286);
+    EXPECT_LE(capture->geometry().right(), 287) << "it stays clear of the right-hand panel";
+    const QRect texte = mesure.boundingRect(QRect(0, 0, capture->contentsRect().width(), 1000),
+                                            Qt::TextWordWrap, capture->text());
+    EXPECT_LE(texte.width(), capture->contentsRect().width());
+    EXPECT_LE(texte.height(), capture->contentsRect().height());
 }

@@ -41,10 +41,12 @@ protected:
         MainWindow->BJoueurRougeOKClick();
     }
     // Lets the computer think and play, up to ten seconds.
+    // Waits for the computer's answer. The limit only catches a hang: a slow or loaded
+    // machine, or a sanitizer build, may take a while over a move.
     bool AttendOrdinateur() {
         QElapsedTimer t;
         t.start();
-        while (MainWindow->Partie && MainWindow->Partie->OrdinateurJoue() && t.elapsed() < 10000)
+        while (MainWindow->Partie && MainWindow->Partie->OrdinateurJoue() && t.elapsed() < 300000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return MainWindow->Partie && !MainWindow->Partie->OrdinateurJoue();
     }

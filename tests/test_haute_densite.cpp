@@ -8,7 +8,6 @@
 #include "platform/Image.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -22,20 +21,44 @@ QString Res(const QString& nom) {
     return RepertoireConstruction() + QStringLiteral("/res/") + nom;
 }
 
-// SHA-256 of a file's bytes, or of a PNG's pixels (the compressed bytes of a PNG may vary
-// with the library's version, its pixels may not).
-QByteArray Empreinte(const QString& chemin) {
-    if (chemin.endsWith(QStringLiteral(".png"))) {
-        const QImage image = QImage(chemin).convertToFormat(QImage::Format_ARGB32);
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        for (int y = 0; y < image.height(); ++y)
-            h.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
-                                     image.width() * 4));
-        return h.result().toHex();
-    }
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+// What a picture looks like, in a form that a change of style changes and a machine does
+// not: the picture cut into 8 × 8 cells, each cell's average alpha, red, green and blue (its
+// pixels read as ARGB32), 256 bytes in base 64. Anti-aliased edges of rotated shapes can
+// come out a unit apart from one processor or library to another; such a unit on a few
+// pixels moves no cell's average by more than a fraction.
+constexpr int CellulesParCote = 8;
+
+QByteArray Allure(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QByteArray allure;
+    const int w = image.width(), h = image.height();
+    for (int j = 0; j < CellulesParCote; ++j)
+        for (int i = 0; i < CellulesParCote; ++i) {
+            const int x0 = i * w / CellulesParCote, x1 = (i + 1) * w / CellulesParCote;
+            const int y0 = j * h / CellulesParCote, y1 = (j + 1) * h / CellulesParCote;
+            qint64 somme[4] = {0, 0, 0, 0};
+            const qint64 n = qMax(1, (x1 - x0) * (y1 - y0));
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    somme[0] += qAlpha(c);
+                    somme[1] += qRed(c);
+                    somme[2] += qGreen(c);
+                    somme[3] += qBlue(c);
+                }
+            for (qint64 v : somme) allure += char((v + n / 2) / n);
+        }
+    return allure.toBase64();
+}
+
+// How far two looks are apart: the largest difference of one channel of one cell.
+int Ecart(const QByteArray& a64, const QByteArray& b64) {
+    const QByteArray a = QByteArray::fromBase64(a64), b = QByteArray::fromBase64(b64);
+    if (a.size() != b.size() || a.isEmpty()) return 256;
+    int ecart = 0;
+    for (qsizetype k = 0; k < a.size(); ++k)
+        ecart = qMax(ecart, qAbs(int(quint8(a[k])) - int(quint8(b[k]))));
+    return ecart;
 }
 
 // Hot spot of a cursor file (bytes 10 to 13).
@@ -118,42 +141,61 @@ void VerifieCurseurs(int echelle) {
 
 } // namespace
 
-// The pictures at 100 % are byte for byte those the generator drew before the pictures at
-// 200 % existed. A deliberate change of style updates these sums.
-TEST(ImagesGenerees, LesImagesA100PourCentRestentLesMemes) {
+// The pictures at 100 % keep their size, their kind of pixels and their look. A deliberate
+// change of style shows here: the message gives the new look to copy into the table.
+TEST(ImagesGenerees, LesImagesA100PourCentGardentLeurAllure) {
     const struct {
         const char* fichier;
-        const char* empreinte;
+        QSize taille;
+        int profondeur; // bits per pixel once read
+        const char* allure;
     } cas[] = {
-        {"res/map.bmp", "06b87b03da920017488d7d0c320eff52ffa079e0001f474220b098936de7cc94"},
-        {"res/map_reserve.bmp", "7244a1d38ea3d763dac3d6f8f97ac09552a1abb66a4d0512c594bec16103f2c7"},
-        {"res/change_rouge.bmp",
-         "b331a831bc3a8e7ebf5f27f2a6bd0d14e6c4d4545c8777b9b6d2da12b1380315"},
-        {"res/change_bleu.bmp", "5631ce5d25b216e7cdebadc9a61403e181a9e01552e98b7ad5f9182498178e86"},
-        {"res/pion_rouge_1.bmp",
-         "d0339c6caaf61e06f566606f45de22cb2663ff30431529ba3fb3f4ed1f1d62b7"},
-        {"res/pion_bleu_9.bmp", "95c9b6d8385d0f0e2f04ae9d8c9a136d4141cf4cef5ecb319720a66bce6c33d9"},
-        {"res/pion_bleu.bmp", "e8f79bce7787ddddd73ffbf86c8211ece388404780dfddb4150297f84dea4f65"},
-        {"res/pion_vide.bmp", "b3e09bf43b1ec5d665ef9f0a1143d5bda8f3c988e8c4127e1ee561408d7a6df7"},
-        {"res/pion_rouge_espion.cur",
-         "d6f74a005c5638ebb5318a83b168c968a4688270b97739f3d8b0645ac21364ac"},
-        {"res/splashscreen.bmp",
-         "4593f376843aea6ac84ad4f3babb3e983c7cc54919be660aafd38759d7d24e0b"},
-        {":/embarque/outil_00.png",
-         "0f45e4b6312011148bc87032d271abc006ed3bc41a4fbd165880716b4b59a158"},
-        {":/embarque/outil_13.png",
-         "ea24deb29c9903c8e71e56b9917be0831ef2d1c91396b523aeb9e3af935db55c"},
-        {":/embarque/icone.png",
-         "240bcf72e5db70d51bf1afa39ab5e0b90d36afaec8cf36aa136add0f3eddeb9d"},
-        {":/embarque/curseur_main.cur",
-         "a837a619d8f67477ee7f8db8933c1f2035681361b8de24f80406fa44c6970a7b"},
+#include "allures_images.inc"
     };
+    // The averages of cells move by a fraction when a few edge pixels move by a unit; a new
+    // colour, shape or layout moves them by far more.
+    constexpr int EcartPermis = 3;
     for (const auto& c : cas) {
         QString chemin = QString::fromLatin1(c.fichier);
         if (!chemin.startsWith(QLatin1Char(':')))
             chemin = RepertoireConstruction() + QLatin1Char('/') + chemin;
-        EXPECT_EQ(Empreinte(chemin), QByteArray(c.empreinte)) << c.fichier;
+        SCOPED_TRACE(c.fichier);
+        const QImage image(chemin);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.taille);
+        EXPECT_EQ(image.depth(), c.profondeur);
+        const QByteArray allure = Allure(image);
+        EXPECT_LE(Ecart(allure, QByteArray(c.allure)), EcartPermis)
+            << "allure : " << allure.toStdString();
     }
+}
+
+// The look itself: a unit on a few pixels passes, a changed colour or a moved shape does not.
+TEST(ImagesGenerees, LAllureTolereUnPixelPresQueRienDAutre) {
+    const QImage source(RepertoireConstruction() + QStringLiteral("/res/pion_rouge_1.bmp"));
+    ASSERT_FALSE(source.isNull());
+    const QByteArray reference = Allure(source);
+
+    QImage bord = source.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 5; x < 38; x += 4) {
+        const QRgb c = bord.pixel(x, 3);
+        bord.setPixel(x, 3, qRgba(qMin(255, qRed(c) + 1), qGreen(c), qMax(0, qBlue(c) - 1), 255));
+    }
+    EXPECT_LE(Ecart(reference, Allure(bord)), 3);
+
+    QImage teinte = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < teinte.height(); ++y)
+        for (int x = 0; x < teinte.width(); ++x) {
+            const QRgb c = teinte.pixel(x, y);
+            teinte.setPixel(x, y, qRgba(qRed(c), qGreen(c), qMin(255, qBlue(c) + 40), qAlpha(c)));
+        }
+    EXPECT_GT(Ecart(reference, Allure(teinte)), 3);
+
+    QImage decale(source.size(), QImage::Format_ARGB32);
+    decale.fill(source.pixel(0, source.height() - 1));
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x + 6 < source.width(); ++x) decale.setPixel(x + 6, y, source.pixel(x, y));
+    EXPECT_GT(Ecart(reference, Allure(decale)), 3);
 }
 
 // Every picture of res/ and every picture compiled into the program (but the tiled texture)

@@ -3,10 +3,13 @@
 #include "Outils.h"
 #include "files/Historique.h"
 #include "game/Partie.h"
+#include "platform/FichierSur.h"
 #include "ui/Unit3.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -150,18 +153,34 @@ TEST_F(FichierHistoriqueTest, UnopenableFileSaysSoAndTheGameGoesOnWithout) {
 }
 
 // A disk that fills up: the message comes once, the log stops writing, the game goes on.
+// A write the disk refuses (full) is reported once; the game goes on without a history.
 TEST_F(FichierHistoriqueTest, WriteErrorIsReportedOnceThenSilence) {
-    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     int codes[100] = {};
     {
-        THistorique h(ehActif, "/dev/full", false);
-        EXPECT_EQ(h.LitEtat(), ehAucun) << "the header could not be written";
+        THistorique h(ehActif, chemin, false);
+        ASSERT_EQ(h.LitEtat(), ehActif);
+        FichierSur::PourTests::FixeEchecEcriture(ENOSPC);
         h.EcritPosition(codes);
+        EXPECT_EQ(h.LitEtat(), ehAucun) << "the position block could not be written";
         h.EnregistreDeplacement(1, 3, 6, 3, 5, 5, 99);
         EXPECT_FALSE(h.LitTexte().isEmpty());
+        FichierSur::PourTests::FixeEchecEcriture(0);
     }
     EXPECT_EQ(repondeur.Textes(),
               QStringList("Impossible d'écrire dans le fichier de l'historique"));
+}
+
+// Only a regular file takes a history: a device such as /dev/full is refused when the game
+// starts, with the message of a file that cannot be opened, and the game goes on without.
+TEST_F(FichierHistoriqueTest, ADeviceIsNoHistoryFile) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    {
+        THistorique h(ehActif, "/dev/full", false);
+        EXPECT_EQ(h.LitEtat(), ehAucun);
+        h.EnregistreDeplacement(1, 3, 6, 3, 5, 5, 99);
+    }
+    EXPECT_EQ(repondeur.Textes(),
+              QStringList("Impossible d'ouvrir le fichier pour enregistrer l'historique"));
 }
 
 TEST_F(FichierHistoriqueTest, QuestionDecidesWhetherAFileIsWritten) {

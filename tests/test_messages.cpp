@@ -48,3 +48,32 @@ TEST(BoiteMessage, LongMessagesKeepTheirLinesWhole) {
         boite->hide();
     }
 }
+
+// A message longer than the screen lets a box grow (the settings file refused at start-up,
+// named by a long path) wraps between words and shows its whole text inside the box.
+TEST(BoiteMessage, TooLongAMessageWrapsAndStaysWholeInsideTheBox) {
+    const QString chemin = QStringLiteral("/home/une-utilisatrice-au-nom-assez-long/.local/share/"
+                                          "Kel Tarvolen/réglages/kel_tarvolen.ini");
+    const TMessage m{QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier texte que "
+                                    "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).")
+                         .arg(chemin),
+                     QStringLiteral("Erreur"), TIcone::Erreur, TBoutons::Ok};
+    std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m));
+    boite->show();
+    QApplication::processEvents();
+    auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(etiquette);
+    EXPECT_EQ(etiquette->text(), m.texte);
+    EXPECT_LE(boite->width(), boite->screen()->availableGeometry().width());
+    // The label lies inside the box, and is tall enough for its text at its width.
+    const QRect dansLaBoite(etiquette->mapTo(boite.get(), QPoint(0, 0)), etiquette->size());
+    EXPECT_TRUE(boite->rect().contains(dansLaBoite))
+        << dansLaBoite.x() << "," << dansLaBoite.width() << " / " << boite->width();
+    const QRect place = etiquette->contentsRect();
+    const QFontMetrics mesure(etiquette->font());
+    const QRect texte =
+        mesure.boundingRect(QRect(0, 0, place.width(), 100000), Qt::TextWordWrap, m.texte);
+    EXPECT_LE(texte.width(), place.width());
+    EXPECT_LE(texte.height(), place.height());
+    boite->hide();
+}

@@ -460,7 +460,7 @@ TEST_F(Options, ParcourirEtAide) {
     TOptionsDLG* d = Ouvre();
     const Dialogues::TChoixFichier& od = d->ODParcourir;
     EXPECT_EQ(od.titre, "Fichier d'historique - Parcourir ...");
-    EXPECT_EQ(od.filtre, "Kel Tarvolen History (*.kth);;Tout fichier (*)");
+    EXPECT_EQ(od.filtre, "Kel Tarvolen History (*.KTH);;Tout fichier (*)");
     EXPECT_EQ(od.extension, "kth");
     EXPECT_EQ(od.nomPropose, "historique.kth");
     EXPECT_FALSE(od.fichierDoitExister);

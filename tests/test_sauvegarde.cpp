@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
@@ -106,6 +108,11 @@ TEST(RecordSauvegarde, AcceptsAndRefusesAsTheFormatSays) {
         {"lake out of play", change(452, Entier(0)), false},
         {"side neither red nor blue", change(31, "\x02"), false},
         {"composed flag neither 0 nor 1", change(32, "\x02"), false},
+        {"counters at their bound", RecordALaMain(10'000'000, 10'000'000, 10'000'000), true},
+        {"moves beyond the bound", RecordALaMain(10'000'001, 0, 0), false},
+        {"moves at the largest int", RecordALaMain(0x7FFFFFFF, 0, 0), false},
+        {"red's fights negative", RecordALaMain(5, 0xFFFFFFFF, 0), false},
+        {"blue's fights beyond the bound", RecordALaMain(5, 0, 10'000'001), false},
     };
     for (const auto& c : cas) {
         Sauvegarde::TDonnees d;
@@ -201,23 +208,49 @@ TEST_F(SauvegardePartie, FileOfExactly784BytesLoadsAndCountsOf10And266Too) {
     EXPECT_EQ(Plateau()->LitCase(0, 9)->LitCode(), 10);
 }
 
-TEST_F(SauvegardePartie, RefusedFileLeavesAnEmptyBoardAndNoGameInPlay) {
+// A file that is refused (damaged, foreign, not a regular file, counters no game reaches)
+// leaves the game in progress exactly as it was: same game, same pieces, same commands.
+TEST_F(SauvegardePartie, RefusedFileLeavesTheGameInProgressAsItWas) {
     JeuEnCours();
-    for (const QByteArray& octets :
-         {QByteArray(), QByteArray("pas une partie"), RecordALaMain(1, 0, 0).replace(28, 1, "X")}) {
+    TPartie* avant = MainWindow->Partie.get();
+    const int nbPions = MainWindow->ZoneClient()->findChildren<TPion*>().size();
+    const TPosition position = Plateau()->LitPosition();
+    const int phase = Plateau()->LitPhase();
+    const bool stats = MainWindow->M_Stats->isEnabled();
+    const bool sauver = MainWindow->M_Sauver->isEnabled();
+    const int joueur = MainWindow->Partie->LitJoueur();
+
+    const QString fifo = dossier.filePath("tube.ktg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(dossier.path()).mkdir("dossier.ktg");
+    const struct {
+        const char* nom;
+        QString fichier;
+        QByteArray octets; // written to the file first, unless it is null
+    } cas[] = {
+        {"empty file", chemin, QByteArray("")},
+        {"foreign text", chemin, QByteArray("pas une partie")},
+        {"damaged header", chemin, RecordALaMain(1, 0, 0).replace(28, 1, "X")},
+        {"moves beyond any game", chemin, RecordALaMain(2'147'483'647, 0, 0)},
+        {"named pipe", fifo, QByteArray()},
+        {"folder", dossier.filePath("dossier.ktg"), QByteArray()},
+        {"missing file", dossier.filePath("absente.ktg"), QByteArray()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         repondeur.messages.clear();
-        Ecrit(chemin, octets);
-        repondeur.fichiers = {chemin};
-        MainWindow->M_ChargerClick();
+        if (!c.octets.isNull()) Ecrit(c.fichier, c.octets);
+        repondeur.fichiers = {c.fichier};
+        MainWindow->M_ChargerClick(); // a pipe with no writer must not hold this call
         EXPECT_EQ(repondeur.Textes(), QStringList("Format de fichier incorrect"));
-        EXPECT_EQ(repondeur.messages.first().titre, "Erreur");
-        ASSERT_TRUE(MainWindow->Partie);
-        EXPECT_FALSE(MainWindow->Partie->Plateau->LitCharge());
-        EXPECT_EQ(MainWindow->ZoneClient()->findChildren<TPion*>().size(), 0);
-        EXPECT_EQ(Plateau()->LitPhase(), phAttente);
-        EXPECT_FALSE(MainWindow->M_Stats->isEnabled());
-        EXPECT_FALSE(MainWindow->M_Sauver->isEnabled());
-        EXPECT_FALSE(Plateau()->LitEcranRouge());
+        EXPECT_EQ(repondeur.messages.value(0).titre, "Erreur");
+        ASSERT_EQ(MainWindow->Partie.get(), avant);
+        EXPECT_EQ(MainWindow->ZoneClient()->findChildren<TPion*>().size(), nbPions);
+        EXPECT_TRUE(Plateau()->LitPosition().Cases == position.Cases);
+        EXPECT_EQ(Plateau()->LitPhase(), phase);
+        EXPECT_EQ(MainWindow->Partie->LitJoueur(), joueur);
+        EXPECT_EQ(MainWindow->M_Stats->isEnabled(), stats);
+        EXPECT_EQ(MainWindow->M_Sauver->isEnabled(), sauver);
     }
 }
 

@@ -126,7 +126,7 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
 
     ODParcourir.sauver = true; // a file that may not exist yet, and a question before overwriting
     ODParcourir.titre = QStringLiteral("Fichier d'historique - Parcourir ...");
-    ODParcourir.filtre = QStringLiteral("Kel Tarvolen History (*.kth);;Tout fichier (*)");
+    ODParcourir.filtre = QStringLiteral("Kel Tarvolen History (*.KTH);;Tout fichier (*)");
     ODParcourir.extension = QStringLiteral("kth");
     ODParcourir.nomPropose = QStringLiteral("historique.kth");
     ODParcourir.fichierDoitExister = false;

@@ -7,6 +7,7 @@
 #include "Unit8.h"
 #include "Unit9.h"
 #include "files/Reglages.h"
+#include "files/Sauvegarde.h"
 #include "game/Codes.h"
 #include "game/Partie.h"
 #include "platform/Application.h"
@@ -600,7 +601,14 @@ void TMainWindow::M_ChargerClick() {
     ODCharger.repertoire = RepertoireProgramme;
     const QString fichier = Dialogues::Fichier(ODCharger);
     if (fichier.isEmpty()) return;
-    RemplacePartie([this, &fichier] { return TPartie::Charge(this, fichier); });
+    // The file is read and checked whole before anything changes: a refused file leaves the
+    // game in progress exactly as it was.
+    Sauvegarde::TDonnees donnees;
+    if (!Sauvegarde::LitFichier(fichier, donnees)) {
+        Dialogues::Erreur(QStringLiteral("Format de fichier incorrect"));
+        return;
+    }
+    RemplacePartie([this, &donnees] { return TPartie::Charge(this, donnees); });
 }
 
 void TMainWindow::M_SauverClick() {

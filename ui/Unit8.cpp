@@ -31,9 +31,17 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     PanneauDrapeau = p1;
     PDrapeau = ImagePiece(p1, 72, 16);
     LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
-    // Between the two panels, on two lines if the font needs it.
-    QLabel* capture = EtiquetteCentree(this, QStringLiteral("A été capturé par"), 194, 186, 92, 40);
-    capture->setWordWrap(true);
+    // Between the two panels, from 200, 200: on one line when the font lets it end before the
+    // right-hand panel, otherwise wrapped within the gap.
+    auto* capture = new QLabel(QStringLiteral("A été capturé par"), this);
+    capture->move(200, 200);
+    capture->adjustSize();
+    constexpr int FinEspace = 286; // the right-hand panel starts at 288
+    if (capture->x() + capture->width() > FinEspace) {
+        capture->setWordWrap(true);
+        const int largeur = FinEspace - capture->x();
+        capture->resize(largeur, capture->heightForWidth(largeur));
+    }
     LCapture = capture;
     QFrame* p2 = Panneau(this, 288, 160, 185, 89);
     PanneauUnite = p2;
