@@ -344,7 +344,7 @@ void TPartie::DemandeCoupOrdinateur() {
         q.Joueur = Codes::JoueurBleu;
         Vue = std::make_unique<TVue>(TVue::Initiale(q, Codes::CouleurBleue));
     }
-    if (!Adversaire) Adversaire = std::make_unique<TAdversaire>();
+    if (!Adversaire) Adversaire = std::make_unique<TAdversaire>(Fenetre);
     AttendOrdinateur = true;
     Vue->FixeTrait(Codes::CouleurBleue);
     Adversaire->Demande(*Vue, QRandomGenerator::global()->generate64(),

@@ -78,6 +78,10 @@ public:
     int LitReplaySpeed() const { return ReplaySpeed; }
     void FixeRecentrer(bool recentrer);
     bool LitRecentrer() const override { return Recentrer; }
+    // The computer's level, 0 Facile, 1 Moyen, 2 Difficile (any other value is Moyen); the
+    // "Jeu ▸ Niveau de l'ordinateur" items follow it.
+    void FixeNiveauOrdinateur(int niveau);
+    int LitNiveauOrdinateur() const override { return NiveauOrdinateur; }
 
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
@@ -85,6 +89,8 @@ public:
     // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
     QAction* M_Reveler;
     QAction* M_ContreOrdinateur;
+    // "Jeu ▸ Niveau de l'ordinateur": Facile, Moyen, Difficile.
+    QAction* M_Niveaux[3];
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -131,6 +137,7 @@ protected:
 private:
     void CreeMenus();
     void CreeMenuAffichage();
+    void CreeMenuNiveau(QMenu* jeu);
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();
@@ -149,6 +156,7 @@ private:
     QString ReplayFile;
     int ReplaySpeed = 5;
     bool Recentrer = false;
+    int NiveauOrdinateur = 1;
 };
 
 extern TMainWindow* MainWindow;

@@ -26,11 +26,10 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
             r.blocage = true;
             return r;
         }
-        const auto debut = std::chrono::steady_clock::now();
+        const auto debut = TempsCalcul();
         const std::optional<TCoup> choix = joueurs[trait]->Choisit(vues[trait], alea.Suivant());
         r.temps[trait].push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
+            std::chrono::duration<double, std::milli>(TempsCalcul() - debut).count());
         // The move must be one of the legal moves on the real position.
         bool legal = false;
         if (choix) {

@@ -15,7 +15,8 @@ struct TResultatPartie {
     bool blocage = false;                 // the loser could not move
     bool coupRefuse = false;              // the loser chose an illegal move (a fault)
     int nbCoups = 0;
-    // Decision times in milliseconds, by colour (index Codes::CouleurRouge / CouleurBleue).
+    // Decision times in milliseconds of processor time (one core), by colour (index
+    // Codes::CouleurRouge / CouleurBleue).
     std::vector<double> temps[3];
     // The longest shuttle of one piece between two cells, by colour.
     int navetteMax[3] = {0, 0, 0};
