@@ -1,27 +1,46 @@
 #include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Echelle.h"
+#include "platform/Identite.h"
+#include "platform/LigneCommande.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // --version and --help answer on the terminal, with no display needed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const LigneCommande::TOptions options = LigneCommande::Lit(arguments);
+    if (options.action != LigneCommande::lcJouer) {
+        const QString texte = options.action == LigneCommande::lcVersion
+                                  ? LigneCommande::TexteVersion()
+                                  : LigneCommande::TexteAide();
+        std::fputs(texte.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
+    QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
     Echelle::AppliqueAuDemarrage(
         Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
     Demarrage::TApplication app(argc, argv);
-    // The installed launcher "kel-tarvolen.desktop": desktops show its name and icon for the
-    // window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("kel-tarvolen"));
+    // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
+    // and icon for the window.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Identite::IdentifiantBureau));
     // Qt's own French texts, so that the message boxes answer "Oui" and "Non".
     QTranslator qtFrancais;
     if (qtFrancais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrancais);
-    return Demarrage::Lance();
+    if (!options.contreOrdinateur) return Demarrage::Lance();
+    // The launcher's second action: the game against the computer, as its menu command.
+    return Demarrage::Lance([] { MainWindow->M_ContreOrdinateur->trigger(); });
 }

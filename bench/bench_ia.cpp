@@ -1,7 +1,9 @@
 // The computer's decision time on generated positions, on one core: positions reached by
 // playing a seeded game between the computer and the uniform player for a drawn number of
-// moves, then one decision timed there. Prints the distribution.
-//   kt_bench_ia [positions] [graine]
+// moves, then one decision timed there. Prints the distribution of the decision times and
+// the positions searched per second of processor time on one core, for one level (0 Facile, 1
+// Moyen, 2 Difficile).
+//   kt_bench_ia [positions] [graine] [niveau]
 
 #include "game/ia/Alea.h"
 #include "tools/arene/Joueurs.h"
@@ -56,22 +58,26 @@ double Centile(std::vector<double> v, double q) {
 int main(int argc, char** argv) {
     const int nb = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const std::uint64_t graine = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    const TOrdinateur moteur;
+    const int niveau = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, NbNiveaux - 1) : nvMoyen;
+    const TOrdinateur moteur(TReglagesOrdinateur::DuNiveau(niveau));
     std::vector<double> temps, noeuds;
+    double tempsTotal = 0, noeudsTotal = 0;
     long coupsTotal = 0;
     for (int i = 0; int(temps.size()) < nb && i < nb * 10; ++i) {
         TVue vue(Codes::CouleurRouge);
         if (!Genere(TAlea::Melange(graine * 7919 + std::uint64_t(i)), vue)) continue;
         TBilanDecision bilan;
-        const auto debut = std::chrono::steady_clock::now();
+        const auto debut = TempsCalcul();
         moteur.Choisit(vue, std::uint64_t(i), nullptr, &bilan);
-        temps.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
+        temps.push_back(std::chrono::duration<double, std::milli>(TempsCalcul() - debut).count());
         noeuds.push_back(double(bilan.noeuds));
+        tempsTotal += temps.back();
+        noeudsTotal += double(bilan.noeuds);
         coupsTotal += bilan.coups;
     }
     if (temps.empty()) return 1;
+    static const char* noms[NbNiveaux] = {"facile", "moyen", "difficile"};
+    std::printf("niveau %s\n", noms[niveau]);
     std::printf("décisions : %zu positions, %.1f coups candidats en moyenne\n", temps.size(),
                 double(coupsTotal) / double(temps.size()));
     std::printf("temps (ms) : médiane %.2f, 90e centile %.2f, 99e centile %.2f, max %.2f\n",
@@ -79,5 +85,6 @@ int main(int argc, char** argv) {
                 Centile(temps, 1.0));
     std::printf("positions cherchées : médiane %.0f, max %.0f\n", Centile(noeuds, 0.5),
                 Centile(noeuds, 1.0));
+    std::printf("positions cherchées par seconde : %.0f\n", noeudsTotal / (tempsTotal / 1000.0));
     return 0;
 }

@@ -9,6 +9,7 @@ namespace Reglages {
 namespace {
 const QString Interface = QStringLiteral("Interface");
 const QString Jeu = QStringLiteral("Jeu");
+const QString Ordinateur = QStringLiteral("Ordinateur");
 } // namespace
 
 TReglages Lit(const TFichierIni& ini) {
@@ -39,6 +40,17 @@ void Ecrit(TFichierIni& ini, const TReglages& r) {
     ini.EcritTexte(Jeu, QStringLiteral("ReplayFile"), r.ReplayFile);
     ini.EcritEntier(Jeu, QStringLiteral("ReplaySpeed"), r.ReplaySpeed);
     ini.EcritBooleen(Interface, QStringLiteral("Recentrer"), r.Recentrer);
+}
+
+int LitNiveau(const TFichierIni& ini) {
+    const qint64 niveau =
+        ini.LitNombre(Ordinateur, QStringLiteral("Niveau")).value_or(NiveauDefaut);
+    return niveau >= 0 && niveau <= 2 ? int(niveau) : NiveauDefaut;
+}
+
+void EcritNiveau(TFichierIni& ini, int niveau) {
+    ini.EcritEntier(Ordinateur, QStringLiteral("Niveau"),
+                    niveau >= 0 && niveau <= 2 ? niveau : NiveauDefaut);
 }
 
 } // namespace Reglages

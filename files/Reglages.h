@@ -34,4 +34,10 @@ TReglages Lit(const TFichierIni& ini);
 // "Interface" (ToolbarStyle, ShowLogo, ConfirmExit, Recentrer), then "Jeu".
 void Ecrit(TFichierIni& ini, const TReglages& reglages);
 
+// The computer's level, `Niveau` in the "Ordinateur" section: 0 Facile, 1 Moyen, 2 Difficile.
+// A missing key or any other value gives Moyen.
+constexpr int NiveauDefaut = 1;
+int LitNiveau(const TFichierIni& ini);
+void EcritNiveau(TFichierIni& ini, int niveau);
+
 } // namespace Reglages

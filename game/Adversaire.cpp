@@ -1,12 +1,33 @@
 #include "Adversaire.h"
 
+#include "Interface.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
-TAdversaire::TAdversaire(QObject* parent) : QObject(parent) {}
+TAdversaire::TAdversaire(TFenetreJeu* fenetre, QObject* parent)
+    : QObject(parent), fenetre_(fenetre) {
+    reflexion_.setSingleShot(true);
+    reflexion_.setInterval(DelaiReflexion);
+    connect(&reflexion_, &QTimer::timeout, this, [this] {
+        if (!fenetre_ || !Reflechit()) return;
+        fenetre_->FixeTexteEtat(TexteReflexion());
+        texteAffiche_ = true;
+    });
+}
 
 TAdversaire::~TAdversaire() {
     Arrete();
+}
+
+QString TAdversaire::TexteReflexion() {
+    return QStringLiteral("L'ordinateur réfléchit...");
+}
+
+void TAdversaire::FinReflexion() {
+    reflexion_.stop();
+    if (texteAffiche_ && fenetre_) fenetre_->FixeTexteEtat(QString());
+    texteAffiche_ = false;
 }
 
 void TAdversaire::Arrete() {
@@ -19,9 +40,12 @@ void TAdversaire::Demande(const TVue& vue, std::uint64_t graine,
                           std::function<void(std::optional<TCoup>)> reponse) {
     Arrete();
     const unsigned generation = ++generation_;
+    const int niveau = fenetre_ ? fenetre_->LitNiveauOrdinateur() : nvMoyen;
     fini_ = false;
-    fil_ = std::thread([this, vue, graine, generation, reponse = std::move(reponse)] {
-        const std::optional<TCoup> coup = TOrdinateur().Choisit(vue, graine, &arret_);
+    reflexion_.start();
+    fil_ = std::thread([this, vue, graine, niveau, generation, reponse = std::move(reponse)] {
+        const std::optional<TCoup> coup =
+            TOrdinateur(TReglagesOrdinateur::DuNiveau(niveau)).Choisit(vue, graine, &arret_);
         const bool abandonne = arret_;
         fini_ = true;
         if (abandonne) return;
@@ -32,6 +56,7 @@ void TAdversaire::Demande(const TVue& vue, std::uint64_t graine,
             [this, generation, coup, reponse] {
                 if (generation != generation_) return; // a later request replaced this one
                 if (fil_.joinable()) fil_.join();
+                FinReflexion();
                 reponse(coup);
             },
             Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "game/ia/Vue.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -12,12 +13,21 @@
 // The computer opponent of a game, thinking off the interface thread. It is asked for a move
 // with a copy of its fair view; the answer comes back on the interface thread, through the
 // event loop. Destroying it (the game replaced, the program closed) abandons a search under
-// way and waits for its thread: no answer arrives afterwards.
+// way and waits for its thread: no answer arrives afterwards. It plays at the level the
+// window names at each request, and says in the window's status bar that it is thinking when
+// a decision takes longer than half a second.
+class TFenetreJeu;
+
 class TAdversaire : public QObject {
     Q_OBJECT
 public:
-    explicit TAdversaire(QObject* parent = nullptr);
+    explicit TAdversaire(TFenetreJeu* fenetre = nullptr, QObject* parent = nullptr);
     ~TAdversaire() override;
+
+    // What the status bar says during a long decision, and after how long.
+    static constexpr int DelaiReflexion = 500;
+    static QString TexteReflexion();
+    void FixeDelaiReflexion(int millisecondes) { reflexion_.setInterval(millisecondes); }
 
     // Asks for the move of the view's side; `reponse` runs later on this object's thread
     // with the move, or nothing when the side has no legal move. A new request first
@@ -28,7 +38,11 @@ public:
 
 private:
     void Arrete();
+    void FinReflexion();
 
+    TFenetreJeu* fenetre_;
+    QTimer reflexion_;
+    bool texteAffiche_ = false;
     std::thread fil_;
     std::atomic<bool> arret_{false};
     std::atomic<bool> fini_{true};

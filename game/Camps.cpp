@@ -6,7 +6,8 @@
 
 TCamp::~TCamp() = default;
 
-TCampOrdinateur::TCampOrdinateur(int couleur) : TCamp(couleur), vue_(couleur) {}
+TCampOrdinateur::TCampOrdinateur(int couleur, TFenetreJeu* fenetre)
+    : TCamp(couleur), vue_(couleur), fenetre_(fenetre) {}
 
 // A search under way is abandoned (and its thread joined) before the view it reads goes.
 TCampOrdinateur::~TCampOrdinateur() = default;
@@ -20,7 +21,7 @@ bool TCampOrdinateur::Informe(const TReponseArbitre& reponse) {
 }
 
 void TCampOrdinateur::ATonTour(std::function<void(std::optional<TCoup>)> joue) {
-    if (!adversaire_) adversaire_ = std::make_unique<TAdversaire>();
+    if (!adversaire_) adversaire_ = std::make_unique<TAdversaire>(fenetre_);
     vue_.FixeTrait(Couleur());
     adversaire_->Demande(vue_, QRandomGenerator::global()->generate64(), std::move(joue));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class TAdversaire;
+class TFenetreJeu;
 
 class TCamp {
 public:
@@ -54,7 +55,8 @@ public:
 // The computer: it decides from its fair view only, on a worker thread (TAdversaire).
 class TCampOrdinateur : public TCamp {
 public:
-    explicit TCampOrdinateur(int couleur);
+    // The window gives the computer's level.
+    TCampOrdinateur(int couleur, TFenetreJeu* fenetre);
     ~TCampOrdinateur() override;
     bool EstLocal() const override { return false; }
     void Commence(const TPosition& reel) override;
@@ -65,5 +67,6 @@ public:
 
 private:
     TVue vue_;
+    TFenetreJeu* fenetre_;
     std::unique_ptr<TAdversaire> adversaire_;
 };

@@ -57,6 +57,8 @@ public:
     virtual int LitReplay(QString* fichier = nullptr) const = 0;
     // The save dialog that asks where to write a history.
     virtual Dialogues::TChoixFichier* ChoixHistorique() = 0;
+    // The computer's level (0 Facile, 1 Moyen, 2 Difficile), read at each of its moves.
+    virtual int LitNiveauOrdinateur() const { return 1; }
     // The program's folder, with a trailing separator.
     virtual QString LitRepertoireProgramme() const = 0;
 

@@ -260,7 +260,7 @@ void TPartie::DemarreArbitre() {
         const bool ordinateur = ContreOrdinateur && couleur == Codes::CouleurBleue;
         if (!camp || camp->EstLocal() == ordinateur) {
             if (ordinateur)
-                camp = std::make_unique<TCampOrdinateur>(couleur);
+                camp = std::make_unique<TCampOrdinateur>(couleur, Fenetre);
             else
                 camp = std::make_unique<TCampEcran>(couleur);
         }

@@ -131,7 +131,6 @@ private:
     void ApresCombat();
     // Shows the replay's current move: one step on from the last shown, or from the start.
     void MontreReplay(bool suivant);
-    TEtatReplay EtatReplayManuel() const;
 
     TFenetreJeu* Fenetre;
     TCompteurs Compteurs;

@@ -1,19 +1,10 @@
-# Run by `cmake --install`, once the prefix is known: the program's link in bin/ and the
-# desktop launcher, which names the program by its installed path (the prefix's bin/ need not
-# be on the PATH). KT_MODELE_LANCEUR is the launcher's template.
-set(racine "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-
-set(lien "${racine}/bin/kel_tarvolen")
-message(STATUS "Installing: ${lien}")
-file(MAKE_DIRECTORY "${racine}/bin")
-file(REMOVE "${lien}")
-# A relative link, so that the installed tree can move; the program finds res/ and hlp/
-# beside its real file, links resolved.
-file(CREATE_LINK ../lib/kel-tarvolen/kel_tarvolen "${lien}" SYMBOLIC)
-
-set(lanceur "${racine}/share/applications/kel-tarvolen.desktop")
+# Run by `cmake --install` (and so by cpack), once the prefix is known: the desktop launcher,
+# which names the program by its installed path (the prefix's games/ folder need not be on
+# the PATH). KT_MODELE_LANCEUR is the launcher's template, KT_IDENTIFIANT its desktop id and
+# KT_DOSSIER_PROGRAMME the program's folder under the prefix.
+set(lanceur "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${KT_IDENTIFIANT}.desktop")
 message(STATUS "Installing: ${lanceur}")
-set(KT_PROGRAMME "${CMAKE_INSTALL_PREFIX}/bin/kel_tarvolen")
+set(KT_PROGRAMME "${CMAKE_INSTALL_PREFIX}/${KT_DOSSIER_PROGRAMME}/kel_tarvolen")
 configure_file("${KT_MODELE_LANCEUR}" "${lanceur}" @ONLY)
-
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${lien}" "${lanceur}")
+file(CHMOD "${lanceur}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${lanceur}")

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "platform/Identite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +12,14 @@
 #include <QWidget>
 
 namespace {
-QString& RepertoireForce() {
-    static QString repertoire;
-    return repertoire;
+struct TRepertoireForce {
+    QString repertoire;
+    bool installe = false;
+};
+
+TRepertoireForce& RepertoireForce() {
+    static TRepertoireForce force;
+    return force;
 }
 
 // Whether the program may create files in a folder. The permissions alone do not tell (root
@@ -21,37 +28,75 @@ bool PeutEcrire(const QString& dossier) {
     QTemporaryFile essai(dossier + QStringLiteral(".kel_tarvolen_XXXXXX"));
     return essai.open();
 }
+
+QString AvecSeparateur(QString dossier) {
+    if (!dossier.endsWith('/')) dossier += '/';
+    return dossier;
+}
+
+// The folder of the program file. Before the application object exists (the display scale is
+// read then), the system names the program file; like Qt, with its links resolved.
+QString DossierProgramme() {
+    return AvecSeparateur(
+        QCoreApplication::instance()
+            ? QCoreApplication::applicationDirPath()
+            : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                  .absolutePath());
+}
+
+// The user's data folder for the program, created; empty when it cannot be made or written.
+QString DossierUtilisateur() {
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (donnees.isEmpty() || !QDir().mkpath(donnees) || !PeutEcrire(AvecSeparateur(donnees)))
+        return {};
+    return AvecSeparateur(donnees);
+}
 } // namespace
 
 namespace Application {
 
+QString ChoisitRepertoire(const QString& programme, const QString& partageRelatif) {
+    const auto aDesImages = [](const QString& dossier) {
+        return QFileInfo(dossier + QStringLiteral("res")).isDir();
+    };
+    if (aDesImages(programme)) return programme;
+    const QString partage = AvecSeparateur(QDir::cleanPath(programme + partageRelatif));
+    return aDesImages(partage) ? partage : programme;
+}
+
 QString Repertoire() {
-    if (!RepertoireForce().isEmpty()) return RepertoireForce();
-    // Before the application object exists (the display scale is read then), the system
-    // names the program file; like Qt, with its links resolved.
-    QString rep = QCoreApplication::instance()
-                      ? QCoreApplication::applicationDirPath()
-                      : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
-                            .absolutePath();
-    if (!rep.endsWith('/')) rep += '/';
-    return rep;
+    if (!RepertoireForce().repertoire.isEmpty()) return RepertoireForce().repertoire;
+    return ChoisitRepertoire(DossierProgramme(), QString::fromUtf8(Identite::PartageRelatif));
+}
+
+bool Installe() {
+    if (!RepertoireForce().repertoire.isEmpty()) return RepertoireForce().installe;
+    return Repertoire() != DossierProgramme();
 }
 
 QString FichierDonnees(const QString& nom) {
     const QString programme = Repertoire();
-    if (PeutEcrire(programme)) return programme + nom;
-    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Without a data folder that can be made there is nowhere better: the file stays where a
-    // portable copy keeps it, and the failure to write is reported with that name.
-    if (donnees.isEmpty() || !QDir().mkpath(donnees) || !PeutEcrire(donnees + QLatin1Char('/')))
-        return programme + nom;
-    return donnees + QLatin1Char('/') + nom;
+    if (!Installe() && PeutEcrire(programme)) return programme + nom;
+    // Without a data folder that can be made there is nowhere better for a portable copy: the
+    // file stays beside it, and the failure to write is reported with that name.
+    const QString donnees = DossierUtilisateur();
+    if (!donnees.isEmpty()) return donnees + nom;
+    // An installed program still names the user's file, never one under its own shared
+    // folder, which root could write to.
+    if (Installe())
+        return AvecSeparateur(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) +
+               nom;
+    return programme + nom;
 }
 
-void FixeRepertoire(const QString& repertoire) {
-    QString rep = QDir(repertoire).absolutePath();
-    if (!rep.endsWith('/')) rep += '/';
-    RepertoireForce() = rep;
+QString DossierFichiers() {
+    if (!Installe()) return Repertoire();
+    const QString donnees = DossierUtilisateur();
+    return donnees.isEmpty() ? AvecSeparateur(QDir::homePath()) : donnees;
+}
+
+void FixeRepertoire(const QString& repertoire, bool installe) {
+    RepertoireForce() = {AvecSeparateur(QDir(repertoire).absolutePath()), installe};
 }
 
 QString Chemin(const QString& relatif) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test (Debian 12).
+# Installs the Debian packages the game needs to build, run, test and package (Debian 12).
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev
          fonts-dejavu-core xdg-utils xvfb xdotool x11-utils imagemagick clang-format
-         clang libclang-rt-14-dev)
+         clang libclang-rt-14-dev
+         dpkg-dev file lintian appstream desktop-file-utils man-db)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

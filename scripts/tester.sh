@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in a Release build, and
-# under AddressSanitizer and UndefinedBehaviorSanitizer, warnings being errors in both; then a
-# short run of every fuzz target.
+# Installs what is missing, then builds and runs every test twice: in a Release build, whose
+# Debian package is then made and checked, and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings being errors in both; then a short run of every fuzz
+# target.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"
@@ -11,6 +12,13 @@ jobs="$(nproc)"
 cmake -S "$racine" -B "$racine/build-tests" -DCMAKE_BUILD_TYPE=Release -DKT_WERROR=ON > /dev/null
 cmake --build "$racine/build-tests" -j"$jobs"
 ctest --test-dir "$racine/build-tests" --output-on-failure -j"$jobs"
+
+# The Debian package of that build, checked; under continuous integration (root on a
+# throw-away machine) also installed, started and removed.
+bash "$racine/scripts/paquet.sh" "$racine/build-tests"
+if [ "${CI:-}" = true ]; then
+  bash "$racine/tests/paquet_installe.sh" "$racine"/build-tests/kel-tarvolen_*_amd64.deb
+fi
 
 # The sanitizer options hold for the whole sanitizer build: the picture generator and the
 # listing of the tests run under them too. Only the font libraries' caches are suppressed

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the built game into a temporary prefix and checks what a desktop needs: the
-# program with res/ and hlp/ beside it, its link in bin/, the launcher and the icons; then, when
-# Xvfb and xdotool are there, starts the installed game through its link and waits for its
-# main window, at 100 % and with the display scale set to 200 % in its settings.
+# Installs the built game into a temporary prefix P and checks Debian's layout for games: the
+# program in P/games, its pictures and help pages in P/share/games/kel-tarvolen, the launcher,
+# the icons, the AppStream entry, the manual pages and the documents; then, when Xvfb and
+# xdotool are there, starts the installed game from another folder and waits for its main
+# window, at 100 % and with the display scale set to 200 % in its settings, which live in the
+# user's data folder and never under P; and once more as the launcher's second action, the
+# game against the computer, whose placement widens the window.
 # Usage: installation.sh BUILD_DIR
 set -euo pipefail
 construction="$(cd "$1" && pwd)"
@@ -19,31 +22,40 @@ echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
 prefixe="$temp/prefixe"
 cmake --install "$construction" --prefix "$prefixe" > "$temp/install.log"
-jeu="$prefixe/lib/kel-tarvolen"
+id=org.keltarvolen.KelTarvolen
+programme="$prefixe/games/kel_tarvolen"
+partage="$prefixe/share/games/kel-tarvolen"
 
-[ -x "$jeu/kel_tarvolen" ] || echec "programme absent de $jeu"
-[ -L "$prefixe/bin/kel_tarvolen" ] || echec "lien bin/kel_tarvolen absent"
-[ "$(readlink -f "$prefixe/bin/kel_tarvolen")" = "$(readlink -f "$jeu/kel_tarvolen")" ] \
-  || echec "bin/kel_tarvolen ne mène pas au programme"
+[ -x "$programme" ] && [ ! -L "$programme" ] || echec "programme absent de $prefixe/games"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construction/CMakeCache.txt")"
+[ "$("$programme" --version)" = "kel_tarvolen $version" ] || echec "--version ne donne pas $version"
 for f in map.bmp map@2x.bmp map_reserve.bmp change_bleu@2x.bmp pion_rouge_1.bmp \
          pion_bleu_drapeau@2x.bmp pion_rouge_1.cur pion_bleu@2x.cur splashscreen.bmp; do
-  [ -s "$jeu/res/$f" ] || echec "res/$f absent"
+  [ -s "$partage/res/$f" ] || echec "res/$f absent"
 done
-[ -s "$jeu/hlp/index.html" ] || echec "hlp/index.html absent"
+[ -s "$partage/hlp/index.html" ] || echec "hlp/index.html absent"
+grep -qF "Version <strong>$version</strong>" "$partage/hlp/index_moreinfo.html" \
+  || echec "la page d'informations ne donne pas la version $version"
+for f in share/metainfo/$id.metainfo.xml share/man/man6/kel_tarvolen.6.gz \
+         share/man/fr/man6/kel_tarvolen.6.gz share/doc/kel-tarvolen/copyright \
+         share/doc/kel-tarvolen/changelog.gz; do
+  [ -s "$prefixe/$f" ] || echec "$f absent"
+done
 
-lanceur="$prefixe/share/applications/kel-tarvolen.desktop"
+lanceur="$prefixe/share/applications/$id.desktop"
 [ -f "$lanceur" ] || echec "lanceur absent"
-for ligne in '[Desktop Entry]' 'Type=Application' 'Name=Kel Tarvolen' 'Icon=kel-tarvolen' \
-             'Categories=Game;BoardGame;' \
+for ligne in '[Desktop Entry]' 'Type=Application' 'Name=Kel Tarvolen' "Icon=$id" \
+             'Categories=Game;BoardGame;StrategyGame;' \
              'Comment=Jeu de stratégie à rangs cachés pour deux joueurs sur un même écran' \
-             "Exec=\"$prefixe/bin/kel_tarvolen\""; do
+             "Exec=\"$programme\"" 'Actions=ContreOrdinateur;' '[Desktop Action ContreOrdinateur]' \
+             "Exec=\"$programme\" --contre-ordinateur"; do
   grep -qxF "$ligne" "$lanceur" || echec "ligne « $ligne » absente du lanceur"
 done
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$lanceur" || echec "lanceur refusé par desktop-file-validate"
 fi
 for taille in 16 22 24 32 48 64 128 256; do
-  icone="$prefixe/share/icons/hicolor/${taille}x${taille}/apps/kel-tarvolen.png"
+  icone="$prefixe/share/icons/hicolor/${taille}x${taille}/apps/$id.png"
   [ -s "$icone" ] || echec "icône $taille absente"
   if command -v identify > /dev/null; then
     [ "$(identify -format '%wx%h' "$icone")" = "${taille}x${taille}" ] || echec "icône $taille mal dimensionnée"
@@ -61,11 +73,14 @@ export HOME="$temp/maison" XDG_DATA_HOME="$temp/maison/donnees"
 mkdir -p "$HOME"
 unset QT_SCALE_FACTOR
 
-# demarre ECHELLE LARGEUR: the installed game, started through its link from another folder,
-# shows its main window at the given width.
+reglages="$XDG_DATA_HOME/Kel Tarvolen/kel_tarvolen.ini"
+mkdir -p "$(dirname "$reglages")"
+
+# demarre ECHELLE LARGEUR [OPTION]: the installed game, started from another folder with its
+# settings in the user's data folder, shows its main window at the given width.
 demarre() {
-  printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\nEchelle=%s\r\n' "$1" > "$jeu/kel_tarvolen.ini"
-  (cd "$temp" && QT_QPA_PLATFORM=xcb exec "$prefixe/bin/kel_tarvolen" > "$temp/jeu.log" 2>&1) &
+  printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\nEchelle=%s\r\n' "$1" > "$reglages"
+  (cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" ${3:-} > "$temp/jeu.log" 2>&1) &
   pid_jeu=$!
   local fenetre="" largeur=""
   for _ in $(seq 100); do
@@ -77,7 +92,7 @@ demarre() {
     kill -0 $pid_jeu 2>/dev/null || { cat "$temp/jeu.log" >&2; echec "le jeu installé s'est arrêté"; }
     sleep 0.2
   done
-  [ "$largeur" = "$2" ] || echec "fenêtre de largeur ${largeur:-?} au lieu de $2 (Echelle=$1)"
+  [ "$largeur" = "$2" ] || echec "fenêtre de largeur ${largeur:-?} au lieu de $2 (Echelle=$1 ${3:-})"
   kill $pid_jeu
   wait $pid_jeu 2>/dev/null || true
   pid_jeu=""
@@ -85,4 +100,7 @@ demarre() {
 }
 demarre 100 444
 demarre 200 888
+# Placement against the computer shows the reserve: the client area is 624 pixels wide.
+demarre 100 624 --contre-ordinateur
+[ -z "$(find "$prefixe" -newer "$lanceur" -type f)" ] || echec "le jeu a écrit sous le préfixe"
 echo "installation vérifiée"

@@ -3,8 +3,10 @@
 
 #include "Outils.h"
 #include "files/Sauvegarde.h"
+#include "game/Adversaire.h"
 #include "game/Partie.h"
 #include "game/ia/Placement.h"
+#include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit8.h"
 
@@ -13,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <random>
 
 namespace {
@@ -68,6 +72,67 @@ TEST_F(ContreOrdinateur, MenuCommandHasItsOwnLetterAndShortcut) {
         if (autre == a || autre->isSeparator() || autre->shortcut().isEmpty()) continue;
         EXPECT_NE(autre->shortcut(), a->shortcut()) << autre->text().toStdString();
     }
+}
+
+// "Jeu ▸ Niveau de l'ordinateur": three exclusive items, Moyen by default; a choice is kept
+// in the settings file at once and read back at the next start.
+TEST_F(ContreOrdinateur, LevelChosenFromTheGameMenuIsKept) {
+    QMenu* niveaux = nullptr;
+    for (QAction* menu : MainWindow->menuBar()->actions())
+        if (menu->menu() && menu->menu()->title() == QStringLiteral("&Jeu"))
+            for (QAction* a : menu->menu()->actions())
+                if (a->menu()) niveaux = a->menu();
+    ASSERT_TRUE(niveaux);
+    EXPECT_EQ(niveaux->title(), "Nive&au de l'ordinateur");
+    const QList<QAction*> items = niveaux->actions();
+    ASSERT_EQ(items.size(), 3);
+    const char* textes[] = {"&Facile", "&Moyen", "&Difficile"};
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(items[n], MainWindow->M_Niveaux[n]);
+        EXPECT_EQ(items[n]->text(), textes[n]);
+        EXPECT_TRUE(items[n]->isCheckable());
+        EXPECT_EQ(items[n]->isChecked(), n == 1) << "Moyen by default";
+    }
+    items[0]->trigger();
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 0);
+    EXPECT_FALSE(items[1]->isChecked());
+    EXPECT_TRUE(repondeur.messages.isEmpty());
+    QFile f(dossier.filePath("kel_tarvolen.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll().indexOf("[Ordinateur]\r\nNiveau=0\r\n"), -1);
+    f.close();
+    Demarrage::DetruitFenetres();
+    ASSERT_TRUE(Demarrage::CreeFenetres());
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 0);
+    EXPECT_TRUE(MainWindow->M_Niveaux[0]->isChecked());
+}
+
+// A decision longer than the delay puts "L'ordinateur réfléchit..." in the status bar; the
+// answer takes it away. The window stays free meanwhile.
+TEST_F(ContreOrdinateur, StatusBarSaysTheComputerIsThinkingDuringALongDecision) {
+    MainWindow->FixeNiveauOrdinateur(2);
+    TAdversaire adversaire(MainWindow);
+    adversaire.FixeDelaiReflexion(1);
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, Codes::CouleurRouge, ComposePlacement(Codes::CouleurRouge, 1));
+    PosePlacement(p, Codes::CouleurBleue, ComposePlacement(Codes::CouleurBleue, 2));
+    p.Joueur = Codes::JoueurBleu;
+    bool repondu = false, vuReflechir = false;
+    adversaire.Demande(TVue::Initiale(p, Codes::CouleurBleue), 3, [&](std::optional<TCoup> coup) {
+        EXPECT_TRUE(coup);
+        repondu = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!repondu && t.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        vuReflechir =
+            vuReflechir || MainWindow->StatusBar1->text() == TAdversaire::TexteReflexion();
+    }
+    ASSERT_TRUE(repondu);
+    EXPECT_TRUE(vuReflechir);
+    EXPECT_EQ(TAdversaire::TexteReflexion(), "L'ordinateur réfléchit...");
+    EXPECT_EQ(MainWindow->StatusBar1->text(), "");
 }
 
 // The person places red; the computer sets blue up at once; no screen, no half turn.

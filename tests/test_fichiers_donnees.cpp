@@ -97,3 +97,63 @@ TEST_F(FichiersDonnees, UnDossierDuProgrammeFermeEnvoieAuDossierDeLUtilisateur) 
     }
     QFile::setPermissions(sansDroits, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// An installed program keeps its files in the user's data folder even where it could write
+// (root can write under /usr): removing the package must leave nothing behind, and the
+// user's files must stay. Its file dialogs open there too; a copy of its own opens beside
+// the program.
+TEST_F(FichiersDonnees, UnProgrammeInstalleEcritToujoursChezLUtilisateur) {
+    Application::FixeRepertoire(programme.path(), true);
+    EXPECT_TRUE(Application::Installe());
+    for (const char* nom : {"kel_tarvolen.ini", "kel_tarvolen.hs"})
+        EXPECT_EQ(Application::FichierDonnees(QString::fromLatin1(nom)),
+                  donnees + QLatin1Char('/') + QLatin1String(nom));
+    EXPECT_EQ(Application::DossierFichiers(), donnees + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(donnees).isDir());
+    EXPECT_TRUE(QDir(programme.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+
+    Application::FixeRepertoire(programme.path());
+    EXPECT_FALSE(Application::Installe());
+    EXPECT_EQ(Application::DossierFichiers(), programme.path() + QLatin1Char('/'));
+}
+
+// Even when the user's data folder cannot be made, an installed program names a file there
+// (its write then fails and is reported), never one in its shared folder.
+TEST_F(FichiersDonnees, UnProgrammeInstalleSansDossierUtilisateurNEcritPasChezLui) {
+    QFile fichier(utilisateur.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(fichier.fileName()));
+    Application::FixeRepertoire(programme.path(), true);
+    const QString ini = Application::FichierDonnees(QStringLiteral("kel_tarvolen.ini"));
+    EXPECT_TRUE(ini.startsWith(fichier.fileName() + QLatin1Char('/'))) << ini.toStdString();
+    EXPECT_FALSE(ini.startsWith(programme.path())) << ini.toStdString();
+}
+
+// Where the pictures are looked for, from the program's folder: beside it (a build or a copy
+// of its own), else in the shared folder of Debian's games layout, else beside it again, so
+// that a missing picture is reported there.
+TEST(RepertoireDesImages, ACoteDuProgrammeSinonDansLeDossierPartage) {
+    QTemporaryDir prefixe;
+    ASSERT_TRUE(prefixe.isValid());
+    const QString racine = prefixe.path() + QLatin1Char('/');
+    const QString relatif = QStringLiteral("../share/games/kel-tarvolen");
+    const QString jeux = racine + QStringLiteral("games/");
+    const QString partage = racine + QStringLiteral("share/games/kel-tarvolen/");
+    const struct {
+        bool resACote, resPartage;
+        QString attendu;
+    } cas[] = {
+        {false, false, jeux}, {false, true, partage}, {true, true, jeux}, {true, false, jeux}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "à côté " << c.resACote << ", partagé " << c.resPartage);
+        QDir(racine).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jeux));
+        ASSERT_TRUE(QDir().mkpath(partage));
+        ASSERT_TRUE(!c.resACote || QDir().mkpath(jeux + QStringLiteral("res")));
+        ASSERT_TRUE(!c.resPartage || QDir().mkpath(partage + QStringLiteral("res")));
+        EXPECT_EQ(Application::ChoisitRepertoire(jeux, relatif), c.attendu);
+    }
+}

@@ -98,9 +98,10 @@ TEST_F(Options, DisposeChaqueControleASaPlace) {
     EXPECT_EQ(d->size(), QSize(561, 242));
     EXPECT_EQ(d->LNbSecondes->text(), "0") << "before the first fill";
     EXPECT_EQ(d->PageControlOptions->geometry(), QRect(8, 8, 449, 225));
-    ASSERT_EQ(d->PageControlOptions->count(), 2);
+    ASSERT_EQ(d->PageControlOptions->count(), 3);
     EXPECT_EQ(d->PageControlOptions->tabText(0), "Interface");
     EXPECT_EQ(d->PageControlOptions->tabText(1), "Options de jeu");
+    EXPECT_EQ(d->PageControlOptions->tabText(2), "Ordinateur");
     EXPECT_FALSE(d->PageControlOptions->tabIcon(0).isNull());
     EXPECT_FALSE(d->PageControlOptions->tabIcon(1).isNull());
     struct TCas {
@@ -139,6 +140,17 @@ TEST_F(Options, DisposeChaqueControleASaPlace) {
         {d->RBPasReplay, d->PageJeu, {32, 80, 177, 25}, "Ne pas enregistrer l'historique", ""},
         {d->TrackVitesse, d->PageJeu, {24, 136, 393, 17}, "", ""},
         {d->LNbSecondes, d->PageJeu, {26, 160, 25, 17}, "0", ""},
+        {d->RBNiveaux[0],
+         d->PageOrdinateur,
+         {32, 32, 385, 21},
+         "Facile : il fait les erreurs d'un débutant",
+         ""},
+        {d->RBNiveaux[1], d->PageOrdinateur, {32, 56, 385, 21}, "Moyen : il joue vite et bien", ""},
+        {d->RBNiveaux[2],
+         d->PageOrdinateur,
+         {32, 80, 385, 21},
+         "Difficile : il prend jusqu'à une seconde par coup pour mieux jouer",
+         ""},
         {d->BAide, d, {464, 48, 89, 33}, "Aide", "Rubriques d'aide"},
         {d->BDefaut, d, {464, 88, 89, 33}, "Par défaut", "Restaurer les options par défaut"},
         {d->BOK, d, {464, 160, 89, 33}, "OK", "Enregistrer ces options et les appliquer"},
@@ -173,6 +185,7 @@ TEST_F(Options, DisposeChaqueControleASaPlace) {
     EXPECT_EQ(cadres, (QStringList{" Barre d'outils  8,8 201x81",
                                    " Historique (changements pris en compte en début de partie)  "
                                    "8,8 425x97",
+                                   " Niveau de l'ordinateur  8,8 425x105",
                                    " Vitesse du replay de l'historique  8,112 425x73"}));
     EXPECT_TRUE(d->BOK->isDefault());
     EXPECT_FALSE(d->BOK->icon().isNull());
@@ -191,6 +204,46 @@ TEST_F(Options, DisposeChaqueControleASaPlace) {
     d->RBPasReplay->setChecked(true);
     EXPECT_FALSE(d->RBEnreg->isChecked());
     EXPECT_TRUE(d->Toolbar_Flat->isChecked());
+    d->RBNiveaux[2]->setChecked(true);
+    EXPECT_TRUE(d->RBPasReplay->isChecked());
+    EXPECT_FALSE(d->RBNiveaux[1]->isChecked());
+}
+
+// The computer's level on its own page: shown as in force, applied and saved by "OK" in its
+// own section, left alone by "Annuler", back to Moyen by "Par défaut".
+TEST_F(Options, NiveauDeLOrdinateurSurSaPage) {
+    Demarre(IniComplet);
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 1) << "no level in the file: Moyen";
+    TOptionsDLG* d = Ouvre();
+    EXPECT_TRUE(d->RBNiveaux[1]->isChecked());
+    d->BOKClick();
+    EXPECT_EQ(ContenuIni(), IniComplet) << "nothing new to write";
+
+    d = Ouvre();
+    d->RBNiveaux[2]->setChecked(true);
+    d->BAnnuler->click();
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 1);
+    EXPECT_EQ(ContenuIni(), IniComplet);
+
+    d = Ouvre();
+    d->RBNiveaux[2]->setChecked(true);
+    d->BOKClick();
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 2);
+    EXPECT_TRUE(MainWindow->M_Niveaux[2]->isChecked()) << "the menu follows";
+    EXPECT_EQ(ContenuIni(), std::string(IniComplet) + "\r\n[Ordinateur]\r\nNiveau=2\r\n");
+
+    // Read back at the next start.
+    Demarrage::DetruitFenetres();
+    ASSERT_TRUE(Demarrage::CreeFenetres());
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 2);
+    EXPECT_TRUE(MainWindow->M_Niveaux[2]->isChecked());
+    d = Ouvre();
+    EXPECT_TRUE(d->RBNiveaux[2]->isChecked());
+    d->BDefautClick();
+    EXPECT_TRUE(d->RBNiveaux[1]->isChecked());
+    d->BOKClick();
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 1);
+    EXPECT_NE(ContenuIni().find("[Ordinateur]\r\nNiveau=1\r\n"), std::string::npos);
 }
 
 TEST_F(Options, AfficheLesReglagesEnVigueur) {

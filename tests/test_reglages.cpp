@@ -92,4 +92,35 @@ TEST(Reglages, FichierNeufDansLOrdreDesOptions) {
                                            "ReplaySpeed=20\r\n");
 }
 
+// [Ordinateur] Niveau: 0, 1 or 2; anything else, or nothing, is Moyen (1).
+TEST(Reglages, NiveauDeLOrdinateur) {
+    struct TCas {
+        const char* contenu;
+        int niveau;
+    };
+    const TCas cas[] = {
+        {"", 1},
+        {"[Ordinateur]\r\nNiveau=0\r\n", 0},
+        {"[Ordinateur]\r\nNiveau=1\r\n", 1},
+        {"[ordinateur]\r\nniveau=2\r\n", 2},
+        {"[Ordinateur]\r\nNiveau=3\r\n", 1},
+        {"[Ordinateur]\r\nNiveau=-1\r\n", 1},
+        {"[Ordinateur]\r\nNiveau=difficile\r\n", 1},
+        {"[Ordinateur]\r\nNiveau=99999999999\r\n", 1},
+        {"[Jeu]\r\nNiveau=2\r\n", 1},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(
+            Reglages::LitNiveau(TFichierIni(QStringLiteral("/nonexistent/kel.ini"), c.contenu)),
+            c.niveau)
+            << c.contenu;
+
+    TFichierIni ini(QStringLiteral("/nonexistent/kel.ini"), "[Jeu]\r\nReplayStyle=0\r\n");
+    Reglages::EcritNiveau(ini, 2);
+    EXPECT_EQ(ini.Contenu().toStdString(),
+              "[Jeu]\r\nReplayStyle=0\r\n\r\n[Ordinateur]\r\nNiveau=2\r\n");
+    Reglages::EcritNiveau(ini, 7);
+    EXPECT_EQ(Reglages::LitNiveau(ini), 1) << "a level out of range is written as Moyen";
+}
+
 } // namespace

@@ -165,7 +165,7 @@ void DetruitFenetres() {
     HighscoresWindow = nullptr;
 }
 
-int Lance() {
+int Lance(const std::function<void()>& auDebut) {
     if (!CreeFenetrePrincipale()) return 0;
     try {
         if (!abandon) {
@@ -180,7 +180,10 @@ int Lance() {
     }
     if (!CreeDialogues()) return 0;
     try {
-        if (!abandon) QApplication::exec();
+        if (!abandon) {
+            if (auDebut) QTimer::singleShot(0, MainWindow, auDebut);
+            QApplication::exec();
+        }
     } catch (...) {
         Abandonne(MessageDe(std::current_exception()));
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 
 class QTimer;
 class TImage;
@@ -46,6 +47,8 @@ void Abandonne(const QString& message);
 bool CreeFenetres();
 void DetruitFenetres();
 // The whole run: windows, message loop, clean-up. Always answers 0, whatever went wrong.
-int Lance();
+// `auDebut`, when given, runs once every window is there, as the message loop starts (the
+// launcher's "game against the computer").
+int Lance(const std::function<void()>& auDebut = {});
 
 } // namespace Demarrage

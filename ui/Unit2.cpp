@@ -101,8 +101,11 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
                                QStringLiteral("Interface"));
     PageControlOptions->addTab(PageJeu, QIcon(":/embarque/onglet_jeu.png"),
                                QStringLiteral("Options de jeu"));
+    PageOrdinateur = new QWidget;
+    PageControlOptions->addTab(PageOrdinateur, QStringLiteral("Ordinateur"));
     CreePageInterface();
     CreePageJeu();
+    CreePageOrdinateur();
 
     BAide = BoutonImage(this, QStringLiteral("Aide"), QStringLiteral("bouton_aide"), 464, 48, 89,
                         33, QStringLiteral("Rubriques d'aide"));
@@ -187,6 +190,17 @@ void TOptionsDLG::CreePageJeu() {
     connect(TrackVitesse, &QSlider::valueChanged, this, &TOptionsDLG::TrackVitesseChange);
 }
 
+void TOptionsDLG::CreePageOrdinateur() {
+    QGroupBox* niveau =
+        Cadre(PageOrdinateur, QStringLiteral(" Niveau de l'ordinateur "), 8, 8, 425, 105);
+    const QString noms[3] = {
+        QStringLiteral("Facile : il fait les erreurs d'un débutant"),
+        QStringLiteral("Moyen : il joue vite et bien"),
+        QStringLiteral("Difficile : il prend jusqu'à une seconde par coup pour mieux jouer")};
+    for (int n = 0; n < 3; ++n)
+        RBNiveaux[n] = Place(new QRadioButton(noms[n], niveau), 24, 24 + 24 * n, 385, 21);
+}
+
 // ---------------------------------------------------------------------------------------
 // Showing and saving
 
@@ -212,6 +226,7 @@ void TOptionsDLG::AfficheOptions(TMainWindow* f) {
     TrackVitesse->setValue(f->LitReplaySpeed()); // kept within 0 to 100 by the track bar
     TrackVitesseChange();
     CBRecentrer->setChecked(f->LitRecentrer());
+    RBNiveaux[f->LitNiveauOrdinateur()]->setChecked(true);
     PageControlOptions->setCurrentWidget(PageInterface);
     BOK->setFocus();
     Dialogues::Modal(this);
@@ -224,6 +239,8 @@ void TOptionsDLG::SauveOptions() {
     f->FixeConfirmExit(CBConfirmExit->isChecked());
     f->FixeReplaySpeed(TrackVitesse->value());
     f->FixeRecentrer(CBRecentrer->isChecked());
+    for (int n = 0; n < 3; ++n)
+        if (RBNiveaux[n]->isChecked()) f->FixeNiveauOrdinateur(n);
     // The file name is kept whatever the style, so that it comes back next time.
     const QString fichier = EFichierHistorique->text().left(LongueurFichierSaisi);
     if (RBEnreg->isChecked())
@@ -244,6 +261,9 @@ void TOptionsDLG::SauveOptions() {
     r.ReplaySpeed = TrackVitesse->value();
     r.Recentrer = CBRecentrer->isChecked();
     Reglages::Ecrit(ini, r);
+    // The level goes into the file when it changes: a file without it means Moyen.
+    if (Reglages::LitNiveau(ini) != f->LitNiveauOrdinateur())
+        Reglages::EcritNiveau(ini, f->LitNiveauOrdinateur());
     // The whole file is written at once: one failure, one message.
     if (!ini.Enregistre())
         Dialogues::Erreur(
@@ -270,6 +290,7 @@ void TOptionsDLG::BDefautClick() {
     EFichierHistorique->clear();
     RBDemander->setChecked(true);
     TrackVitesse->setValue(20);
+    RBNiveaux[Reglages::NiveauDefaut]->setChecked(true);
 }
 
 void TOptionsDLG::TrackVitesseChange() {
@@ -278,7 +299,7 @@ void TOptionsDLG::TrackVitesseChange() {
 }
 
 void TOptionsDLG::BOpenHistoriqueClick() {
-    ODParcourir.repertoire = Application::Repertoire();
+    ODParcourir.repertoire = Application::DossierFichiers();
     const QString choisi = Dialogues::Fichier(ODParcourir);
     if (!choisi.isEmpty()) EFichierHistorique->setText(QDir::toNativeSeparators(choisi));
 }
@@ -303,6 +324,7 @@ void ChargeOptions(TMainWindow* f) {
     f->FixeConfirmExit(r.ConfirmExit);
     f->FixeReplaySpeed(r.ReplaySpeed);
     f->FixeRecentrer(r.Recentrer);
+    f->FixeNiveauOrdinateur(Reglages::LitNiveau(ini));
 }
 
 void AfficheOptions(TMainWindow* f) {

@@ -14,9 +14,9 @@ class QSlider;
 class QTabWidget;
 class TMainWindow;
 
-// "Options": the seven settings on two pages. The dialog is created once and refilled from
-// the main window before each showing; "OK" applies the settings to the main window and
-// writes the settings file, "Annuler" changes nothing.
+// "Options": the seven settings on two pages, and the computer's level on a third. The dialog is
+// created once and refilled from the main window before each showing; "OK" applies the settings to
+// the main window and writes the settings file, "Annuler" changes nothing.
 class TOptionsDLG : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     void SauveOptions();
 
     QTabWidget* PageControlOptions;
-    QWidget *PageInterface, *PageJeu;
+    QWidget *PageInterface, *PageJeu, *PageOrdinateur;
     QRadioButton *Toolbar_Flat, *Toolbar_Normal;
     QCheckBox *CBLogo, *CBConfirmExit, *CBRecentrer;
     QRadioButton *RBEnreg, *RBDemander, *RBPasReplay;
@@ -37,6 +37,7 @@ public:
     QPushButton* BOpenHistorique;
     QSlider* TrackVitesse;
     QLabel* LNbSecondes;
+    QRadioButton* RBNiveaux[3]; // Facile, Moyen, Difficile
     QPushButton *BAide, *BDefaut, *BOK, *BAnnuler;
     Dialogues::TChoixFichier ODParcourir;
 
@@ -50,6 +51,7 @@ public slots:
 private:
     void CreePageInterface();
     void CreePageJeu();
+    void CreePageOrdinateur();
 
     QButtonGroup* GroupeHistorique;
     TMainWindow* Fenetre = nullptr;

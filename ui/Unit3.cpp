@@ -192,6 +192,7 @@ void TMainWindow::CreeMenus() {
     M_ContreOrdinateur = action("Nouveau jeu &contre l'ordinateur", 0, QKeySequence("Ctrl+Shift+N"),
                                 &TMainWindow::M_ContreOrdinateurClick);
     jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Composer});
+    CreeMenuNiveau(jeu);
     jeu->addSeparator();
     jeu->addActions({M_Charger, M_Sauver});
     jeu->addSeparator();
@@ -216,7 +217,7 @@ void TMainWindow::CreeMenus() {
     }
     M_Precedent =
         action("Coup &précédent", -1, QKeySequence("Shift+F5"), &TMainWindow::M_PrecedentClick);
-    M_Aller = action("Aller au &coup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
+    M_Aller = action("Aller au c&oup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
     M_Revoir = action("&Revoir la partie", -1, {}, &TMainWindow::M_RevoirClick);
     replays->addAction(M_Replay);
     replays->addSeparator();
@@ -316,18 +317,20 @@ void TMainWindow::CreeDialoguesFichiers() {
     // without regard to case.
     const QString jeu = QStringLiteral("Kel Tarvolen Game (*.KTG)");
     const QString hist = QStringLiteral("Kel Tarvolen History (*.KTH)");
-    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", RepertoireProgramme, {}, true};
+    // A copy of its own opens in the program's folder, an installed game in the user's.
+    const QString dossierDesDialogues = Application::DossierFichiers();
+    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", dossierDesDialogues, {}, true};
     SDSauver = {
-        true, "Sauvegarder la partie en cours ...", jeu, "ktg", RepertoireProgramme, "Saved game",
+        true, "Sauvegarder la partie en cours ...", jeu, "ktg", dossierDesDialogues, "Saved game",
         false};
     ODReplay = {
-        false, "Charger un historique pour le replay ...", hist, "kth", RepertoireProgramme, {},
+        false, "Charger un historique pour le replay ...", hist, "kth", dossierDesDialogues, {},
         true};
     SDReplay = {true,
                 "Choisir un nom de fichier pour enregistrer l'historique ...",
                 hist,
                 "kth",
-                RepertoireProgramme,
+                dossierDesDialogues,
                 "Historique",
                 false};
 }
@@ -623,7 +626,7 @@ void TMainWindow::M_ComposerClick() {
 void TMainWindow::M_ReseauClick() {}
 
 void TMainWindow::M_ChargerClick() {
-    ODCharger.repertoire = RepertoireProgramme;
+    ODCharger.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(ODCharger);
     if (fichier.isEmpty()) return;
     // The file is read and checked whole before anything changes: a refused file leaves the
@@ -638,7 +641,7 @@ void TMainWindow::M_ChargerClick() {
 
 void TMainWindow::M_SauverClick() {
     if (!Partie) return;
-    SDSauver.repertoire = RepertoireProgramme;
+    SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;
     if (!Partie->Sauvegarde(fichier))
@@ -781,6 +784,45 @@ void TMainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+// ---------------------------------------------------------------------------------------
+// The computer's level
+
+void TMainWindow::CreeMenuNiveau(QMenu* jeu) {
+    // Chosen here or in the options dialog, kept in the settings file at once; the computer
+    // plays its next move at the new level.
+    QMenu* niveaux = jeu->addMenu(QStringLiteral("Nive&au de l'ordinateur"));
+    auto* groupe = new QActionGroup(this);
+    const QString noms[3] = {QStringLiteral("&Facile"), QStringLiteral("&Moyen"),
+                             QStringLiteral("&Difficile")};
+    for (int niveau = 0; niveau < 3; ++niveau) {
+        QAction* a = niveaux->addAction(noms[niveau]);
+        a->setCheckable(true);
+        a->setChecked(niveau == NiveauOrdinateur);
+        groupe->addAction(a);
+        M_Niveaux[niveau] = a;
+        connect(a, &QAction::triggered, this, [this, niveau] {
+            if (niveau == NiveauOrdinateur) return;
+            FixeNiveauOrdinateur(niveau);
+            const QString chemin =
+                Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+            TFichierIni ini(chemin);
+            // A file the game cannot read is left alone, as the options dialog does.
+            if (ini.Etat() != TFichierIni::TEtat::Absent && ini.Etat() != TFichierIni::TEtat::Lu)
+                return;
+            Reglages::EcritNiveau(ini, niveau);
+            if (!ini.Enregistre())
+                Dialogues::Erreur(QStringLiteral("Le niveau de l'ordinateur n'a pas pu être "
+                                                 "enregistré dans « %1 » :\n%2")
+                                      .arg(QDir::toNativeSeparators(chemin), ini.Erreur()));
+        });
+    }
+}
+
+void TMainWindow::FixeNiveauOrdinateur(int niveau) {
+    NiveauOrdinateur = niveau >= 0 && niveau <= 2 ? niveau : Reglages::NiveauDefaut;
+    for (int n = 0; n < 3; ++n) M_Niveaux[n]->setChecked(n == NiveauOrdinateur);
 }
 
 // ---------------------------------------------------------------------------------------

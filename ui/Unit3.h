@@ -79,6 +79,10 @@ public:
     int LitReplaySpeed() const { return ReplaySpeed; }
     void FixeRecentrer(bool recentrer);
     bool LitRecentrer() const override { return Recentrer; }
+    // The computer's level, 0 Facile, 1 Moyen, 2 Difficile (any other value is Moyen); the
+    // "Jeu ▸ Niveau de l'ordinateur" items follow it.
+    void FixeNiveauOrdinateur(int niveau);
+    int LitNiveauOrdinateur() const override { return NiveauOrdinateur; }
 
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
@@ -89,6 +93,8 @@ public:
     // Replay: one move back (Maj+F5), to a move by its number (Ctrl+G), and a game just
     // finished watched again from its start.
     QAction *M_Precedent, *M_Aller, *M_Revoir;
+    // "Jeu ▸ Niveau de l'ordinateur": Facile, Moyen, Difficile.
+    QAction* M_Niveaux[3];
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -138,6 +144,7 @@ protected:
 private:
     void CreeMenus();
     void CreeMenuAffichage();
+    void CreeMenuNiveau(QMenu* jeu);
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();
@@ -160,6 +167,7 @@ private:
     QString ReplayFile;
     int ReplaySpeed = 5;
     bool Recentrer = false;
+    int NiveauOrdinateur = 1;
 };
 
 extern TMainWindow* MainWindow;

@@ -2,6 +2,7 @@
 
 #include "Fenetres.h"
 #include "platform/Dialogues.h"
+#include "platform/Identite.h"
 #include "platform/Image.h"
 
 #include <QIcon>
@@ -119,7 +120,9 @@ TAboutDLG::TAboutDLG(QWidget* parent)
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    Label9 = new QLabel(QStringLiteral("Kel Tarvolen - Version 1.0"), this);
+    Label9 = new QLabel(
+        QStringLiteral("Kel Tarvolen - Version %1").arg(QString::fromUtf8(Identite::Version)),
+        this);
     Label9->setGeometry(8, 8, 529, 19);
     Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont titre(QStringLiteral("Arial"));

@@ -7,6 +7,7 @@
 #include <bitset>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -14,18 +15,29 @@ using namespace Grille;
 
 namespace {
 
-// The worth of winning: far above any material, yet not so far that a small chance of
-// finding the flag outweighs everything else in the average over drawn positions.
-constexpr int Victoire = 2000;
+// The worth of winning: above any evaluation of a position.
+constexpr int Victoire = 10000;
+// What taking a flag that was only guessed adds to the position it leaves: the flag will
+// still be there later, so a guess is no reason to risk a strong piece on what may be a
+// bomb, yet cheap pieces should try.
+constexpr int VictoireDevinee = 600;
 
-// What each kind is worth on the board (the spy's worth depends on the enemy's marshal).
-constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 25, 0};
+// What each kind is worth on the board (the spy's worth depends on the enemy's marshal); a
+// bomb is worth a little to its side, so that miners clear them.
+constexpr int ValeurBase[13] = {0, 400, 260, 170, 110, 70, 45, 30, 60, 20, 0, 15, 0};
 // What a piece gains by keeping its rank hidden.
 constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
 // How strongly a piece is drawn towards the enemy's flag (the miner, which opens the bombs,
 // most of all).
 constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
 constexpr int PorteeAttirance = 14;
+
+// A side with few pieces left that can move is close to losing by having no move: each one
+// it loses then costs more than its rank.
+int Rarete(int mobiles) {
+    const int manque = std::max(0, 8 - mobiles);
+    return -25 * manque * manque;
+}
 
 struct TNoeud {
     TPosition p;
@@ -59,9 +71,11 @@ TIssue JoueNoeud(TNoeud& n, const TCoup& m) {
 struct TContexte {
     int moi = 0;
     int lui = 0;
-    int valeur[3][13] = {}; // by colour
-    int drapeauPropre = -1; // cell index of our flag, −1 when unknown
-    int drapeauEnnemi = -1; // cell index of the enemy's flag in the drawn position
+    int valeur[3][13] = {};  // by colour
+    int drapeauPropre = -1;  // cell index of our flag, −1 when unknown
+    int drapeauEnnemi = -1;  // cell index of the enemy's known or most likely flag
+    bool drapeauSur = false; // the enemy's flag is known: taking it wins for sure
+    bool prolonge = false;
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
     // bombs we know of, [1] through them (for miners).
     std::array<std::int8_t, NbCasesPlateau> chemin[2] = {};
@@ -69,10 +83,15 @@ struct TContexte {
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
     bool abandon = false;
+    bool horsDelai = false;                             // the hard time limit was reached
+    std::optional<std::chrono::nanoseconds> limiteDure; // in TempsCalcul()
 
     bool Arrete() {
         if (abandon) return true;
-        if ((noeuds & 1023) == 0 && arret && arret->load(std::memory_order_relaxed)) abandon = true;
+        if ((noeuds & 1023) == 0) {
+            if (arret && arret->load(std::memory_order_relaxed)) abandon = true;
+            if (limiteDure && TempsCalcul() > *limiteDure) abandon = horsDelai = true;
+        }
         return abandon;
     }
 };
@@ -124,7 +143,7 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 else if (combat == Combat::Egalite)
                     gain = vv - va + menace;
                 else
-                    gain = Victoire / 2;
+                    gain = trait == x.moi && !x.drapeauSur ? VictoireDevinee / 2 : Victoire / 2;
                 meilleur = std::max(meilleur, gain);
             }
         }
@@ -140,6 +159,7 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
     TMenace menaces[8];
     int nbMenaces = 0;
     int score = 0;
+    int mobiles[3] = {0, 0, 0};
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
             const int code = n.p.Case(c, l);
@@ -147,6 +167,7 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
             const int type = Codes::Type(code);
             const int k = Indice(c, l);
             const bool cache = !n.reveles[k];
+            if (!Codes::EstImmobile(code)) ++mobiles[Codes::Couleur(code)];
             if (Codes::Couleur(code) == x.moi) {
                 score += x.valeur[x.moi][type];
                 if (cache) score += Cache[type];
@@ -163,6 +184,7 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
                 }
             }
         }
+    score += Rarete(mobiles[x.moi]) - Rarete(mobiles[x.lui]);
     // A threat weighs less when one of our pieces that beats the intruder stands near it.
     for (int i = 0; i < nbMenaces; ++i) {
         int proche = 99;
@@ -180,13 +202,24 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
     return trait == x.moi ? score + prise : score - prise;
 }
 
-// Minimax below a root move: the side to move's best after `profondeur` more plies.
-int Cherche(const TNoeud& n, int trait, int profondeur, int ply, TContexte& x) {
+// The score of a position where we just took the enemy's flag of a drawn position: a win
+// when the flag was known, otherwise the position left plus the worth of a lucky guess.
+int PriseDrapeau(const TNoeud& fils, int ply, TContexte& x) {
+    return x.drapeauSur ? Victoire - ply : Evalue(fils, x.lui, x) + VictoireDevinee;
+}
+
+// Alpha-beta below a root move: the side to move's best after `profondeur` more plies,
+// attacks tried first.
+int Cherche(const TNoeud& n, int trait, int profondeur, int ply, int alpha, int beta,
+            TContexte& x) {
     ++x.noeuds;
     if (profondeur == 0) return Evalue(n, trait, x);
     TCoup coups[Regles::MaxCoups];
     const int nb = Regles::GenereCoups(n.p, trait, coups);
     if (nb == 0) return trait == x.moi ? -Victoire + ply : Victoire - ply; // cannot move: lost
+    std::stable_partition(coups, coups + nb, [&](const TCoup& m) {
+        return n.p.Case(m.colonneArrivee, m.ligneArrivee) > Codes::Lac;
+    });
     const bool maxi = trait == x.moi;
     const int autre = maxi ? x.lui : x.moi;
     int meilleur = maxi ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
@@ -195,11 +228,22 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, TContexte& x) {
         TNoeud fils = n;
         const TIssue issue = JoueNoeud(fils, coups[i]);
         int s;
-        if (issue.drapeauPris)
-            s = maxi ? Victoire - ply : -Victoire + ply;
-        else
-            s = Cherche(fils, autre, profondeur - 1, ply + 1, x);
-        meilleur = maxi ? std::max(meilleur, s) : std::min(meilleur, s);
+        if (issue.drapeauPris) {
+            s = maxi ? PriseDrapeau(fils, ply, x) : -Victoire + ply;
+        } else {
+            // A fight on the last ply is seen through to the answer it calls for.
+            const int suite =
+                profondeur - 1 + (x.prolonge && profondeur == 1 && issue.attaque && ply < 4);
+            s = Cherche(fils, autre, suite, ply + 1, alpha, beta, x);
+        }
+        if (maxi) {
+            meilleur = std::max(meilleur, s);
+            alpha = std::max(alpha, s);
+        } else {
+            meilleur = std::min(meilleur, s);
+            beta = std::min(beta, s);
+        }
+        if (alpha >= beta) break;
     }
     return meilleur;
 }
@@ -236,8 +280,9 @@ void Chemins(const TPosition& p, int lui, int but, bool parBombes,
 // An enemy piece whose kind is not known.
 struct TInconnue {
     int indice;
-    int rang;   // its row counted from the enemy's back row
-    bool bouge; // neither bomb nor flag
+    int rang;                // its row counted from the enemy's back row
+    bool bouge;              // neither bomb nor flag
+    double poidsDrapeau = 0; // how likely it is the flag, against the others
 };
 
 // Draws the unknown enemy kinds: the flag and the bombs among pieces that never moved, the
@@ -262,11 +307,46 @@ public:
                     base.p.FixeCase(c, l, Codes::Eclaireur + decalage_);
                 } else {
                     const int rang = lui == Codes::CouleurBleue ? l : 9 - l;
-                    inconnues_.push_back({indice, rang, k.bouge});
+                    inconnues_.push_back({indice, rang, k.bouge, 0});
                 }
             }
         for (int t = 1; t <= Codes::NbTypes; ++t) reste_[t] = std::max(0, reste_[t]);
+        // The flag: on the back rows, among pieces that never moved, and the more likely
+        // the more still pieces and known bombs stand around it.
+        static constexpr int dc[4] = {0, 0, -1, 1};
+        static constexpr int dl[4] = {-1, 1, 0, 0};
+        for (TInconnue& u : inconnues_) {
+            if (u.bouge) continue;
+            static constexpr double parRang[4] = {4.0, 2.0, 1.2, 1.0};
+            double w = u.rang >= 0 && u.rang < 4 ? parRang[u.rang] : 0.5;
+            double autour = 1;
+            for (int d = 0; d < 4; ++d) {
+                const int c = u.indice / 10 + dc[d];
+                const int l = u.indice % 10 + dl[d];
+                if (!DansPlateau(c, l)) {
+                    autour += 0.3; // the edge guards that side
+                    continue;
+                }
+                if (!vue.EstEnnemie(c, l)) continue;
+                const TConnu& k = vue.Connu(c, l);
+                if (Codes::EstPiece(k.code) && Codes::Type(k.code) == Codes::Bombe)
+                    autour += 2.5;
+                else if (!Codes::EstPiece(k.code) && !k.bouge)
+                    autour += 0.5;
+            }
+            u.poidsDrapeau = w * autour;
+            ++candidats_;
+            if (u.poidsDrapeau > poidsProbable_) {
+                poidsProbable_ = u.poidsDrapeau;
+                probable_ = u.indice;
+            }
+        }
+        if (reste_[Codes::Drapeau] == 0) candidats_ = 0;
     }
+
+    // The cell of the likeliest flag (−1 when no piece can be it), and how many pieces can.
+    int DrapeauProbable() const { return candidats_ > 0 ? probable_ : -1; }
+    int Candidats() const { return candidats_; }
 
     // Fills the unknown cells of `n` and returns the cell of the enemy's flag (−1 if none).
     int Tire(TNoeud& n, TAlea& alea) const {
@@ -297,10 +377,7 @@ public:
             return dernier;
         };
         if (reste[Codes::Drapeau] > 0) {
-            const int i = choisit([](const TInconnue& u) {
-                static constexpr double parRang[4] = {4.0, 2.0, 1.2, 1.0};
-                return u.rang >= 0 && u.rang < 4 ? parRang[u.rang] : 0.5;
-            });
+            const int i = choisit([](const TInconnue& u) { return u.poidsDrapeau; });
             if (i >= 0) {
                 types[i] = Codes::Drapeau;
                 drapeau = inconnues_[i].indice;
@@ -357,32 +434,92 @@ private:
     int decalage_ = 0;
     int reste_[13] = {};
     std::vector<TInconnue> inconnues_;
+    int candidats_ = 0;
+    int probable_ = -1;
+    double poidsProbable_ = 0;
 };
+
+// Whether the two best moves are still too close to tell apart: more drawn positions help.
+bool Indecis(const std::vector<long>& sommes, int nbEchantillons) {
+    if (sommes.size() < 2) return false;
+    long premier = std::numeric_limits<long>::min(), second = premier;
+    for (long s : sommes) {
+        if (s > premier) {
+            second = premier;
+            premier = s;
+        } else if (s > second) {
+            second = s;
+        }
+    }
+    return double(premier - second) / nbEchantillons < 12.0;
+}
 
 } // namespace
 
-std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
+std::chrono::nanoseconds TempsCalcul() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
+    TReglagesOrdinateur r;
+    if (niveau == nvFacile) {
+        // A beginner: a glance at the replies only, few guesses, a short memory, and a taste
+        // for bold attacks.
+        r.echantillons = 4;
+        r.noeudsMax = 40000;
+        r.profondeur = 1;
+        r.oubli = 0.5;
+        r.audace = 45;
+    } else if (niveau == nvDifficile) {
+        // One ply deeper and many more drawn positions: a fifth of a second, and up to a
+        // second while the best moves stay close.
+        r.echantillons = 64;
+        r.noeudsMax = 100000000;
+        r.millisecondesMax = 200;
+        r.millisecondesDur = 950;
+        r.profondeur = 3;
+    }
+    return r;
+}
+
+std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t graine,
                                           const std::atomic<bool>* arret,
                                           TBilanDecision* bilan) const {
-    using Horloge = std::chrono::steady_clock;
-    const auto debut = Horloge::now();
+    const auto debut = TempsCalcul();
     TContexte x;
-    x.moi = vue.Couleur();
-    x.lui = vue.CouleurEnnemie();
+    x.moi = vueEntiere.Couleur();
+    x.lui = vueEntiere.CouleurEnnemie();
     x.arret = arret;
     x.limiteNoeuds = reglages_.noeudsMax;
+    x.prolonge = reglages_.prolonge;
 
     // Candidate moves: every legal move but those that would shuttle one piece too long.
-    if (vue.Trait() != vue.Couleur() || vue.Fini()) return std::nullopt;
+    if (vueEntiere.Trait() != vueEntiere.Couleur() || vueEntiere.Fini()) return std::nullopt;
     TCoup tous[Regles::MaxCoups];
-    const int nbTous = vue.Coups(tous);
+    const int nbTous = vueEntiere.Coups(tous);
     if (nbTous == 0) return std::nullopt;
     std::vector<TCoup> coups;
     for (int i = 0; i < nbTous; ++i)
-        if (vue.Navette(tous[i]) <= NavetteMax) coups.push_back(tous[i]);
+        if (vueEntiere.Navette(tous[i]) <= NavetteMax) coups.push_back(tous[i]);
     if (coups.empty()) coups.assign(tous, tous + nbTous);
-    if (bilan) *bilan = TBilanDecision{0, 0, int(coups.size())};
+    if (bilan) {
+        bilan->echantillons = 0;
+        bilan->noeuds = 0;
+        bilan->coups = int(coups.size());
+        bilan->moyennes.clear();
+    }
     if (coups.size() == 1) return coups[0];
+
+    TAlea alea(graine);
+    // A short memory forgets some of the ranks it was shown.
+    TVue vue = vueEntiere;
+    if (reglages_.oubli > 0)
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l)
+                if (vue.EstEnnemie(c, l) && vue.Connu(c, l).revele && alea.Chance(reglages_.oubli))
+                    vue.Oublie(c, l);
 
     // Worth of each kind for each side; a spy is worth much while the enemy's marshal lives.
     for (int couleur : {x.moi, x.lui}) {
@@ -404,29 +541,39 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
     int drapeauConnu = -1;
     const TTirage tirage(vue, base, drapeauConnu);
 
-    TAlea alea(graine);
+    // One goal for every drawn position, the known flag or the likeliest one, so that the
+    // pieces keep one direction from a decision to the next.
+    x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : tirage.DrapeauProbable();
+    x.drapeauSur = drapeauConnu >= 0 || tirage.Candidats() == 1;
+    if (x.drapeauEnnemi >= 0)
+        for (int miner = 0; miner < 2; ++miner)
+            Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
+
+    constexpr int Infini = std::numeric_limits<int>::max() / 2;
     std::vector<long> sommes(coups.size(), 0);
     int nbEchantillons = 0;
     for (int e = 0; e < reglages_.echantillons; ++e) {
         TNoeud n = base;
-        const int drapeauTire = tirage.Tire(n, alea);
-        x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : drapeauTire;
-        if (x.drapeauEnnemi >= 0)
-            for (int miner = 0; miner < 2; ++miner)
-                Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
+        tirage.Tire(n, alea);
         std::vector<int> scores(coups.size(), 0);
         for (std::size_t i = 0; i < coups.size() && !x.Arrete(); ++i) {
             TNoeud fils = n;
             const TIssue issue = JoueNoeud(fils, coups[i]);
             ++x.noeuds;
-            scores[i] = issue.drapeauPris ? Victoire : Cherche(fils, x.lui, 1, 1, x);
+            scores[i] = issue.drapeauPris
+                            ? PriseDrapeau(fils, 0, x)
+                            : Cherche(fils, x.lui, reglages_.profondeur - 1, 1, -Infini, Infini, x);
         }
+        if (x.horsDelai) break; // this drawn position is dropped, the others stand
         if (x.Arrete()) return std::nullopt;
         for (std::size_t i = 0; i < coups.size(); ++i) sommes[i] += scores[i];
         ++nbEchantillons;
         if (x.noeuds >= x.limiteNoeuds) break;
+        if (reglages_.millisecondesDur > 0 && !x.limiteDure)
+            x.limiteDure = debut + std::chrono::milliseconds(reglages_.millisecondesDur);
         if (reglages_.millisecondesMax > 0 &&
-            Horloge::now() - debut > std::chrono::milliseconds(reglages_.millisecondesMax))
+            TempsCalcul() - debut > std::chrono::milliseconds(reglages_.millisecondesMax) &&
+            !Indecis(sommes, nbEchantillons))
             break;
     }
 
@@ -435,9 +582,16 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vue, std::uint64_t graine,
     double meilleur = -1e18;
     for (std::size_t i = 0; i < coups.size(); ++i) {
         double s = double(sommes[i]) / nbEchantillons;
-        const int navette = vue.Navette(coups[i]);
+        const TCoup& m = coups[i];
+        const int navette = vue.Navette(m);
         if (navette >= 2) s -= 6.0 * (navette - 1);
+        // A beginner likes to strike an unknown piece with a strong one.
+        const int a = vue.Case(m.colonneDepart, m.ligneDepart);
+        if (reglages_.audace && vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) &&
+            !vue.Connu(m.colonneArrivee, m.ligneArrivee).revele && Codes::Type(a) <= 4)
+            s += reglages_.audace;
         s += alea.Reel() * 2.0;
+        if (bilan && bilan->detaille) bilan->moyennes.emplace_back(m, s);
         if (s > meilleur) {
             meilleur = s;
             choix = i;

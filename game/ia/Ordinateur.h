@@ -20,13 +20,35 @@
 #include "game/ia/Vue.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
+
+// The computer's levels, as the settings store them.
+enum TNiveau { nvFacile = 0, nvMoyen = 1, nvDifficile = 2 };
+constexpr int NbNiveaux = 3;
+
+// The processor time the calling thread has used: what a decision costs on one core, however
+// busy the machine is with other work. The time limits of a decision count it.
+std::chrono::nanoseconds TempsCalcul();
 
 struct TReglagesOrdinateur {
     int echantillons = 16;    // positions drawn per decision
     long noeudsMax = 200000;  // positions searched per decision, all drawn positions together
-    int millisecondesMax = 0; // 0: no time limit; otherwise stop drawing after that long
+    int millisecondesMax = 0; // 0: no time limit; otherwise stop drawing after that long,
+                              // unless the best moves are still too close to tell apart
+    int millisecondesDur = 0; // 0: none; otherwise a drawn position under way after that
+                              // long is dropped (never the first one)
+    int profondeur = 2;       // plies searched from the root before the evaluation
+    bool prolonge = false;    // an attack on the last ply is followed one ply further
+    double oubli = 0;         // share of the revealed enemy ranks forgotten at each decision
+    int audace = 0;           // how much it likes a strong piece attacking an unknown one
+
+    // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
+    // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.
+    static TReglagesOrdinateur DuNiveau(int niveau);
 };
 
 // Figures of one decision, for the arena and the benchmark.
@@ -34,6 +56,9 @@ struct TBilanDecision {
     int echantillons = 0; // drawn positions searched
     long noeuds = 0;      // positions searched
     int coups = 0;        // candidate moves
+    // Each candidate move with its average score, when asked for (detaille).
+    bool detaille = false;
+    std::vector<std::pair<TCoup, double>> moyennes;
 };
 
 class TOrdinateur {

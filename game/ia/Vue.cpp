@@ -89,6 +89,13 @@ void TVue::Revele(int colonne, int ligne, int code) {
     k.revele = true;
 }
 
+void TVue::Oublie(int colonne, int ligne) {
+    if (!DansPlateau(colonne, ligne) || !EstEnnemie(colonne, ligne)) return;
+    TConnu& k = cases_[colonne][ligne];
+    k.code = std::int8_t(couleur_ == Codes::CouleurRouge ? Codes::FaceBleue : Codes::FaceRouge);
+    k.revele = false;
+}
+
 bool TVue::EstEnnemie(int colonne, int ligne) const {
     const int code = Case(colonne, ligne);
     return code > Codes::Lac && Codes::Couleur(code) == CouleurEnnemie();

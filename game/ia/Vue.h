@@ -63,6 +63,9 @@ public:
     // A combat once showed the enemy piece in this cell: `code` (its real code).
     void Revele(int colonne, int ligne, int code);
     void FixeTrait(int couleur) { trait_ = couleur; }
+    // Forgets the rank a combat showed of the enemy piece in this cell: it wears its hidden
+    // face again, still known to have moved if it did (the easy computer's short memory).
+    void Oublie(int colonne, int ligne);
 
     // Records one public event (a move by the side to move) and passes the turn. False, and
     // nothing changed, when the event does not fit the view (no piece of the side to move at

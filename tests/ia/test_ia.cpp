@@ -1,10 +1,12 @@
 // The computer opponent without a screen: its fair view, its set-up, its engine, and arena
 // games. No Qt here.
 
+#include "game/ia/Alea.h"
 #include "game/ia/Ordinateur.h"
 #include "game/ia/Placement.h"
 #include "game/ia/Vue.h"
 #include "tools/arene/Match.h"
+#include "tools/arene/Prudent.h"
 
 #include <algorithm>
 #include <atomic>
@@ -60,6 +62,36 @@ TPosition Depart(std::uint64_t graine) {
     p.Joueur = JoueurRouge;
     return p;
 }
+
+// A level's settings without its clock limits: its choices then depend on the view and the
+// seed only, however busy the machine.
+TReglagesOrdinateur SansHorloge(int niveau) {
+    TReglagesOrdinateur r = TReglagesOrdinateur::DuNiveau(niveau);
+    r.millisecondesMax = 0;
+    r.millisecondesDur = 0;
+    return r;
+}
+
+// Never attacks: a uniform choice among the plain moves (any move when it has no other).
+class TJoueurPassif : public TJoueur {
+public:
+    std::string Nom() const override { return "passif"; }
+    TPlacement Placement(int couleur, std::uint64_t graine) const override {
+        return TJoueurPrudent().Placement(couleur, graine);
+    }
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override {
+        TCoup coups[Regles::MaxCoups];
+        const int nb = vue.Coups(coups);
+        if (nb == 0) return std::nullopt;
+        std::vector<TCoup> calmes;
+        for (int i = 0; i < nb; ++i)
+            if (!vue.EstEnnemie(coups[i].colonneArrivee, coups[i].ligneArrivee))
+                calmes.push_back(coups[i]);
+        TAlea alea(graine);
+        if (calmes.empty()) return coups[alea.Entier(nb)];
+        return calmes[std::size_t(alea.Entier(int(calmes.size())))];
+    }
+};
 
 // ---- The view ----
 
@@ -193,6 +225,29 @@ TEST(Vue, CountsTheShuttleOfOnePieceBetweenTwoCells) {
         EXPECT_EQ(LongueurNavette(k.coup, k.derniers.data(), int(k.derniers.size())), k.attendu);
 }
 
+TEST(Vue, ForgetsARevealedRankButNotThatThePieceMoved) {
+    TPosition p = Depart(3);
+    TVue rouge = TVue::Initiale(p, CouleurRouge);
+    // Red's front piece in column 0 steps up; blue's piece in front of it attacks it.
+    ASSERT_TRUE(rouge.Applique(Joue(p, Coup(0, 6, 0, 5))));
+    ASSERT_TRUE(rouge.Applique(Joue(p, Coup(0, 3, 0, 4))));
+    ASSERT_TRUE(rouge.Applique(Joue(p, Coup(0, 5, 0, 4)))); // red attacks the piece that moved
+    const int c = 0, l = 4;
+    if (!rouge.EstEnnemie(c, l)) GTEST_SKIP() << "red won that fight: nothing left to forget";
+    ASSERT_TRUE(rouge.Connu(c, l).revele);
+    const int code = rouge.Case(c, l);
+    EXPECT_TRUE(EstBleu(code));
+    rouge.Oublie(c, l);
+    EXPECT_EQ(rouge.Case(c, l), FaceBleue);
+    EXPECT_FALSE(rouge.Connu(c, l).revele);
+    EXPECT_TRUE(rouge.Connu(c, l).bouge) << "it still moved";
+    // An own piece or an empty cell has nothing to forget.
+    const TVue avant = rouge;
+    rouge.Oublie(0, 9);
+    rouge.Oublie(5, 5);
+    EXPECT_EQ(rouge, avant);
+}
+
 // ---- Fairness ----
 
 // A real game played some moves in, and the same game where the hidden red pieces were
@@ -278,10 +333,12 @@ TEST(Equite, TheChoiceForASeedIsTheSameWhateverTheHiddenRedRanks) {
             AttendVueSansCodeCache(d.bleu1, d.reelle1);
             AttendVueSansCodeCache(d.bleu2, d.reelle2);
             if (d.bleu1.Trait() != CouleurBleue) continue;
-            const TOrdinateur ordinateur;
-            for (std::uint64_t s = 0; s < 4; ++s)
-                EXPECT_EQ(ordinateur.Choisit(d.bleu1, s), ordinateur.Choisit(d.bleu2, s))
-                    << "seed " << s;
+            for (int niveau = 0; niveau < NbNiveaux; ++niveau) {
+                const TOrdinateur ordinateur(SansHorloge(niveau));
+                for (std::uint64_t s = 0; s < 4; ++s)
+                    EXPECT_EQ(ordinateur.Choisit(d.bleu1, s), ordinateur.Choisit(d.bleu2, s))
+                        << "level " << niveau << ", seed " << s;
+            }
         }
     }
 }
@@ -354,6 +411,84 @@ TEST(Ordinateur, NeverShuttlesOnePieceMoreThanThreeTimesInARow) {
     }
 }
 
+TEST(Ordinateur, EachLevelChoosesALegalMoveAndTheDefaultIsMoyen) {
+    const TReglagesOrdinateur moyen = TReglagesOrdinateur::DuNiveau(nvMoyen);
+    const TReglagesOrdinateur defaut;
+    for (int hors : {-1, 3, 99}) {
+        const TReglagesOrdinateur r = TReglagesOrdinateur::DuNiveau(hors);
+        EXPECT_EQ(r.echantillons, moyen.echantillons) << hors;
+        EXPECT_EQ(r.profondeur, moyen.profondeur) << hors;
+    }
+    EXPECT_EQ(defaut.echantillons, moyen.echantillons);
+    EXPECT_EQ(defaut.profondeur, moyen.profondeur);
+    EXPECT_EQ(defaut.oubli, moyen.oubli);
+    // The easy level searches less than the default, the hard one more.
+    EXPECT_LT(TReglagesOrdinateur::DuNiveau(nvFacile).profondeur, moyen.profondeur);
+    EXPECT_GT(TReglagesOrdinateur::DuNiveau(nvDifficile).profondeur, moyen.profondeur);
+    EXPECT_LE(TReglagesOrdinateur::DuNiveau(nvDifficile).millisecondesDur, 1000)
+        << "a second a move at most";
+
+    const TDeuxParties d = DeuxParties(21, 51);
+    ASSERT_EQ(d.bleu1.Trait(), CouleurBleue);
+    for (int niveau = 0; niveau < NbNiveaux; ++niveau) {
+        const TOrdinateur ordinateur(SansHorloge(niveau));
+        TBilanDecision bilan;
+        const auto m = ordinateur.Choisit(d.bleu1, 5, nullptr, &bilan);
+        ASSERT_TRUE(m) << "level " << niveau;
+        EXPECT_TRUE(EstLegal(d.reelle1, CouleurBleue, *m)) << "level " << niveau;
+        EXPECT_EQ(ordinateur.Choisit(d.bleu1, 5), m) << "level " << niveau;
+        EXPECT_GT(bilan.noeuds, 0);
+        const std::atomic<bool> arret{true};
+        EXPECT_FALSE(ordinateur.Choisit(d.bleu1, 5, &arret)) << "abandoned, level " << niveau;
+    }
+}
+
+// Blue's last pieces: a flag on its back row between bombs, all still, and a sergeant. Red's
+// miner and marshal stand beside the bombs: the miner opens the way, the marshal does not
+// risk itself on a still piece.
+TEST(Ordinateur, SendsAMinerRatherThanTheMarshalOntoTheStillPiecesAroundALikelyFlag) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(4, 0, DrapeauBleu);
+    for (const Grille::TCase& b : {Grille::TCase{3, 0}, Grille::TCase{5, 0}, Grille::TCase{4, 1}})
+        p.FixeCase(b.colonne, b.ligne, Bombe + DecalageBleu);
+    p.FixeCase(9, 4, Sergent + DecalageBleu);
+    // Every other blue piece is out of play.
+    for (int t = 1; t <= NbTypes; ++t) {
+        int reste = NbParType[t];
+        if (t == Drapeau || t == Sergent) --reste;
+        if (t == Bombe) reste -= 3;
+        for (int i = 0; i < reste; ++i)
+            p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t + DecalageBleu);
+    }
+    p.FixeCase(4, 2, Demineur);
+    p.FixeCase(3, 1, Marechal);
+    p.FixeCase(0, 9, Drapeau);
+    p.FixeCase(1, 9, Sergent);
+    p.Joueur = JoueurRouge;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    vue.Revele(9, 4, Sergent + DecalageBleu);
+    for (int niveau : {nvMoyen, nvDifficile})
+        for (std::uint64_t s = 0; s < 4; ++s) {
+            const auto m = TOrdinateur(SansHorloge(niveau)).Choisit(vue, s);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(*m, Coup(4, 2, 4, 1)) << "level " << niveau << ", seed " << s;
+        }
+}
+
+// The computer goes and takes the flag of a player who never attacks, from either side.
+TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
+    const TJoueurOrdinateur ordinateur(nvMoyen);
+    const TJoueurPassif passif;
+    for (std::uint64_t graine : {1u, 2u}) {
+        const int camp = graine % 2 ? CouleurRouge : CouleurBleue;
+        const TResultatPartie r = camp == CouleurRouge ? JouePartie(ordinateur, passif, graine)
+                                                       : JouePartie(passif, ordinateur, graine);
+        EXPECT_EQ(r.vainqueur, camp) << "seed " << graine;
+        EXPECT_FALSE(r.blocage) << "won by taking the flag, seed " << graine;
+        EXPECT_LT(r.nbCoups, 1000) << "seed " << graine;
+    }
+}
+
 // ---- The set-up ----
 
 TEST(Placement, IsLegalWithTheFlagOnTheBackRowBehindBombsForEverySeed) {
@@ -413,6 +548,91 @@ TEST(Arene, AGameBetweenTheComputerAndTheUniformPlayerEnds) {
         EXPECT_LE(r.nbCoups, CoupsMaxPartie);
         EXPECT_EQ(r.vainqueur, camp) << "the computer wins this game";
         EXPECT_LE(r.navetteMax[camp], TOrdinateur::NavetteMax);
+    }
+}
+
+TEST(Arene, NamesEveryPlayerAndEachLevel) {
+    const char* noms[] = {
+        "ordinateur", "ordinateur:facile", "ordinateur:moyen", "ordinateur:difficile",
+        "uniforme",   "glouton",           "prudent"};
+    for (const char* nom : noms) {
+        const auto j = CreeJoueur(nom);
+        ASSERT_TRUE(j) << nom;
+        EXPECT_EQ(j->Nom(), std::string(nom) == "ordinateur" ? "ordinateur:moyen" : nom);
+    }
+    for (const char* faux : {"", "ordinateur:", "ordinateur:expert", "Prudent"})
+        EXPECT_FALSE(CreeJoueur(faux)) << faux;
+}
+
+TEST(Prudent, KeepsItsFlagOnTheBackRowBehindBombs) {
+    const TJoueurPrudent prudent;
+    for (int couleur : {CouleurRouge, CouleurBleue})
+        for (std::uint64_t graine = 0; graine < 100; ++graine) {
+            TPosition p = TPosition::Nouvelle();
+            PosePlacement(p, couleur, prudent.Placement(couleur, graine));
+            ASSERT_TRUE(PlacementLegal(p, couleur)) << "seed " << graine;
+            const int arriere = couleur == CouleurRouge ? 9 : 0;
+            const int devant = couleur == CouleurRouge ? 8 : 1;
+            const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
+            int colonne = -1;
+            for (int c = 0; c < 10; ++c)
+                if (p.Case(c, arriere) == Drapeau + decalage) colonne = c;
+            ASSERT_GE(colonne, 0) << "seed " << graine;
+            EXPECT_EQ(p.Case(colonne, devant), Bombe + decalage) << "seed " << graine;
+            for (int c : {colonne - 1, colonne + 1})
+                if (c >= 0 && c < 10) {
+                    EXPECT_EQ(p.Case(c, arriere), Bombe + decalage);
+                }
+        }
+}
+
+// What the careful player expects of an attack follows what the target can still be.
+TEST(Prudent, ExpectsFromAnAttackWhatTheTargetCanStillBe) {
+    TPosition p = Depart(8);
+    TVue rouge = TVue::Initiale(p, CouleurRouge);
+    // A still piece may be a bomb.
+    const double marechalImmobile = TJoueurPrudent::GainAttendu(rouge, Marechal, 0, 3);
+    // Blue's piece in column 0 moves: no longer a bomb nor the flag.
+    ASSERT_TRUE(rouge.Applique(Joue(p, Coup(0, 6, 0, 5))));
+    TCoup coups[Regles::MaxCoups];
+    const int nb = Regles::GenereCoups(p, CouleurBleue, coups);
+    TCoup pas{};
+    bool trouve = false;
+    for (int i = 0; i < nb && !trouve; ++i)
+        if (coups[i].ligneArrivee == coups[i].ligneDepart + 1 &&
+            p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee)) {
+            pas = coups[i];
+            trouve = true;
+        }
+    ASSERT_TRUE(trouve);
+    ASSERT_TRUE(rouge.Applique(Joue(p, pas)));
+    const double marechalMobile =
+        TJoueurPrudent::GainAttendu(rouge, Marechal, pas.colonneArrivee, pas.ligneArrivee);
+    EXPECT_NE(marechalMobile, marechalImmobile) << "no bomb nor flag among the pieces that moved";
+    EXPECT_GT(marechalMobile, 0) << "an attacking marshal beats every movable kind but its peer";
+    // A revealed piece: the exchange is known.
+    rouge.Revele(pas.colonneArrivee, pas.ligneArrivee, Capitaine + DecalageBleu);
+    EXPECT_GT(TJoueurPrudent::GainAttendu(rouge, Colonel, pas.colonneArrivee, pas.ligneArrivee), 0);
+    EXPECT_LT(TJoueurPrudent::GainAttendu(rouge, Sergent, pas.colonneArrivee, pas.ligneArrivee), 0);
+}
+
+// Beside a known stronger enemy piece, the careful player steps its piece away.
+TEST(Prudent, StepsAwayFromAKnownStrongerPiece) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(5, 4, General + DecalageBleu);
+    p.FixeCase(9, 9, Drapeau);
+    p.FixeCase(5, 5, Capitaine);
+    p.FixeCase(0, 9, Sergent);
+    p.Joueur = JoueurRouge;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    vue.Revele(5, 4, General + DecalageBleu);
+    for (std::uint64_t s = 0; s < 8; ++s) {
+        const auto m = TJoueurPrudent().Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->colonneDepart, 5) << "seed " << s;
+        EXPECT_EQ(m->ligneDepart, 5) << "seed " << s;
+        EXPECT_NE(m->ligneArrivee, 4) << "never onto the general, seed " << s;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Joueurs.h"
 
+#include "tools/arene/Prudent.h"
+
 #include "game/ia/Alea.h"
 
 #include <vector>
@@ -61,9 +63,21 @@ std::optional<TCoup> TJoueurGlouton::Choisit(const TVue& vue, std::uint64_t grai
     return coups[alea.Entier(nb)];
 }
 
+namespace {
+constexpr const char* NomsNiveaux[NbNiveaux] = {"facile", "moyen", "difficile"};
+}
+
+std::string TJoueurOrdinateur::Nom() const {
+    return std::string("ordinateur:") + NomsNiveaux[niveau_];
+}
+
 std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom) {
     if (nom == "ordinateur") return std::make_unique<TJoueurOrdinateur>();
+    for (int n = 0; n < NbNiveaux; ++n)
+        if (nom == std::string("ordinateur:") + NomsNiveaux[n])
+            return std::make_unique<TJoueurOrdinateur>(n);
     if (nom == "uniforme") return std::make_unique<TJoueurUniforme>();
     if (nom == "glouton") return std::make_unique<TJoueurGlouton>();
+    if (nom == "prudent") return std::make_unique<TJoueurPrudent>();
     return nullptr;
 }

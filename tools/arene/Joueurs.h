@@ -25,11 +25,12 @@ public:
 // The game's plain automatic placement, seeded (as if the clock had read the seed).
 TPlacement PlacementSimple(int couleur, std::uint64_t graine);
 
-// The computer: its set-up and its engine.
+// The computer at one of its levels: its set-up and its engine.
 class TJoueurOrdinateur : public TJoueur {
 public:
-    explicit TJoueurOrdinateur(const TReglagesOrdinateur& reglages = {}) : moteur_(reglages) {}
-    std::string Nom() const override { return "ordinateur"; }
+    explicit TJoueurOrdinateur(int niveau = nvMoyen)
+        : moteur_(TReglagesOrdinateur::DuNiveau(niveau)), niveau_(niveau) {}
+    std::string Nom() const override;
     TPlacement Placement(int couleur, std::uint64_t graine) const override {
         return ComposePlacement(couleur, graine);
     }
@@ -39,6 +40,7 @@ public:
 
 private:
     TOrdinateur moteur_;
+    int niveau_;
 };
 
 // Uniform among the legal moves; plain automatic placement.
@@ -63,5 +65,7 @@ public:
     std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override;
 };
 
-// A player by its name ("ordinateur", "uniforme", "glouton"); null for another name.
+// A player by its name ("ordinateur", "ordinateur:facile", "ordinateur:moyen",
+// "ordinateur:difficile", "uniforme", "glouton", "prudent"); null for another name. Plain
+// "ordinateur" is the default level.
 std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom);

@@ -24,11 +24,10 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
 
     while (arbitre.Fin() == TFinPartie::EnCours && r.nbCoups < coupsMax) {
         const int trait = arbitre.Trait();
-        const auto debut = std::chrono::steady_clock::now();
+        const auto debut = TempsCalcul();
         const std::optional<TCoup> choix = joueurs[trait]->Choisit(vues[trait], alea.Suivant());
         r.temps[trait].push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
+            std::chrono::duration<double, std::milli>(TempsCalcul() - debut).count());
         TCoup m{};
         if (!choix || arbitre.Verifie(trait, *choix) != Verif::Permis) {
             // The referee refuses the move: the fault is logged and the side plays a legal

@@ -19,7 +19,8 @@ struct TResultatPartie {
     int coupsRefuses[3] = {0, 0, 0};
     int vuesRefusees = 0; // public events a view could not apply (a fault as well)
     int nbCoups = 0;
-    // Decision times in milliseconds, by colour (index Codes::CouleurRouge / CouleurBleue).
+    // Decision times in milliseconds of processor time (one core), by colour (index
+    // Codes::CouleurRouge / CouleurBleue).
     std::vector<double> temps[3];
     // The longest shuttle of one piece between two cells, by colour.
     int navetteMax[3] = {0, 0, 0};

@@ -28,7 +28,8 @@ void Usage() {
     std::fprintf(
         stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] [--detail] "
                 "[--reseau] joueur1 joueur2\n"
-                "joueurs : ordinateur, uniforme, glouton\n");
+                "joueurs : ordinateur, ordinateur:facile, ordinateur:moyen, ordinateur:difficile, "
+                "uniforme, glouton, prudent\n");
 }
 
 // Wilson's interval at 95 % for k successes out of n.
