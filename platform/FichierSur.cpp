@@ -194,36 +194,17 @@ bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur)
     return true;
 }
 
-bool OuvreEnLecture(QFile& fichier, const QString& chemin, QString* erreur) {
-    // Opened without waiting: a named pipe with no writer would otherwise hold the open for
-    // ever. What is not a regular file is then refused, and waiting is turned back on.
-    const int fd = ::open(Natif(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        Explique(erreur, Raison(errno));
-        return false;
-    }
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        ::close(fd);
-        Explique(erreur, PasUnFichier);
-        return false;
-    }
-    const int drapeaux = ::fcntl(fd, F_GETFL);
-    if (drapeaux >= 0) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
-    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        Explique(erreur, fichier.errorString());
-        return false;
-    }
-    return true;
-}
+namespace {
 
-bool OuvreEnEcriture(QFile& fichier, const QString& chemin, QString* erreur) {
-    // No O_TRUNC: the file is emptied only once it is known to be a regular file.
+// Opens `chemin` without waiting (a named pipe would otherwise hold the open for ever), keeps
+// it only if it is a regular file, emptied first when `vide`, then turns waiting back on and
+// hands the descriptor to `fichier`.
+bool OuvreOrdinaire(QFile& fichier, const QString& chemin, int drapeauxOuverture,
+                    QIODevice::OpenMode mode, bool vide, QString* erreur) {
     const int fd =
-        ::open(Natif(chemin).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        ::open(Natif(chemin).constData(), drapeauxOuverture | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        // A named pipe with no reader answers ENXIO at once.
+        // A named pipe with no reader answers ENXIO to a writer at once.
         Explique(erreur, errno == ENXIO ? PasUnFichier : Raison(errno));
         return false;
     }
@@ -233,20 +214,31 @@ bool OuvreEnEcriture(QFile& fichier, const QString& chemin, QString* erreur) {
         Explique(erreur, PasUnFichier);
         return false;
     }
-    if (::ftruncate(fd, 0) != 0) {
+    if (vide && ::ftruncate(fd, 0) != 0) {
         Explique(erreur, Raison(errno));
         ::close(fd);
         return false;
     }
     const int drapeaux = ::fcntl(fd, F_GETFL);
     if (drapeaux >= 0) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
-    if (!fichier.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                      QFileDevice::AutoCloseHandle)) {
+    if (!fichier.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         Explique(erreur, fichier.errorString());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OuvreEnLecture(QFile& fichier, const QString& chemin, QString* erreur) {
+    return OuvreOrdinaire(fichier, chemin, O_RDONLY, QIODevice::ReadOnly, false, erreur);
+}
+
+bool OuvreEnEcriture(QFile& fichier, const QString& chemin, QString* erreur) {
+    // No O_TRUNC: the file is emptied only once it is known to be a regular file.
+    return OuvreOrdinaire(fichier, chemin, O_WRONLY | O_CREAT,
+                          QIODevice::WriteOnly | QIODevice::Unbuffered, true, erreur);
 }
 
 bool Ajoute(QFile& fichier, QByteArrayView donnees, QString* erreur) {
