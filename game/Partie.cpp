@@ -1,11 +1,13 @@
 #include "Partie.h"
 
+#include "JeuReseau.h"
 #include "Pieces.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
 
 #include "game/ia/Placement.h"
+#include "net/Session.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -43,6 +45,24 @@ void TPartie::CreeHistorique(int etat, const QString& fichier) {
         etat, fichier, Compose || ContreOrdinateur,
         [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); },
         Fenetre->ChoixHistorique());
+}
+
+TPartie::TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session)
+    : Fenetre(fenetre) {
+    Fenetre->FixeTexteEtat(QString());
+    Fenetre->EtatReplay({});
+    Fenetre->ActiveSauvegarde(false);
+    const int couleur = session->Partie().Couleur();
+    Joueur = Codes::JoueurDeCouleur(couleur);
+    Plateau = std::make_unique<TPlateau>(Fenetre, false);
+    Plateau->FixePartie(this);
+    // This side at the bottom, no screens, no half turn.
+    Plateau->FixeVueReseau(couleur == Codes::CouleurBleue);
+    Plateau->FixeJoueur(Joueur);
+    Plateau->AfficheReserve(true);
+    Reseau = std::make_unique<TJeuReseau>(*this, std::move(session));
+    DebutePlacement(Joueur);
+    Reseau->Actualise();
 }
 
 TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
@@ -217,11 +237,14 @@ bool TPartie::AllerAuCoup(int n) {
 }
 
 bool TPartie::PeutRevoir() const {
-    return Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
+    // The referee of a game against another computer starts from hidden faces.
+    return !Reseau && Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
 }
 
 TPartie::~TPartie() {
-    // A search under way is abandoned before anything it could answer to goes.
+    // A search under way is abandoned, and the connection closed, before anything they
+    // could answer to goes.
+    Reseau.reset();
     for (auto& camp : Camps) camp.reset();
     Plateau.reset();
     Historique.reset();
@@ -297,6 +320,10 @@ void TPartie::InformeCamps(const TReponseArbitre& reponse) {
 TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     TResultatCoup resultat;
     if (!Plateau || EstReplay()) return resultat;
+    if (Reseau) {
+        resultat.verification = Reseau->JoueLocal(cD, lD, cA, lA);
+        return resultat;
+    }
     TArbitre& arbitre = ArbitreAJour();
     const TReponseArbitre reponse =
         arbitre.Joue(Codes::CouleurDuJoueur(Joueur), VersArbitre(cD, lD, cA, lA));
@@ -353,6 +380,10 @@ void TPartie::ApresCombat() {
 }
 
 void TPartie::FinDeTour() {
+    if (Reseau) {
+        Reseau->Actualise();
+        return;
+    }
     Joueur = Joueur == 0 ? 1 : 0;
     Plateau->FixeJoueur(Joueur);
     if (ContreOrdinateur) {
@@ -394,6 +425,11 @@ TPhase TPartie::LitPhase() const {
 }
 
 void TPartie::EtatBoutonsApresConfirmation() {
+    if (Reseau) {
+        // Only this side's buttons, idle until the other side has placed too.
+        Fenetre->EtatPlacement({true, Joueur, false, false, false, false});
+        return;
+    }
     if (RougePlace && BleuPlace)
         Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
     else if (RougePlace)
@@ -414,6 +450,12 @@ bool TPartie::ValidePlacement() {
 }
 
 void TPartie::ConfirmePlacement() {
+    if (Reseau) {
+        FixePhase(phAttente);
+        EtatBoutonsApresConfirmation();
+        Reseau->Valide();
+        return;
+    }
     if (Joueur == Codes::JoueurRouge) RougePlace = true;
     if (Joueur == Codes::JoueurBleu) BleuPlace = true;
     FixePhase(phAttente);

@@ -12,6 +12,10 @@
 #include <vector>
 
 class THistorique;
+class TJeuReseau;
+namespace Reseau {
+class TSession;
+}
 
 using TPartieSauvee = Sauvegarde::TDonnees;
 
@@ -34,6 +38,9 @@ public:
     // A game from a saved file already read and checked (Sauvegarde::LitFichier), so that a
     // refused file never replaces the game in progress.
     TPartie(TFenetreJeu* fenetre, const TPartieSauvee& sauvee);
+    // A game against a player on another computer, on a session whose connection was
+    // accepted: this side places its pieces at once.
+    TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session);
     static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const TPartieSauvee& donnees);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
@@ -81,6 +88,8 @@ public:
     TPhase LitPhase() const;
     bool EstCompose() const { return Compose; }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
+    // A game against another computer (none otherwise).
+    TJeuReseau* LitReseau() const { return Reseau.get(); }
     // Whether the computer is thinking about its move or showing it.
     bool OrdinateurJoue() const { return AttendOrdinateur; }
     // How long the computer's piece takes to slide to its cell, in milliseconds.
@@ -149,4 +158,7 @@ private:
     std::vector<TCoupJoue> CoupsReplay;
     int CoupReplay = -1;
     int PremierRefusSignale = -1;
+    // A game against another computer: its side and its connection.
+    std::unique_ptr<TJeuReseau> Reseau;
+    friend class TJeuReseau;
 };

@@ -99,6 +99,12 @@ public:
         if (contre) Retourne = false;
     }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
+    // A game against another computer: as against the computer, no hand-over screens and
+    // no half turn; the side at this screen is at the bottom (blue's view when retourne).
+    void FixeVueReseau(bool retourne) {
+        ContreOrdinateur = true;
+        Retourne = retourne;
+    }
     // A replay board showing a position in red's view: every piece face up, nothing
     // draggable, no screens.
     TPlateau(TFenetreJeu* fenetre, const TPosition& replay);

@@ -4,12 +4,15 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
 #include "files/Reglages.h"
 #include "files/Sauvegarde.h"
 #include "game/Codes.h"
+#include "game/JeuReseau.h"
 #include "game/Partie.h"
+#include "net/Session.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
 #include "platform/Echelle.h"
@@ -231,7 +234,7 @@ void TMainWindow::CreeMenus() {
     aides->addActions({M_Aide, M_About});
 
     for (QAction* a :
-         {M_Reseau, M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller, M_Revoir})
+         {M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller, M_Revoir})
         a->setEnabled(false);
 }
 
@@ -276,8 +279,7 @@ void TMainWindow::CreeBarreOutils() {
         sep->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         sep->setGeometry(gauche + 7, 3, 3, 20);
     }
-    for (QToolButton* b : {B_Reseau, B_Sauver, B_Stats, B_Auto, B_Manuel, B_MovNext})
-        b->setEnabled(false);
+    for (QToolButton* b : {B_Sauver, B_Stats, B_Auto, B_Manuel, B_MovNext}) b->setEnabled(false);
 }
 
 QPushButton* TMainWindow::BoutonPlacement(int gauche, const QString& texte, const QString& indice,
@@ -445,15 +447,21 @@ void TMainWindow::FinDePartie() {
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     // Against the computer only the person's win goes into the high-score table.
-    VainqueurWindow->FixeScorePossible(!Partie || !Partie->EstContreOrdinateur() ||
-                                       Codes::EstRouge(unite));
+    // Against the computer or another computer, only this screen's win.
+    const int ici =
+        Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge;
+    VainqueurWindow->FixeScorePossible(!Partie ||
+                                       (!Partie->EstContreOrdinateur() && !Partie->LitReseau()) ||
+                                       Codes::Couleur(unite) == ici);
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
 
 void TMainWindow::AfficheBlocage(int couleurVainqueur) {
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
-    VainqueurWindow->FixeScorePossible(couleurVainqueur == Codes::CouleurRouge);
+    VainqueurWindow->FixeScorePossible(
+        couleurVainqueur ==
+        (Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
@@ -473,6 +481,7 @@ void TMainWindow::ActiveStatistiques(bool actif) {
 }
 
 void TMainWindow::ActiveSauvegarde(bool actif) {
+    if (Partie && Partie->LitReseau()) actif = false;
     B_Sauver->setEnabled(actif);
     M_Sauver->setEnabled(actif);
 }
@@ -623,7 +632,17 @@ void TMainWindow::M_ComposerClick() {
     BJoueurRougeClick();
 }
 
-void TMainWindow::M_ReseauClick() {}
+void TMainWindow::M_ReseauClick() {
+    if (TReseauWindow* f = FenetreReseau ? FenetreReseau : ReseauWindow) f->Ouvre(this);
+}
+
+void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
+    if (!session) return;
+    ActiveStatistiques(false);
+    ActiveSauvegarde(false);
+    RemplacePartie(
+        [this, &session] { return std::make_unique<TPartie>(this, std::move(session)); });
+}
 
 void TMainWindow::M_ChargerClick() {
     ODCharger.repertoire = Application::DossierFichiers();
@@ -640,7 +659,9 @@ void TMainWindow::M_ChargerClick() {
 }
 
 void TMainWindow::M_SauverClick() {
-    if (!Partie) return;
+    // A game against another computer cannot be saved: this side does not know the other's
+    // ranks.
+    if (!Partie || Partie->LitReseau()) return;
     SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;

@@ -18,6 +18,10 @@ class QTimer;
 class QToolButton;
 class TPartie;
 class TCoolBar;
+class TReseauWindow;
+namespace Reseau {
+class TSession;
+}
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
 // status bar. It owns the game in progress and the seven settings.
@@ -50,6 +54,10 @@ public:
     QString LitTexteEtat() const;
 
     void NouveauJeu();
+    // A game against another computer, on a connection the network window set up.
+    void CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session);
+    // The network window this main window opens (by default the program's one).
+    void FixeFenetreReseau(TReseauWindow* fenetre) { FenetreReseau = fenetre; }
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(const TEtatReplay& etat) override;
@@ -168,6 +176,7 @@ private:
     int ReplaySpeed = 5;
     bool Recentrer = false;
     int NiveauOrdinateur = 1;
+    TReseauWindow* FenetreReseau = nullptr;
 };
 
 extern TMainWindow* MainWindow;
