@@ -99,8 +99,8 @@ void TJeuReseau::Actualise() {
     }
     if (debut_) {
         // Nothing is played while the connection is lost: the game waits as it is.
-        const bool joue = p.AuTrait() && !p.ConnexionPerdue() && !fini_ && !combatOuvert_ &&
-                          attente_.empty();
+        const bool joue =
+            p.AuTrait() && !p.ConnexionPerdue() && !fini_ && !combatOuvert_ && attente_.empty();
         partie_.Plateau->FixePhase(joue ? phJeu : phAttente);
     }
     if (p.Etat() == TEtat::Finie && !historiqueEcrit_) Verifiee();
@@ -132,8 +132,7 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
     TPlateau* plateau = partie_.Plateau.get();
     const TIssue& issue = reponse.issue;
     const TCoup c = VersPlateau(reponse.enregistrement.coup);
-    const int cD = c.colonneDepart, lD = c.ligneDepart, cA = c.colonneArrivee,
-              lA = c.ligneArrivee;
+    const int cD = c.colonneDepart, lD = c.ligneDepart, cA = c.colonneArrivee, lA = c.ligneArrivee;
     // Both ranks of a fight were shown by both sides: the board shows them too.
     if (issue.attaque) {
         Devoile(cD, lD, issue.attaquant);
@@ -225,9 +224,8 @@ void TJeuReseau::Erreur(const QString& texte) {
     partie_.Plateau->FixePhase(phAttente);
     partie_.Fenetre->FixeTexteEtat(texte);
     // Shown once the message that brought it has been handled.
-    QTimer::singleShot(0, partie_.Plateau.get(), [f = partie_.Fenetre, texte] {
-        f->SignaleErreur(texte);
-    });
+    QTimer::singleShot(0, partie_.Plateau.get(),
+                       [f = partie_.Fenetre, texte] { f->SignaleErreur(texte); });
 }
 
 QString TJeuReseau::TexteTour() const {

@@ -61,8 +61,8 @@ private:
     std::unique_ptr<Reseau::TSession> session_;
     bool debut_ = false;
     bool valide_ = false;
-    bool fini_ = false;           // the winner window has been opened
-    bool combatOuvert_ = false;   // the combat window is open: later moves wait
+    bool fini_ = false;         // the winner window has been opened
+    bool combatOuvert_ = false; // the combat window is open: later moves wait
     bool historiqueEcrit_ = false;
     std::deque<TReponseArbitre> attente_;
     QString ligneCoup_; // the status line of the last move

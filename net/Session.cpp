@@ -18,7 +18,8 @@ QString TextePerte() {
 } // namespace
 
 TSession::TSession(int couleur, QObject* parent)
-    : QObject(parent), partie_(std::make_unique<TPartieReseau>(couleur, [this](const QByteArray& o) {
+    : QObject(parent),
+      partie_(std::make_unique<TPartieReseau>(couleur, [this](const QByteArray& o) {
           if (liaison_) liaison_->Envoie(o);
       })) {
     partie_->quandCoup = [this](const TReponseArbitre& r) {
@@ -116,8 +117,7 @@ void TSession::Connecte(const QString& hote, quint16 port) {
         connexion_ = nullptr;
         const QString raison = socket->errorString();
         socket->deleteLater();
-        if (quandPerdue)
-            quandPerdue(QStringLiteral("Connexion impossible : %1").arg(raison));
+        if (quandPerdue) quandPerdue(QStringLiteral("Connexion impossible : %1").arg(raison));
     });
     socket->connectToHost(hote, port);
 }

@@ -15,8 +15,8 @@
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -169,8 +169,8 @@ protected:
         if (n == 0) return false;
         std::vector<TCoup> combats;
         for (int i = 0; i < n; ++i)
-            if (camp->Arbitre()->Position().Case(coups[i].colonneArrivee,
-                                                 coups[i].ligneArrivee) != Codes::Vide)
+            if (camp->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee) !=
+                Codes::Vide)
                 combats.push_back(coups[i]);
         const TCoup c = attaque && !combats.empty() ? combats[alea() % combats.size()]
                                                     : coups[alea() % unsigned(n)];
@@ -190,8 +190,7 @@ protected:
             if (a->Fin() != TFinPartie::EnCours) return true;
             // The side in turn may play again: its board takes drops.
             TMainWindow* suivant = CampDe(hote)->AuTrait() ? hote : invite.get();
-            return CampDe(suivant)->AuTrait() &&
-                   suivant->Partie->Plateau->LitPhase() == phJeu;
+            return CampDe(suivant)->AuTrait() && suivant->Partie->Plateau->LitPhase() == phJeu;
         });
     }
 
@@ -255,9 +254,8 @@ TEST_F(JeuReseau, HostRejectsThenAcceptsAndTurnsASecondGuestAway) {
     EXPECT_EQ(fenetreHote->ESAdresse->text(), "127.0.0.1");
     EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "Demande de connexion de 127.0.0.1"));
     EXPECT_TRUE(Contient(fenetreInvite->LB_CEtat, "Connexion à 127.0.0.1"));
-    ASSERT_TRUE(Attend([&] {
-        return Contient(fenetreInvite->LB_CEtat, "en attente de la réponse du serveur");
-    }));
+    ASSERT_TRUE(Attend(
+        [&] { return Contient(fenetreInvite->LB_CEtat, "en attente de la réponse du serveur"); }));
     EXPECT_FALSE(fenetreInvite->BConnecter->isEnabled());
     EXPECT_TRUE(fenetreInvite->BDeconnecter->isEnabled());
 
@@ -302,7 +300,9 @@ TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
     ASSERT_TRUE(Attend([&] {
         return Contient(fenetreHote->LB_SEtat, Reseau::Texte(Reseau::TRaison::AutreVersion));
     }));
-    ASSERT_TRUE(Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion)); }, 3000)) << recu.toHex().toStdString();
+    ASSERT_TRUE(
+        Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion)); }, 3000))
+        << recu.toHex().toStdString();
     EXPECT_FALSE(fenetreHote->BSOK->isEnabled());
 
     // A host that speaks another version: the guest's line says why.
@@ -409,7 +409,8 @@ TEST_F(JeuReseau, LostConnectionInPlacementKeepsBothGamesAndTheGuestComesBack) {
     fenetreInvite->ECAdresse->setText(
         QStringLiteral("127.0.0.1:%1").arg(fenetreHote->PortEcoute()));
     fenetreInvite->BConnecter->click();
-    ASSERT_TRUE(Attend([&] { return fenetreHote->isVisible() && fenetreHote->BAccepter->isEnabled(); }));
+    ASSERT_TRUE(
+        Attend([&] { return fenetreHote->isVisible() && fenetreHote->BAccepter->isEnabled(); }));
     fenetreHote->BAccepter->click();
     ASSERT_TRUE(Attend([&] {
         return Contient(fenetreInvite->LB_CEtat, "Connexion acceptée : la partie reprend.");
@@ -460,9 +461,8 @@ TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
     ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
     fenetreHote->BAccepter->click();
     ASSERT_TRUE(Attend([&] {
-        return CampDe(hote)->AuTrait()
-                   ? hote->Partie->Plateau->LitPhase() == phJeu
-                   : invite->Partie->Plateau->LitPhase() == phJeu;
+        return CampDe(hote)->AuTrait() ? hote->Partie->Plateau->LitPhase() == phJeu
+                                       : invite->Partie->Plateau->LitPhase() == phJeu;
     }));
     for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
         ASSERT_TRUE(JoueUnCoup(alea, i % 2 == 0));
