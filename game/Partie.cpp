@@ -1,6 +1,6 @@
 #include "Partie.h"
 
-#include "Pieces.h"
+#include "Plateau.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
