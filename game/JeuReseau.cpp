@@ -1,7 +1,8 @@
 #include "JeuReseau.h"
 
 #include "Partie.h"
-#include "Pieces.h"
+#include "Pion.h"
+#include "Plateau.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "net/Engagement.h"

@@ -1,7 +1,7 @@
 #include "Partie.h"
 
 #include "JeuReseau.h"
-#include "Pieces.h"
+#include "Plateau.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"

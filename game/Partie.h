@@ -4,7 +4,7 @@
 #include "Camps.h"
 #include "Compteurs.h"
 #include "Interface.h"
-#include "Pieces.h"
+#include "Plateau.h"
 #include "files/Sauvegarde.h"
 
 #include <memory>

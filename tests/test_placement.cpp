@@ -1,6 +1,6 @@
 #include "Outils.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 
 #include <QAction>

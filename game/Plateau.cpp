@@ -1,11 +1,10 @@
-#include "Pieces.h"
+#include "Plateau.h"
 
+#include "Marque.h"
 #include "Partie.h"
 #include "files/Sauvegarde.h"
-#include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 
-#include <QPainter>
 #include <utility>
 
 using namespace Geometrie;
@@ -18,173 +17,10 @@ std::function<std::time_t()>& Horloge() {
 } // namespace
 
 // ---------------------------------------------------------------------------------------
-// TPion
-
-TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
-    : TImage(nullptr), Code(code), Couleur(couleur), Plateau(plateau) {
-    resize(Case, Case);
-    Positionne(colonne, ligne);
-    if (couleur != Codes::CouleurAucune && plateau->LitPhase() != phReplay) {
-        FixeCurseurGlisser(code);
-        FixeCurseur(Curseurs::Main);
-        FixeModeGlisser(dmAutomatic);
-    }
-    FixeTransparent(true);
-    ChargeImage(Codes::Image(code));
-    FixeIndice(Codes::Nom(code));
-}
-
-TPion::~TPion() = default;
-
-void TPion::Positionne(int colonne, int ligne) {
-    move(Gauche(colonne), Haut(ligne));
-}
-
-void TPion::AppliqueVue(unsigned char joueur, bool compose) {
-    if (Couleur == Codes::CouleurAucune) return;
-    // A piece is face up for its own side; the other side sees only its colour.
-    const bool proprietaire = (Couleur == Codes::CouleurRouge) ? joueur != Codes::JoueurBleu
-                                                               : joueur != Codes::JoueurRouge;
-    if (!compose) {
-        int vue = proprietaire || Connu
-                      ? Code
-                      : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
-        ChargeImage(Codes::Image(vue));
-        FixeIndice(Codes::Nom(vue));
-    }
-    if (proprietaire) {
-        FixeModeGlisser(dmAutomatic);
-        FixeCurseur(Curseurs::Main);
-    } else {
-        FixeModeGlisser(dmManual);
-        FixeCurseur(0);
-    }
-}
-
-void TPion::Revele() {
-    if (Couleur == Codes::CouleurAucune) return;
-    ChargeImage(Codes::Image(Code));
-    FixeIndice(Codes::Nom(Code));
-    FixeModeGlisser(dmManual);
-    FixeCurseur(0);
-}
-
-void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
-    if (source == this) {
-        // The carried piece leaves its cell at once, so the board and the pieces under the
-        // pointer can answer; only the drag cursor shows what is carried.
-        hide();
-        accepte = true;
-        return;
-    }
-    auto* pion = qobject_cast<TPion*>(source);
-    if (!pion) return;
-    switch (Plateau->LitPhase()) {
-    case phAttente:
-    case phPlacement:
-        accepte = false;
-        break;
-    case phJeu:
-        accepte = Couleur != Codes::CouleurAucune && Couleur != pion->LitCouleur();
-        break;
-    case phReplay:
-        break;
-    }
-}
-
-void TPion::DoEndDrag(TImage* cible, int x, int y) {
-    show();
-    if (!cible || cible == this) return;
-    const int cD = LitColonne();
-    const int lD = LitLigne();
-    if (cible == Plateau) {
-        const int cA = ColonneDuPoint(x);
-        const int lA = LigneDuPoint(y);
-        TPartie* partie = Plateau->LitPartie();
-        int r;
-        if (Plateau->LitPhase() == phJeu && partie) {
-            r = partie->JoueCoup(cD, lD, cA, lA).verification;
-        } else {
-            // Placement: the piece only changes cell.
-            r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
-            if (r == Verif::Permis) Positionne(cA, lA);
-        }
-        if (r > 0 && !TPlateau::MessageDeplacement(r).isEmpty())
-            Dialogues::Information(TPlateau::MessageDeplacement(r));
-        return;
-    }
-    if (auto* autre = qobject_cast<TPion*>(cible)) {
-        Plateau->Attaque(cD, lD, autre->LitColonne(), autre->LitLigne());
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-// TChangeJoueur
-
-TChangeJoueur::TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose)
-    : TImage(nullptr), Plateau(plateau), Joueur(joueur), Compose(compose) {
-    resize(436, 435);
-    ChargeImage(joueur == Codes::JoueurRouge ? QStringLiteral("res/change_rouge.bmp")
-                                             : QStringLiteral("res/change_bleu.bmp"));
-    setCursor(Qt::PointingHandCursor);
-    Plateau->Fenetre()->InsereControle(this);
-    AuFond();
-}
-
-TChangeJoueur::~TChangeJoueur() {
-    Plateau->Fenetre()->RetireControle(this);
-}
-
-void TChangeJoueur::Affiche() {
-    move(8, 39);
-    Plateau->Fenetre()->FixeTexteEtat(QString());
-    AuPremierPlan();
-    Plateau->CachePions();
-}
-
-void TChangeJoueur::Click() {
-    TFenetreJeu* fenetre = Plateau->Fenetre();
-    TPartie* partie = Plateau->LitPartie();
-    if (!Compose && !Plateau->EstContreOrdinateur()) {
-        AuFond();
-        Plateau->PrepareVue(Joueur);
-    } else if (!Plateau->LitAvecReserve()) {
-        Plateau->PrepareVue(Joueur);
-    }
-    Plateau->MontrePions();
-    if (!Plateau->LitAvecReserve()) {
-        Plateau->FixePhase(phJeu);
-        fenetre->ActiveSauvegarde(Compose);
-    } else {
-        fenetre->EtatPlacement({true, Joueur, false, true, true, false});
-        Plateau->FixePhase(phPlacement);
-        if (partie) partie->CommenceSiPret();
-    }
-    if (partie) partie->AfficheTexteHistorique();
-    // The other side's last move, as this side now sees the board.
-    if (!Plateau->LitAvecReserve()) Plateau->MontreMarques();
-}
-
-// ---------------------------------------------------------------------------------------
 // TPlateau: creation and destruction
 
 void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
     Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
-}
-
-TMarque::TMarque(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(Case, Case);
-}
-
-void TMarque::paintEvent(QPaintEvent*) {
-    // A golden frame with a dark edge on either side reads on grass, lake and pieces alike.
-    QPainter p(this);
-    p.setPen(QPen(QColor(40, 30, 0), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawRect(rect().adjusted(4, 4, -5, -5));
-    p.setPen(QPen(QColor(255, 205, 40), 3));
-    p.drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void TPlateau::CreeControle() {
