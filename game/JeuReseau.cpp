@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtDebug>
 
 using Reseau::TEtat;
 
@@ -105,7 +106,14 @@ void TJeuReseau::Actualise() {
         partie_.Plateau->FixePhase(joue ? phJeu : phAttente);
     }
     if (p.Etat() == TEtat::Finie && !historiqueEcrit_) Verifiee();
-    partie_.Fenetre->FixeTexteEtat(TexteTour());
+    const QString texte = TexteTour();
+    partie_.Fenetre->FixeTexteEtat(texte);
+    // The game's steps go to the program's log too, as the network window's do.
+    if (texte != journal_) {
+        journal_ = texte;
+        if (!texte.isEmpty())
+            qInfo().noquote() << QStringLiteral("Réseau (partie) : %1").arg(texte);
+    }
 }
 
 void TJeuReseau::Suivants() {

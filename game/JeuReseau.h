@@ -67,4 +67,5 @@ private:
     std::deque<TReponseArbitre> attente_;
     QString ligneCoup_; // the status line of the last move
     QString erreur_;
+    QString journal_; // the last status line written to the log
 };

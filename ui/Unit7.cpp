@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 TReseauWindow* ReseauWindow = nullptr;
 
@@ -176,6 +177,8 @@ void TReseauWindow::FormShow() {
     LB_SEtat->clear();
     LB_CEtat->clear();
     LB_SEtat->addItem(QStringLiteral("En attente de connexion..."));
+    qInfo().noquote()
+        << QStringLiteral("Réseau (serveur) : En attente de connexion... (port %1)").arg(Port);
     if (PageControl1->currentIndex() == 0) Ecoute();
     if (Hote && Hote->EnAttente())
         LigneServeur(QStringLiteral("Demande de connexion de %1").arg(ESAdresse->text()));
@@ -256,12 +259,16 @@ void TReseauWindow::Ecoute() {
     };
 }
 
+// Each step also goes to the program's log: a player who asks why a connection fails, or a
+// test that drives two copies of the program from outside, reads it there.
 void TReseauWindow::LigneServeur(const QString& texte) {
+    qInfo().noquote() << QStringLiteral("Réseau (serveur) : %1").arg(texte);
     LB_SEtat->addItem(texte);
     LB_SEtat->scrollToBottom();
 }
 
 void TReseauWindow::LigneClient(const QString& texte) {
+    qInfo().noquote() << QStringLiteral("Réseau (client) : %1").arg(texte);
     LB_CEtat->addItem(texte);
     LB_CEtat->scrollToBottom();
 }
