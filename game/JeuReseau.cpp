@@ -189,6 +189,9 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
 
 void TJeuReseau::Verifiee() {
     historiqueEcrit_ = true;
+    // Both sides have shown and checked everything: the connection has done its work, and
+    // the host is free for the next game.
+    QTimer::singleShot(0, partie_.Plateau.get(), [this] { session_->Termine(); });
     const Reseau::TPartieReseau& p = session_->Partie();
     const std::optional<TPosition> depart = p.DepartComplet();
     const TArbitre* arbitre = p.Arbitre();

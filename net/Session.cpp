@@ -141,6 +141,10 @@ void TSession::Ferme() {
     }
 }
 
+void TSession::Termine() {
+    if (liaison_) liaison_->Ferme();
+}
+
 void TSession::Recoit(QByteArrayView octets) {
     if (!pret_) {
         // Never more than the socket's bounded buffer.
@@ -162,7 +166,8 @@ void TSession::Perdue(const QString& texte) {
     liaison_ = nullptr;
     l->deleteLater();
     acceptee_ = false;
-    const bool rompue = partie_->Etat() == TEtat::Rompue;
+    // A game ended for a fault, or over and checked, has nothing more to say.
+    const bool rompue = partie_->Etat() == TEtat::Rompue || partie_->Etat() == TEtat::Finie;
     enPerte_ = true;
     partie_->Perdue();
     enPerte_ = false;

@@ -31,8 +31,10 @@ public:
     // The guest: connects to the host (a name or an address). The game greets the host once
     // connected, or comes back to it when it was accepted before.
     void Connecte(const QString& hote, quint16 port);
-    // Closes the connection; the game stays as it is.
+    // Closes the connection at once; the game stays as it is.
     void Ferme();
+    // Closes the connection once what was written has gone (a game over and checked).
+    void Termine();
 
     // A connection is there, or being made.
     bool Connectee() const;

@@ -376,6 +376,13 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
             EXPECT_NE(code, Codes::FaceBleue);
             EXPECT_NE(code, Codes::FaceRouge);
         }
+    // The connection has done its work: both sides close it, the game stays as it ended.
+    ASSERT_TRUE(Attend([&] {
+        return !hote->Partie->LitReseau()->Session().Connectee() &&
+               !invite->Partie->LitReseau()->Session().Connectee();
+    }));
+    EXPECT_TRUE(hote->LitTexteEtat().endsWith("deux ordinateurs."));
+    EXPECT_TRUE(invite->LitTexteEtat().endsWith("deux ordinateurs."));
     // The history, written whole at the end, replays the game as played.
     ASSERT_TRUE(Attend([&] { return QFileInfo(historique).size() > 0; }));
     hote->RemplacePartie({});

@@ -278,8 +278,9 @@ Reseau::TSession* TReseauWindow::SessionReprise(int couleur) const {
     TJeuReseau* jeu = Principale->Partie->LitReseau();
     if (!jeu) return nullptr;
     Reseau::TSession& s = jeu->Session();
-    if (s.Partie().Couleur() != couleur || s.Partie().Etat() == Reseau::TEtat::Rompue ||
-        !s.DejaAcceptee() || s.Connectee())
+    const Reseau::TEtat etat = s.Partie().Etat();
+    if (s.Partie().Couleur() != couleur || etat == Reseau::TEtat::Rompue ||
+        etat == Reseau::TEtat::Finie || !s.DejaAcceptee() || s.Connectee())
         return nullptr;
     return &s;
 }
@@ -296,14 +297,18 @@ Reseau::TSession* SessionClientConnectee(TMainWindow* principale) {
 } // namespace
 
 void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
-    auto ligne = [this, client](const QString& texte) {
+    // The session of a game may outlive this window (at the program's end).
+    const QPointer<TReseauWindow> moi(this);
+    auto ligne = [moi, client](const QString& texte) {
+        if (!moi) return;
         if (client)
-            LigneClient(texte);
+            moi->LigneClient(texte);
         else
-            LigneServeur(texte);
+            moi->LigneServeur(texte);
     };
     // A connection being set up that ends is let go; a game's stays with its game.
-    auto lache = [this, session] {
+    auto lache = [this, moi, session] {
+        if (!moi) return;
         if (Session.get() == session) {
             session->quandConnectee = {};
             session->quandAcceptee = {};
@@ -314,11 +319,13 @@ void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
         if (Reprise == session) Reprise = nullptr;
         EtatBoutons();
     };
-    session->quandConnectee = [this, ligne] {
+    session->quandConnectee = [this, moi, ligne] {
+        if (!moi) return;
         ligne(QStringLiteral("Connecté : en attente de la réponse du serveur..."));
         EtatBoutons();
     };
-    session->quandAcceptee = [this, session, ligne, client] {
+    session->quandAcceptee = [this, moi, session, ligne, client] {
+        if (!moi) return;
         if (client)
             ligne(Reprise == session
                       ? QStringLiteral("Connexion acceptée : la partie reprend.")
@@ -402,7 +409,7 @@ void TReseauWindow::BConnecterClick() {
 void TReseauWindow::BDeconnecterClick() {
     Reseau::TSession* session = Session && Session->Partie().Couleur() == Codes::CouleurBleue
                                     ? Session.get()
-                                : Reprise ? Reprise
+                                : Reprise ? Reprise.data()
                                           : SessionClientConnectee(Principale);
     if (!session) return;
     if (session == Session.get()) {

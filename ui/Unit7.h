@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -76,8 +77,8 @@ private:
     std::unique_ptr<Reseau::THote> Hote;
     // The connection being set up, until "OK" hands it to the main window.
     std::unique_ptr<Reseau::TSession> Session;
-    // A lost game coming back (owned by the main window's game).
-    Reseau::TSession* Reprise = nullptr;
+    // A lost game coming back (owned by the main window's game, which may go first).
+    QPointer<Reseau::TSession> Reprise;
     quint16 Port = 0;
     bool PortFixe = false;
 };
