@@ -18,4 +18,3 @@ void TMarque::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(255, 205, 40), 3));
     p.drawRect(rect().adjusted(2, 2, -2, -2));
 }
-
