@@ -84,6 +84,12 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     FixePhase(phJeu);
     EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
     DemarreArbitre();
+    // A two-person game waits behind the screen of the side in turn, turned as the side
+    // that moved saw it.
+    if (!ContreOrdinateur)
+        MontreVue(Compose
+                      ? Joueur
+                      : (Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge));
     if (ContreOrdinateur) {
         // The computer starts again from what the position itself shows.
         Joueur = Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
@@ -156,7 +162,7 @@ TPartieSauvee TPartie::Sauvee() const {
     TPartieSauvee donnees;
     // The byte after the header tells a game against the computer; 0 for two people.
     donnees.reserve = ContreOrdinateur ? 1 : 0;
-    if (Plateau) donnees.position = Plateau->LitPosition();
+    if (Plateau) donnees.position = PositionReelle();
     donnees.compteurs = Compteurs;
     donnees.joueur = Joueur;
     donnees.compose = Compose;
@@ -273,10 +279,93 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
                        coup.ligneArrivee);
 }
 
+TPosition TPartie::PositionReelle() const {
+    if (!Plateau) return TPosition::Nouvelle(Compose);
+    if (!Arbitre || EstReplay() || Plateau->LitAvecReserve() || Plateau->ModifieALaMain())
+        return Plateau->LitPosition();
+    TPosition p = Arbitre->Position();
+    for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+        p.Cases[c].fill(Codes::Vide);
+    if (Plateau->EstRetourne()) Regles::Retourne(p);
+    p.Joueur = Joueur;
+    p.Compose = Compose;
+    return p;
+}
+
+TVueEcran TPartie::VueDe(unsigned char joueur) const {
+    const TPosition& reel = Arbitre->Position();
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    TVueEcran ecran;
+    TPosition& vue = ecran.position;
+    vue = reel;
+    const TCamp* camp = Camps[couleur].get();
+    if (!Compose && camp) {
+        const TVue& connu = camp->Vue();
+        vue = connu.Position();
+        if (ContreOrdinateur)
+            for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+                for (int l = 0; l < Grille::NbLignes; ++l)
+                    ecran.reveles[c][l] = connu.Connu(c, l).revele;
+        // Two people at one screen see every enemy piece face down, as they always did;
+        // against the computer a rank that a fight showed stays face up.
+        if (!ContreOrdinateur)
+            for (auto& colonne : vue.Cases)
+                for (auto& code : colonne)
+                    if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
+                        code = std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge
+                                               ? Codes::FaceRouge
+                                               : Codes::FaceBleue);
+        // Every piece out of play was shown by its fight.
+        vue.Elimines = reel.Elimines;
+        vue.NbElimines = reel.NbElimines;
+    } else if (!Compose) {
+        // Never expected: a side with no knowledge sees the enemy face down.
+        for (auto& colonne : vue.Cases)
+            for (auto& code : colonne)
+                if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
+                    code =
+                        std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge ? Codes::FaceRouge
+                                                                                : Codes::FaceBleue);
+    }
+    for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+        vue.Cases[c].fill(Codes::Vide);
+    vue.Joueur = reel.Joueur;
+    vue.Compose = Compose;
+    return ecran;
+}
+
+bool TPartie::MontreVue(unsigned char joueur) {
+    if (!Plateau || !Arbitre || EstReplay() || Plateau->LitAvecReserve()) return false;
+    // Pieces set out by hand since (a composed position, tests) make the game's start.
+    if (Plateau->ModifieALaMain()) DemarreArbitre();
+    Plateau->AfficheVue(VueDe(joueur), !Compose && !ContreOrdinateur && joueur == Codes::JoueurBleu,
+                        joueur);
+    return true;
+}
+
+void TPartie::RevelePions() {
+    if (!Plateau) return;
+    if (Arbitre && !EstReplay() && !Plateau->LitAvecReserve())
+        Plateau->AfficheVue({Arbitre->Position(), {}}, Plateau->EstRetourne(), Joueur, false);
+    Plateau->RevelePions();
+}
+
 void TPartie::DemarreArbitre() {
     TPosition p = Plateau->LitPosition();
     if (Plateau->EstRetourne()) Regles::Retourne(p);
+    if (Arbitre) {
+        // A board that showed a view holds the enemy's hidden faces: the referee knew them.
+        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+            for (int l = 0; l < Grille::NbLignes; ++l) {
+                const int code = p.Case(c, l);
+                const int reel = Arbitre->Position().Case(c, l);
+                if ((code == Codes::FaceRouge || code == Codes::FaceBleue) &&
+                    Codes::Couleur(reel) == Codes::Couleur(code))
+                    p.FixeCase(c, l, reel);
+            }
+    }
     p.Joueur = Joueur;
+    Plateau->FixeModifieALaMain(false);
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
     for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
         auto& camp = Camps[couleur];
@@ -292,14 +381,16 @@ void TPartie::DemarreArbitre() {
 }
 
 TArbitre& TPartie::ArbitreAJour() {
-    bool aJour = Arbitre != nullptr && Arbitre->Trait() == Codes::CouleurDuJoueur(Joueur);
-    if (aJour) {
-        TPosition p = Plateau->LitPosition();
-        if (Plateau->EstRetourne()) Regles::Retourne(p);
-        for (int c = 0; aJour && c < Grille::NbColonnesPlateau; ++c)
-            aJour = p.Cases[c] == Arbitre->Position().Cases[c];
+    if (!Arbitre || Plateau->ModifieALaMain()) {
+        DemarreArbitre();
+    } else if (Arbitre->Trait() != Codes::CouleurDuJoueur(Joueur)) {
+        // The turn passed outside play: the referee goes on from its own position.
+        TPosition p = Arbitre->Position();
+        p.Joueur = Joueur;
+        Arbitre = std::make_unique<TArbitre>(p, Compteurs);
+        for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue})
+            if (Camps[couleur]) Camps[couleur]->Commence(p);
     }
-    if (!aJour) DemarreArbitre();
     return *Arbitre;
 }
 
@@ -331,17 +422,13 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     if (reponse.verification != Verif::Permis) return resultat;
     const TIssue issue = reponse.issue;
     resultat.issue = issue;
-    // The board shows what the referee played.
-    const TIssue montre = Plateau->Joue(cD, lD, cA, lA);
-    if (montre.resultat != issue.resultat)
-        qWarning().noquote() << QStringLiteral("Le plateau montre un autre coup que l'arbitre");
+    // The board shows what the referee played, as the side that moved now knows it (against
+    // the computer: the person's view, where a fight's survivor stays face up).
+    Plateau->MontreCoup(cD, lD, cA, lA, issue);
     // The move's two cells are marked for the side that plays next.
     Plateau->RetientCoup(cD, lD, cA, lA);
     InformeCamps(reponse);
-    // Both ranks of a fight are seen: against the computer the piece left standing stays
-    // face up.
-    if (ContreOrdinateur && issue.attaque && Plateau->LitCase(cA, lA))
-        Plateau->LitCase(cA, lA)->FixeConnu(true);
+    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
@@ -475,6 +562,8 @@ void TPartie::CommencePartie() {
     FixePhase(phJeu);
     EnregistrePosition(false);
     DemarreArbitre();
+    // From now on the board shows only what the side in front of it knows.
+    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
 }
 
 void TPartie::CommenceSiPret() {
@@ -488,12 +577,22 @@ void TPartie::AfficheTexteHistorique() {
 void TPartie::EnregistrePosition(bool telQuel) {
     if (!Historique || !Plateau || Historique->LitEtat() != ehActif) return;
     int codes[100];
-    Plateau->ExportePosition(codes, telQuel);
+    Regles::ExportePosition(PositionReelle(), codes, telQuel);
     Historique->EcritPosition(codes);
 }
 
 void TPartie::ComptePieces(TComptes& comptes) const {
-    if (Plateau) Plateau->ComptePieces(comptes);
+    if (!Plateau) return;
+    const TPosition p = PositionReelle();
+    auto compte = [&](int code, int colonneTotal, int colonneRouge, int colonneBleue) {
+        if (!Codes::EstPiece(code)) return;
+        const int type = Codes::Type(code) - 1;
+        ++comptes[colonneTotal][type];
+        ++comptes[Codes::EstRouge(code) ? colonneRouge : colonneBleue][type];
+    };
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int r = 0; r < Grille::NbLignes; ++r) compte(p.Case(c, r), 0, 1, 2);
+    for (int i = 0; i < p.NbElimines; ++i) compte(p.Elimines[i], 3, 4, 5);
 }
 
 // ---------------------------------------------------------------------------------------

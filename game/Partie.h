@@ -78,6 +78,15 @@ public:
 
     // The referee of play (none before play begins, nor in a replay).
     const TArbitre* LitArbitre() const { return Arbitre.get(); }
+    // The game as it really stands, as the board is turned: the referee's position in play,
+    // the board's own before play (placement) and in a replay. Saved games, the history,
+    // the statistics and the end-of-game reveal take their codes from here, never from the
+    // board, which in play holds only what the side in front of it knows.
+    TPosition PositionReelle() const;
+    // Play: the board shows what the side joueur knows (false, nothing done, outside play).
+    bool MontreVue(unsigned char joueur);
+    // A finished game: every piece of both sides face up, nothing draggable.
+    void RevelePions();
     // A game over with its record: it can be watched again from the start.
     bool PeutRevoir() const;
 
@@ -133,6 +142,8 @@ private:
     // out by hand or the turn passed outside play (tests, the composing of a position).
     TArbitre& ArbitreAJour();
     void DemarreArbitre();
+    // What the side joueur knows, as the board is to show it (cells in red's view).
+    TVueEcran VueDe(unsigned char joueur) const;
     // A move in the referee's cells (red's view) from the board's cells, and back.
     TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
     TCoup VersPlateau(const TCoup& coup) const;

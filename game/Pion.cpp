@@ -27,6 +27,21 @@ void TPion::Positionne(int colonne, int ligne) {
     move(Gauche(colonne), Haut(ligne));
 }
 
+void TPion::FixeCode(int code) {
+    Connu = false;
+    if (code == Code) return;
+    Code = code;
+    Couleur = Codes::Couleur(code);
+    ChargeImage(Codes::Image(code));
+    FixeIndice(Codes::Nom(code));
+    FixeCurseurGlisser(Couleur == Codes::CouleurAucune ? 0 : code);
+}
+
+void TPion::FixeDeplacable(bool deplacable) {
+    FixeModeGlisser(deplacable ? dmAutomatic : dmManual);
+    FixeCurseur(deplacable ? Curseurs::Main : 0);
+}
+
 void TPion::AppliqueVue(unsigned char joueur, bool compose) {
     if (Couleur == Codes::CouleurAucune) return;
     // A piece is face up for its own side; the other side sees only its colour.

@@ -20,11 +20,17 @@ public:
     int LitColonne() const { return Geometrie::ColonneDe(x()); }
     int LitLigne() const { return Geometrie::LigneDe(y()); }
 
-    // Shows the piece as the side joueur (1 red, 0 blue) is to see it.
+    // The control stands for another code: an enemy's hidden face turned to the rank a fight
+    // showed, or a control reused for another piece. Its colour, picture, hint and drag
+    // cursor follow; it holds nothing of the code it had.
+    void FixeCode(int code);
+    // Whether the side in front of the screen may drag it (its hand cursor), or not.
+    void FixeDeplacable(bool deplacable);
+    // Placement: shows the piece as the side joueur (1 red, 0 blue) is to see it.
     void AppliqueVue(unsigned char joueur, bool compose);
     // Shows the piece face up, and it can no longer be dragged (a finished game).
     void Revele();
-    // A fight showed this piece's rank to both sides: it stays face up from then on.
+    // An enemy piece whose rank a fight showed to both sides: it stays face up from then on.
     void FixeConnu(bool connu) { Connu = connu; }
     bool EstConnu() const { return Connu; }
 

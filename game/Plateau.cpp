@@ -5,6 +5,7 @@
 #include "files/Sauvegarde.h"
 #include "platform/Dialogues.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Geometrie;
@@ -90,54 +91,129 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
 }
 
 void TPlateau::Aligne(const TPosition& cible) {
-    // The controls that no longer match their cell go to the reserve, by code...
-    std::vector<TPion*> libres[Codes::NbCodes];
-    for (TPion* pion : Reserve) libres[pion->LitCode()].push_back(pion);
-    Reserve.clear();
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r) {
-            TPion*& pion = Cases[c][r];
-            if (!pion || pion->LitCode() == cible.Case(c, r)) continue;
-            libres[pion->LitCode()].push_back(pion);
-            pion = nullptr;
-        }
-    // ...and the cells that lack one take one of their code from there.
+    AligneCases(cible);
+}
+
+void TPlateau::AligneCases(const TPosition& cible) {
+    // A control that stays in an occupied cell only changes its code (a hidden face turned
+    // to its rank, a jump of the replay); the others become spare...
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r) {
             const int code = cible.Case(c, r);
             Position.FixeCase(c, r, code);
-            if (Cases[c][r] || !Codes::EstPiece(code)) continue;
-            auto& pile = libres[code];
-            if (pile.empty()) {
-                CreeImage(c, r);
-                Fenetre_->InsereControle(Cases[c][r]);
-            } else {
-                Cases[c][r] = pile.back();
-                pile.pop_back();
-                Cases[c][r]->Positionne(c, r);
-                Cases[c][r]->show();
+            TPion*& pion = Cases[c][r];
+            if (!pion) continue;
+            if (code == Codes::Vide || (code == Codes::Lac) != (pion->LitCode() == Codes::Lac)) {
+                Libere(pion);
+                pion = nullptr;
+            } else if (pion->LitCode() != code) {
+                pion->FixeCode(code);
             }
         }
-    for (auto& pile : libres)
-        for (TPion* pion : pile) {
-            pion->hide();
-            Reserve.push_back(pion);
+    // ...and the cells that lack one take a spare one, of their code when there is one.
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (!Cases[c][r] && cible.Case(c, r) != Codes::Vide)
+                Cases[c][r] = Prend(cible.Case(c, r), c, r);
+}
+
+TPion* TPlateau::Cree(int code, int colonne, int ligne) {
+    Pions.push_back(std::make_unique<TPion>(this, code, colonne, ligne, Codes::Couleur(code)));
+    return Pions.back().get();
+}
+
+TPion* TPlateau::Prend(int code, int colonne, int ligne) {
+    TPion* pion = nullptr;
+    auto meme = std::find_if(Reserve.rbegin(), Reserve.rend(),
+                             [code](const TPion* p) { return p->LitCode() == code; });
+    if (meme != Reserve.rend()) {
+        pion = *meme;
+        Reserve.erase(std::next(meme).base());
+    } else if (!Reserve.empty()) {
+        pion = Reserve.back();
+        Reserve.pop_back();
+        pion->FixeCode(code);
+    }
+    if (!pion) {
+        pion = Cree(code, colonne, ligne);
+        Fenetre_->InsereControle(pion);
+        if (PionsCaches) pion->hide();
+        return pion;
+    }
+    pion->Positionne(colonne, ligne);
+    if (!PionsCaches) pion->show();
+    return pion;
+}
+
+void TPlateau::Libere(TPion* pion) {
+    pion->hide();
+    Reserve.push_back(pion);
+}
+
+void TPlateau::RetourneControles() {
+    // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the last
+    // move's cells turn with the board.
+    Retourne = !Retourne;
+    if (Marques[0] >= 0)
+        for (int& v : Marques) v = 9 - v;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < NbColonnesPlateau; ++c) {
+            std::swap(Cases[c][r], Cases[9 - c][9 - r]);
+            if (Cases[c][r]) Cases[c][r]->Positionne(c, r);
+            if (Cases[9 - c][9 - r]) Cases[9 - c][9 - r]->Positionne(9 - c, 9 - r);
         }
 }
 
-TPlateau::~TPlateau() {
-    for (int r = 0; r < NbLignes; ++r)
-        for (int c = 0; c < NbColonnes; ++c) RetirePion(c, r);
-    for (TPion* pion : Reserve) {
+void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char joueur,
+                          bool deplacable) {
+    const TPosition& vue = ecran.position;
+    TPosition montre = vue;
+    if (retourne) Regles::Retourne(montre);
+    if (retourne != Retourne) {
+        RetourneControles();
+        Regles::Retourne(Position);
+    }
+    // The pieces out of play, in the order they fell: every one was shown by its fight. Those
+    // that come back (a view of an earlier move) are spares for the cells first.
+    while (NbElimines > vue.NbElimines) {
+        TPion* pion = Elimines[--NbElimines];
+        Elimines[NbElimines] = nullptr;
+        Fenetre_->InsereControle(pion);
+        Libere(pion);
+    }
+    AligneCases(montre);
+    for (int i = 0; i < vue.NbElimines && i < MaxElimines; ++i) {
+        const int code = vue.Elimines[i];
+        if (i < NbElimines) {
+            if (Elimines[i]->LitCode() != code) Elimines[i]->FixeCode(code);
+            continue;
+        }
+        TPion* pion = Prend(code, 0, 0);
         Fenetre_->RetireControle(pion);
-        delete pion;
+        Elimines[NbElimines++] = pion;
     }
-    Reserve.clear();
-    for (int i = 0; i < NbElimines; ++i) {
-        delete Elimines[i];
-        Elimines[i] = nullptr;
-    }
+    Position.Elimines = vue.Elimines;
+    Position.NbElimines = vue.NbElimines;
+    Position.Joueur = vue.Joueur;
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            TPion* pion = Cases[c][r];
+            if (!pion || pion->LitCouleur() == Codes::CouleurAucune) continue;
+            pion->FixeDeplacable(pion->LitCouleur() == couleur && deplacable);
+            pion->FixeConnu(Retourne ? ecran.reveles[9 - c][9 - r] : ecran.reveles[c][r]);
+        }
+    ALaMain = false;
+}
+
+TPlateau::~TPlateau() {
+    // The piece controls go with Pions, their one owner; each leaves the window as it goes.
+    for (auto& colonne : Cases)
+        for (auto& c : colonne) c = nullptr;
+    for (auto& e : Elimines) e = nullptr;
     NbElimines = 0;
+    Reserve.clear();
+    Pions.clear();
     delete EcranRouge;
     EcranRouge = nullptr;
     delete EcranBleu;
@@ -185,7 +261,7 @@ void TPlateau::PoseSauvegarde(const Sauvegarde::TDonnees& donnees) {
     NbElimines = Position.NbElimines;
     for (int i = 0; i < NbElimines; ++i) {
         const int code = Position.Elimines[i];
-        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
+        Elimines[i] = Cree(code, 0, 0);
     }
     Compose = donnees.compose;
     ContreOrdinateur = donnees.reserve == 1 && !Compose;
@@ -199,10 +275,10 @@ TPion* TPlateau::LitCase(int colonne, int ligne) const {
 void TPlateau::RetirePion(int colonne, int ligne) {
     TPion* pion = LitCase(colonne, ligne);
     if (!pion) return;
-    Fenetre_->RetireControle(pion);
-    delete pion;
+    Libere(pion);
     Cases[colonne][ligne] = nullptr;
     Position.FixeCase(colonne, ligne, Codes::Vide);
+    ALaMain = true;
 }
 
 TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
@@ -212,15 +288,18 @@ TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
     const bool face = code == Codes::FaceRouge || code == Codes::FaceBleue;
     if ((!Codes::EstCodeDeCase(code) && !face) || code == Codes::Vide) return nullptr;
     Position.FixeCase(colonne, ligne, code);
-    CreeImage(colonne, ligne);
-    Fenetre_->InsereControle(Cases[colonne][ligne]);
+    ALaMain = true;
+    Cases[colonne][ligne] = Prend(code, colonne, ligne);
+    Cases[colonne][ligne]->FixeDeplacable(Phase != phReplay &&
+                                          Codes::Couleur(code) != Codes::CouleurAucune);
+    Cases[colonne][ligne]->raise();
     return Cases[colonne][ligne];
 }
 
 // The control of the piece the position holds in a cell.
 void TPlateau::CreeImage(int colonne, int ligne) {
     const int code = Position.Case(colonne, ligne);
-    Cases[colonne][ligne] = new TPion(this, code, colonne, ligne, Codes::Couleur(code));
+    Cases[colonne][ligne] = Cree(code, colonne, ligne);
 }
 
 void TPlateau::DeplaceImage(int cD, int lD, int cA, int lA) {
@@ -258,6 +337,7 @@ QString TPlateau::MessageDeplacement(int resultat) {
 int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer) {
     const int r = Regles::VerifieDeplacement(Position, cD, lD, cA, lA, Effectuer, Phase == phJeu);
     if (r == Verif::Permis && Effectuer) {
+        ALaMain = true;
         // The grid changes; the caller moves the piece's picture.
         Position.FixeCase(cA, lA, Position.Case(cD, lD));
         Position.FixeCase(cD, lD, Codes::Vide);
@@ -279,13 +359,39 @@ void TPlateau::Elimine(int colonne, int ligne) {
     if (Position.Case(colonne, ligne) == Codes::Lac) return;
     Regles::Elimine(Position, colonne, ligne);
     ElimineImage(colonne, ligne);
+    ALaMain = true;
 }
 
 TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
-    const TIssue issue = Regles::Joue(Position, cD, lD, cA, lA);
+    TPosition avant = Position;
+    const TIssue issue = Regles::Joue(avant, cD, lD, cA, lA);
+    MontreCoup(cD, lD, cA, lA, issue);
+    ALaMain = true;
+    return issue;
+}
+
+void TPlateau::MontreCoup(int cD, int lD, int cA, int lA, const TIssue& issue) {
+    // The grid follows with what the board holds (the view's codes); the fight's outcome is
+    // the referee's.
     if (!issue.attaque) {
+        Position.FixeCase(cA, lA, Position.Case(cD, lD));
+        Position.FixeCase(cD, lD, Codes::Vide);
         DeplaceImage(cD, lD, cA, lA);
-        return issue;
+        return;
+    }
+    switch (issue.combat) {
+    case Combat::Perd:
+        Regles::Elimine(Position, cD, lD);
+        break;
+    case Combat::Egalite:
+        Regles::Elimine(Position, cA, lA);
+        Regles::Elimine(Position, cD, lD);
+        break;
+    default:
+        Regles::Elimine(Position, cA, lA);
+        Position.FixeCase(cA, lA, Position.Case(cD, lD));
+        Position.FixeCase(cD, lD, Codes::Vide);
+        break;
     }
     switch (issue.combat) {
     case Combat::Perd:
@@ -300,7 +406,6 @@ TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
         DeplaceImage(cD, lD, cA, lA);
         break;
     }
-    return issue;
 }
 
 void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
@@ -339,6 +444,7 @@ void TPlateau::AfficheReserve(bool avec) {
 
 bool TPlateau::RemplitReserve(unsigned char joueur) {
     if (!Regles::RemplitReserve(Position, joueur)) return false;
+    ALaMain = true;
     for (int r = 0; r < NbLignes; ++r)
         for (int c = NbColonnesPlateau; c < NbColonnes; ++c) CreeImage(c, r);
     for (int r = 0; r < NbLignes; ++r)
@@ -351,6 +457,7 @@ bool TPlateau::PlacementComplet() const {
 }
 
 void TPlateau::PlacementAutomatique() {
+    ALaMain = true;
     Regles::PlacementAutomatique(Position, Horloge()(), [this](int cD, int lD, int cA, int lA) {
         DeplaceImage(cD, lD, cA, lA);
     });
@@ -376,19 +483,11 @@ void TPlateau::PasseLaMain(unsigned char joueur) {
 }
 
 void TPlateau::PrepareVue(unsigned char joueur) {
+    // In play the game hands the board that side's view.
+    if (Partie_ && Partie_->MontreVue(joueur)) return;
     if (!Compose && !ContreOrdinateur) {
-        // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the
-        // last move's cells turn with the board.
         Regles::Retourne(Position);
-        Retourne = !Retourne;
-        if (Marques[0] >= 0)
-            for (int& v : Marques) v = 9 - v;
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < NbColonnesPlateau; ++c) {
-                std::swap(Cases[c][r], Cases[9 - c][9 - r]);
-                if (Cases[c][r]) Cases[c][r]->Positionne(c, r);
-                if (Cases[9 - c][9 - r]) Cases[9 - c][9 - r]->Positionne(9 - c, 9 - r);
-            }
+        RetourneControles();
     }
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
@@ -396,12 +495,14 @@ void TPlateau::PrepareVue(unsigned char joueur) {
 }
 
 void TPlateau::CachePions() {
+    PionsCaches = true;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->hide();
 }
 
 void TPlateau::MontrePions() {
+    PionsCaches = false;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->show();
@@ -412,25 +513,6 @@ void TPlateau::CliqueEcran(unsigned char joueur) {
         EcranRouge->Click();
     else if (joueur == Codes::JoueurBleu)
         EcranBleu->Click();
-}
-
-// ---------------------------------------------------------------------------------------
-// Statistics and export
-
-void TPlateau::ExportePosition(int codes[100], bool telQuel) const {
-    Regles::ExportePosition(Position, codes, telQuel);
-}
-
-void TPlateau::ComptePieces(TComptes& comptes) const {
-    auto compte = [&](int code, int colonneTotal, int colonneRouge, int colonneBleue) {
-        if (!Codes::EstPiece(code)) return;
-        const int type = Codes::Type(code) - 1;
-        ++comptes[colonneTotal][type];
-        ++comptes[Codes::EstRouge(code) ? colonneRouge : colonneBleue][type];
-    };
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r) compte(Position.Case(c, r), 0, 1, 2);
-    for (int i = 0; i < Position.NbElimines; ++i) compte(Position.Elimines[i], 3, 4, 5);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Sauvegarde {
@@ -23,6 +24,14 @@ class TPartie;
 // Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
 // red, blue), eliminated (both, red, blue).
 using TComptes = std::array<std::array<int, 12>, 6>;
+
+// What the side in front of the screen sees of a game in play, in red's view: the codes it
+// knows (its own pieces, the enemy's hidden faces or the ranks that fights showed, the lakes,
+// and in Elimines the pieces out of play), and which pieces a fight showed to both sides.
+struct TVueEcran {
+    TPosition position = TPosition::Nouvelle();
+    std::array<std::array<bool, Grille::NbLignes>, Grille::NbColonnesPlateau> reveles{};
+};
 
 // The board on screen: its picture, the grid of piece controls with the reserve columns,
 // the eliminated pieces and the two hand-over screens, all owned by it. It is a view of a
@@ -57,6 +66,20 @@ public:
     // reusing its piece controls: a piece that left the board is hidden and kept, and comes
     // back when the replay goes back. No control is created once every code has had one.
     void Aligne(const TPosition& position);
+    // Play: the board shows one side's view of the game (`vue`) and nothing more, turned by
+    // a half turn when `retourne`; the pieces of `joueur` can be dragged when `deplacable`.
+    // The controls are reused: one that stays in its cell only changes its code, and none
+    // is created while spare ones are left.
+    void AfficheVue(const TVueEcran& vue, bool retourne, unsigned char joueur,
+                    bool deplacable = true);
+    // Play: a move the referee played, shown by moving its controls (a fight's fallen pieces
+    // leave the board); the codes follow with the next AfficheVue.
+    void MontreCoup(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee,
+                    const TIssue& issue);
+    // Whether pieces were set out, moved or taken away by hand (placement, a composed
+    // position, tests) since the board last showed a view: what it holds is then the game.
+    bool ModifieALaMain() const { return ALaMain; }
+    void FixeModifieALaMain(bool modifie) { ALaMain = modifie; }
     // Whether the board shows the position turned by a half turn from red's view (blue's
     // view in a two-person game).
     bool EstRetourne() const { return Retourne; }
@@ -125,13 +148,6 @@ public:
     void MontrePions();
     void CliqueEcran(unsigned char joueur);
 
-    // The 100 board cells' codes (−1 for an empty cell): cell k as entry k when telQuel,
-    // as entry 99 − k otherwise.
-    void ExportePosition(int codes[100], bool telQuel) const;
-
-    // Statistics: adds the board's counts into comptes.
-    void ComptePieces(TComptes& comptes) const;
-
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
@@ -141,6 +157,17 @@ private:
     void DeplaceImage(int cD, int lD, int cA, int lA);
     void ElimineImage(int colonne, int ligne);
     void CreeImage(int colonne, int ligne);
+    // A new control, owned by the board.
+    TPion* Cree(int code, int colonne, int ligne);
+    // A control for a piece that comes onto a cell: a spare one, of its code if there is
+    // one, or a new one. It is shown unless the pieces are hidden.
+    TPion* Prend(int code, int colonne, int ligne);
+    // A control that leaves the board without falling: hidden, kept as a spare.
+    void Libere(TPion* pion);
+    // The board cells brought in line with a position's, reusing the controls.
+    void AligneCases(const TPosition& cible);
+    // A half turn of the controls and of the last move's cells.
+    void RetourneControles();
 
     TFenetreJeu* Fenetre_;
     TPartie* Partie_ = nullptr;
@@ -155,8 +182,14 @@ private:
     TChangeJoueur* EcranBleu = nullptr;
     bool ContreOrdinateur = false;
     bool Retourne = false;
-    // Replay: piece controls off the board, hidden, ready to come back.
+    // Every piece control the board has made, and their one owner: the cells, the
+    // eliminated pieces and the spares only point into it.
+    std::vector<std::unique_ptr<TPion>> Pions;
+    // Spare controls: off the board, hidden, ready to come back (a replay going back, a view
+    // showing more pieces).
     std::vector<TPion*> Reserve;
+    bool ALaMain = false;
+    bool PionsCaches = false;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};
 };

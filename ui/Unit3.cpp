@@ -468,7 +468,7 @@ void TMainWindow::AfficheBlocage(int couleurVainqueur) {
 
 void TMainWindow::M_RevelerClick() {
     if (Partie && Partie->Plateau && Partie->LitPhase() == phAttente && M_Reveler->isEnabled())
-        Partie->Plateau->RevelePions();
+        Partie->RevelePions();
 }
 
 void TMainWindow::NouveauJeu() {
