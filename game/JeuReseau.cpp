@@ -1,7 +1,6 @@
 #include "JeuReseau.h"
 
 #include "Partie.h"
-#include "Pion.h"
 #include "Plateau.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
@@ -15,7 +14,7 @@
 using Reseau::TEtat;
 
 TJeuReseau::TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> session)
-    : partie_(partie), session_(std::move(session)) {
+    : partie_(partie), session_(std::move(session)), vue_(session_->Partie().Couleur()) {
     // Moves wait in order until the board has shown the ones before (and their fights).
     session_->quandCoup = [this](const TReponseArbitre& r) { attente_.push_back(r); };
     session_->quandChange = [this] { Actualise(); };
@@ -65,25 +64,36 @@ void TJeuReseau::Debut() {
     debut_ = true;
     TPlateau* plateau = partie_.Plateau.get();
     plateau->AfficheReserve(false);
-    // The other side's pieces: hidden faces on its four rows, never their codes.
-    const int adverse = session_->Partie().CouleurAdverse();
-    const int face = adverse == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue;
+    // The start of play as this side knows it: its own pieces, the other side's hidden
+    // faces on its four rows (the referee's start position holds nothing else).
+    const Reseau::TPartieReseau& p = session_->Partie();
+    vue_ = TVue::Initiale(p.Arbitre()->Depart(), Couleur());
     for (int i = 0; i < Codes::NbPiecesParCamp; ++i) {
-        const int cellule = Reseau::CelluleDepart(adverse, i);
-        int c = cellule / 10, l = cellule % 10;
-        if (plateau->EstRetourne()) {
-            c = 9 - c;
-            l = 9 - l;
-        }
-        plateau->PosePion(face, c, l);
+        const int cellule = Reseau::CelluleDepart(p.CouleurAdverse(), i);
+        vue_.PoseEnnemie(cellule / 10, cellule % 10);
     }
     partie_.RougePlace = partie_.BleuPlace = true;
-    plateau->PrepareVue(partie_.Joueur);
+    AfficheVue();
     plateau->MontrePions();
     TFenetreJeu* fenetre = partie_.Fenetre;
     fenetre->EtatPlacement({});
     fenetre->ActiveStatistiques(true);
     fenetre->ActiveSauvegarde(false);
+}
+
+void TJeuReseau::AfficheVue() {
+    TVueEcran ecran;
+    ecran.position = vue_.Position();
+    for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+        ecran.position.Cases[c].fill(Codes::Vide);
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; l < Grille::NbLignes; ++l) ecran.reveles[c][l] = vue_.Connu(c, l).revele;
+    ecran.position.NbElimines = 0;
+    for (int code : elimines_)
+        if (ecran.position.NbElimines < TPosition::MaxElimines)
+            ecran.position.Elimines[ecran.position.NbElimines++] = std::int8_t(code);
+    ecran.position.Joueur = partie_.Joueur;
+    partie_.Plateau->AfficheVue(ecran, Couleur() == Codes::CouleurBleue, partie_.Joueur);
 }
 
 void TJeuReseau::Actualise() {
@@ -124,35 +134,28 @@ void TJeuReseau::Suivants() {
     }
 }
 
-void TJeuReseau::Devoile(int colonne, int ligne, int code) {
-    TPlateau* plateau = partie_.Plateau.get();
-    TPion* pion = plateau->LitCase(colonne, ligne);
-    if (!pion || pion->LitCode() == code || !Codes::EstPiece(code)) return;
-    const bool connu = pion->EstConnu();
-    plateau->RetirePion(colonne, ligne);
-    if (TPion* nouveau = plateau->PosePion(code, colonne, ligne)) {
-        nouveau->FixeConnu(connu);
-        nouveau->AppliqueVue(partie_.Joueur, false);
-        nouveau->show();
-    }
-}
-
 void TJeuReseau::Montre(const TReponseArbitre& reponse) {
     TPlateau* plateau = partie_.Plateau.get();
     const TIssue& issue = reponse.issue;
     const TCoup c = VersPlateau(reponse.enregistrement.coup);
     const int cD = c.colonneDepart, lD = c.ligneDepart, cA = c.colonneArrivee, lA = c.ligneArrivee;
-    // Both ranks of a fight were shown by both sides: the board shows them too.
-    if (issue.attaque) {
-        Devoile(cD, lD, issue.attaquant);
-        Devoile(cA, lA, issue.defenseur);
-    }
-    plateau->Joue(cD, lD, cA, lA);
+    // The controls move, then the board shows what this side now knows: both ranks of a
+    // fight were shown by both sides, and a fight's survivor stays face up.
+    plateau->MontreCoup(cD, lD, cA, lA, issue);
     plateau->RetientCoup(cD, lD, cA, lA);
     plateau->MontreMarques();
-    if (issue.attaque && plateau->LitCase(cA, lA)) plateau->LitCase(cA, lA)->FixeConnu(true);
-    plateau->PrepareVue(partie_.Joueur);
-    plateau->MontrePions();
+    if (!vue_.Applique(reponse.evenement))
+        qWarning().noquote()
+            << QStringLiteral("La vue de ce camp refuse le coup %1").arg(vue_.NbCoups() + 1);
+    if (issue.attaque) {
+        if (issue.combat == Combat::Perd || issue.combat == Combat::Egalite) {
+            if (issue.combat == Combat::Egalite) elimines_.push_back(issue.defenseur);
+            elimines_.push_back(issue.attaquant);
+        } else {
+            elimines_.push_back(issue.defenseur);
+        }
+    }
+    AfficheVue();
     partie_.Compteurs.AjouteDeplacement();
     if (issue.attaque && issue.combat != Combat::Egalite)
         partie_.Compteurs.AjouteVictoire(
@@ -196,17 +199,7 @@ void TJeuReseau::Verifiee() {
     const std::optional<TPosition> depart = p.DepartComplet();
     const TArbitre* arbitre = p.Arbitre();
     if (!depart || !arbitre) return;
-    // Every piece is known now: the board holds the real codes, still face down until the
-    // players reveal them.
-    TPosition fin;
-    TArbitre::PositionApres(*depart, arbitre->Coups(), int(arbitre->Coups().size()), fin);
     TPlateau* plateau = partie_.Plateau.get();
-    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-        for (int l = 0; l < Grille::NbLignes; ++l) {
-            const int cB = plateau->EstRetourne() ? 9 - c : c;
-            const int lB = plateau->EstRetourne() ? 9 - l : l;
-            Devoile(cB, lB, fin.Case(c, l));
-        }
     // The history is written whole now that every code is known, in red's view. The
     // question and the file dialog it may ask come after this message has been read.
     const std::vector<TCoupJoue> coups = arbitre->Coups();
@@ -228,6 +221,26 @@ void TJeuReseau::Verifiee() {
                                              c.coup.ligneArrivee, c.piece, c.resultat);
         }
     });
+}
+
+void TJeuReseau::Revele() {
+    TPlateau* plateau = partie_.Plateau.get();
+    const Reseau::TPartieReseau& p = session_->Partie();
+    const std::optional<TPosition> depart = p.DepartComplet();
+    if (debut_ && depart && p.Arbitre()) {
+        // Every piece is known now: the board shows them all, where they stand.
+        TVueEcran ecran;
+        TArbitre::PositionApres(*depart, p.Arbitre()->Coups(), int(p.Arbitre()->Coups().size()),
+                                ecran.position);
+        for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+            ecran.position.Cases[c].fill(Codes::Vide);
+        ecran.position.NbElimines = 0;
+        for (int code : elimines_)
+            if (ecran.position.NbElimines < TPosition::MaxElimines)
+                ecran.position.Elimines[ecran.position.NbElimines++] = std::int8_t(code);
+        plateau->AfficheVue(ecran, Couleur() == Codes::CouleurBleue, partie_.Joueur, false);
+    }
+    plateau->RevelePions();
 }
 
 void TJeuReseau::Erreur(const QString& texte) {

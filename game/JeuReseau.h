@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class TPartie;
 namespace Reseau {
@@ -43,6 +44,9 @@ public:
     // Phase, buttons and status line after anything changed (after a lost connection came
     // back, too: whose turn it is is asked again).
     void Actualise();
+    // A finished game: every piece face up once both sides have shown them all (the other
+    // side's still hidden faces before).
+    void Revele();
 
 private:
     void Debut();
@@ -53,8 +57,8 @@ private:
     void Erreur(const QString& texte);
     // A cell of the referee (red's view) as the board shows it, and back.
     TCoup VersPlateau(const TCoup& coup) const;
-    // Gives a piece on the board its real code, shown by a fight.
-    void Devoile(int colonne, int ligne, int code);
+    // The board shows what this side knows (vue_), and nothing more.
+    void AfficheVue();
     QString TexteTour() const;
 
     TPartie& partie_;
@@ -65,6 +69,10 @@ private:
     bool combatOuvert_ = false; // the combat window is open: later moves wait
     bool historiqueEcrit_ = false;
     std::deque<TReponseArbitre> attente_;
+    // What this side knows of the moves shown so far (the queued ones not yet), and the
+    // pieces that fell, in order, every one shown by its fight.
+    TVue vue_;
+    std::vector<int> elimines_;
     QString ligneCoup_; // the status line of the last move
     QString erreur_;
     QString journal_; // the last status line written to the log

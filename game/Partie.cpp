@@ -345,6 +345,10 @@ bool TPartie::MontreVue(unsigned char joueur) {
 
 void TPartie::RevelePions() {
     if (!Plateau) return;
+    if (Reseau) {
+        Reseau->Revele();
+        return;
+    }
     if (Arbitre && !EstReplay() && !Plateau->LitAvecReserve())
         Plateau->AfficheVue({Arbitre->Position(), {}}, Plateau->EstRetourne(), Joueur, false);
     Plateau->RevelePions();

@@ -283,10 +283,7 @@ void TPlateau::RetirePion(int colonne, int ligne) {
 
 TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
     if (!Grille::DansGrille(colonne, ligne) || Cases[colonne][ligne]) return nullptr;
-    // A hidden face stands for a piece whose rank this program does not know (the other
-    // computer's in a network game).
-    const bool face = code == Codes::FaceRouge || code == Codes::FaceBleue;
-    if ((!Codes::EstCodeDeCase(code) && !face) || code == Codes::Vide) return nullptr;
+    if (!Codes::EstCodeDeCase(code) || code == Codes::Vide) return nullptr;
     Position.FixeCase(colonne, ligne, code);
     ALaMain = true;
     Cases[colonne][ligne] = Prend(code, colonne, ligne);

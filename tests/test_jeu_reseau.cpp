@@ -369,13 +369,21 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
     }));
     EXPECT_GE(repondeur.modales.count(VainqueurWindow), 2);
     ASSERT_TRUE(Attend([&] { return hote->LitTexteEtat().endsWith("deux ordinateurs."); }));
-    // Every code is known now: the board holds the real ones.
-    for (int c = 0; c < 10; ++c)
-        for (int l = 0; l < 10; ++l) {
-            const int code = hote->Partie->Plateau->LitPosition().Case(c, l);
-            EXPECT_NE(code, Codes::FaceBleue);
-            EXPECT_NE(code, Codes::FaceRouge);
-        }
+    // Every code is known now: "Révéler" shows them all, where they stand, on both screens.
+    for (TMainWindow* f : {hote, invite.get()}) {
+        ASSERT_TRUE(f->M_Reveler->isEnabled());
+        f->M_RevelerClick();
+        const Reseau::TPartieReseau* camp = CampDe(f);
+        TPosition fin;
+        TArbitre::PositionApres(*camp->DepartComplet(), camp->Arbitre()->Coups(),
+                                int(camp->Arbitre()->Coups().size()), fin);
+        const bool retourne = camp->Couleur() == Codes::CouleurBleue;
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l)
+                EXPECT_EQ(f->Partie->Plateau->LitPosition().Case(retourne ? 9 - c : c,
+                                                                 retourne ? 9 - l : l),
+                          fin.Case(c, l));
+    }
     // The connection has done its work: both sides close it, the game stays as it ended.
     ASSERT_TRUE(Attend([&] {
         return !hote->Partie->LitReseau()->Session().Connectee() &&
