@@ -241,13 +241,15 @@ void TReseauWindow::Ecoute() {
         return;
     }
     Hote->quandDemande = [this](const QHostAddress& adresse) {
-        // A guest that comes back to a lost game finds the window closed: it opens again.
+        ESAdresse->setText(adresse.toString());
         if (!isVisible() && Principale) {
+            // A guest that comes back to a lost game finds the window closed: it opens
+            // again, and its state list says who asks.
             PageControl1->setCurrentIndex(0);
             Ouvre(Principale);
+        } else {
+            LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
         }
-        ESAdresse->setText(adresse.toString());
-        LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
         EtatBoutons();
     };
     Hote->quandRefuse = [this](const QHostAddress& adresse) {
@@ -309,13 +311,9 @@ void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
     // A connection being set up that ends is let go; a game's stays with its game.
     auto lache = [this, moi, session] {
         if (!moi) return;
-        if (Session.get() == session) {
-            session->quandConnectee = {};
-            session->quandAcceptee = {};
-            session->quandFaute = {};
-            session->quandPerdue = {};
-            Session.release()->deleteLater();
-        }
+        // Called from the session's own handlers: it goes once they have returned (its
+        // handlers then no longer find it here).
+        if (Session.get() == session) Session.release()->deleteLater();
         if (Reprise == session) Reprise = nullptr;
         EtatBoutons();
     };
