@@ -516,3 +516,28 @@ TEST_F(JeuReseau, AHostileHostEndsTheConnectionWithAMessageAndTheGameStaysAsItWa
     ASSERT_TRUE(Attend([&] { return repondeur.Textes().contains(texte); }));
     EXPECT_EQ(invite->Partie->Plateau->LitPosition().Cases, avant.Cases);
 }
+
+TEST_F(JeuReseau, AGuestThatCannotConnectSaysSoAndMayTryAgain) {
+    // A port nothing listens on: the one a server just let go.
+    quint16 libre = 0;
+    {
+        QTcpServer essai;
+        ASSERT_TRUE(essai.listen(QHostAddress::LocalHost));
+        libre = essai.serverPort();
+    }
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    fenetreInvite->ECAdresse->setText(QStringLiteral("127.0.0.1:%1").arg(libre));
+    fenetreInvite->BConnecter->click();
+    EXPECT_FALSE(fenetreInvite->BConnecter->isEnabled());
+    EXPECT_TRUE(fenetreInvite->BDeconnecter->isEnabled());
+    ASSERT_TRUE(Attend([&] { return Contient(fenetreInvite->LB_CEtat, "Connexion impossible"); }));
+    EXPECT_TRUE(fenetreInvite->BConnecter->isEnabled());
+    EXPECT_FALSE(fenetreInvite->BDeconnecter->isEnabled());
+    EXPECT_FALSE(fenetreInvite->BCOK->isEnabled());
+    // "Annuler" while connecting lets the attempt go; the window closes.
+    fenetreInvite->BConnecter->click();
+    fenetreInvite->BCAnnuler->click();
+    EXPECT_FALSE(fenetreInvite->isVisible());
+    EXPECT_EQ(invite->Partie, nullptr);
+}
