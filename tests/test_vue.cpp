@@ -100,9 +100,8 @@ void VerifieEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char j
 // No control shown on the board holds, in its code, picture, hint or drag cursor, a rank of
 // the other side that the view does not hold in that very cell.
 void VerifieRienDeCache(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur) {
-    const int ennemie = Codes::CouleurDuJoueur(joueur) == Codes::CouleurRouge
-                            ? Codes::CouleurBleue
-                            : Codes::CouleurRouge;
+    const int ennemie = Codes::CouleurDuJoueur(joueur) == Codes::CouleurRouge ? Codes::CouleurBleue
+                                                                              : Codes::CouleurRouge;
     int ennemies = 0;
     for (const TPion* pion : MainWindow->ZoneClient()->findChildren<TPion*>()) {
         if (pion->isHidden()) continue;
@@ -117,8 +116,7 @@ void VerifieRienDeCache(const TPlateau& plateau, const TVueEcran& vue, unsigned 
                 EXPECT_EQ(code, connu) << c << "," << l;
             }
         for (int rang = 1; rang <= Codes::NbTypes; ++rang) {
-            const int code =
-                ennemie == Codes::CouleurRouge ? rang : rang + Codes::DecalageBleu;
+            const int code = ennemie == Codes::CouleurRouge ? rang : rang + Codes::DecalageBleu;
             if (code == connu) continue;
             EXPECT_NE(pion->LitImage(), Codes::Image(code)) << c << "," << l;
             EXPECT_NE(pion->LitIndice(), Codes::Nom(code)) << c << "," << l;
@@ -185,8 +183,12 @@ TEST_P(VuesFaites, TheBoardShowsExactlyTheView) {
         VerifieRienDeCache(plateau, vue, cas.joueur);
     }
     TPlateau plateau(MainWindow, false);
-    const TCasVue complet{"", Avec(Camp(Codes::CouleurRouge, false), Camp(Codes::CouleurBleue, false)),
-                          {}, {}, Codes::JoueurRouge, false};
+    const TCasVue complet{"",
+                          Avec(Camp(Codes::CouleurRouge, false), Camp(Codes::CouleurBleue, false)),
+                          {},
+                          {},
+                          Codes::JoueurRouge,
+                          false};
     plateau.AfficheVue(FaitVue(complet), false, Codes::JoueurRouge);
     plateau.AfficheVue(vue, cas.retourne, cas.joueur);
     VerifieEcran(plateau, vue, cas.joueur, cas.retourne);
@@ -202,8 +204,12 @@ INSTANTIATE_TEST_SUITE_P(Table, VuesFaites, ::testing::ValuesIn(CasVues),
 TEST_F(Vue, ControlsAreReusedFromViewToView) {
     TPlateau plateau(MainWindow, false);
     const TVueEcran rouge =
-        FaitVue({"", Avec(Camp(Codes::CouleurRouge, false), Camp(Codes::CouleurBleue, true)),
-                 {}, {}, Codes::JoueurRouge, false});
+        FaitVue({"",
+                 Avec(Camp(Codes::CouleurRouge, false), Camp(Codes::CouleurBleue, true)),
+                 {},
+                 {},
+                 Codes::JoueurRouge,
+                 false});
     plateau.AfficheVue(rouge, false, Codes::JoueurRouge);
     const auto controles = MainWindow->ZoneClient()->findChildren<TPion*>().size();
     TPion* eclaireur = plateau.LitCase(0, 3); // a blue piece, face down for red
@@ -211,8 +217,12 @@ TEST_F(Vue, ControlsAreReusedFromViewToView) {
 
     // Blue's view: the board turns, and every control stays with its piece.
     const TVueEcran bleu =
-        FaitVue({"", Avec(Camp(Codes::CouleurRouge, true), Camp(Codes::CouleurBleue, false)),
-                 {}, {}, Codes::JoueurBleu, true});
+        FaitVue({"",
+                 Avec(Camp(Codes::CouleurRouge, true), Camp(Codes::CouleurBleue, false)),
+                 {},
+                 {},
+                 Codes::JoueurBleu,
+                 true});
     plateau.AfficheVue(bleu, true, Codes::JoueurBleu);
     VerifieEcran(plateau, bleu, Codes::JoueurBleu, true);
     EXPECT_EQ(plateau.LitCase(9, 6), eclaireur);
@@ -222,10 +232,9 @@ TEST_F(Vue, ControlsAreReusedFromViewToView) {
     apres.position.FixeCase(0, 3, bleu.position.Case(0, 3));
     apres.reveles[0][3] = true;
     for (auto [c, l] : {std::pair{5, 6}, std::pair{5, 3}}) {
-        apres.position.Elimines[apres.position.NbElimines++] = apres.position.Case(c, l) ==
-                                                                       Codes::FaceBleue
-                                                                   ? bleu.position.Case(c, l)
-                                                                   : apres.position.Case(c, l);
+        apres.position.Elimines[apres.position.NbElimines++] =
+            apres.position.Case(c, l) == Codes::FaceBleue ? bleu.position.Case(c, l)
+                                                          : apres.position.Case(c, l);
         apres.position.FixeCase(c, l, Codes::Vide);
     }
     plateau.AfficheVue(apres, false, Codes::JoueurRouge);
@@ -289,8 +298,7 @@ TEST_F(Vue, AGameAgainstTheComputerShowsThePersonsViewOnly) {
         const TCoup c =
             attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
         combats += !attaques.empty();
-        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee,
-                                   c.ligneArrivee)
+        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
                       .verification,
                   Verif::Permis);
         QElapsedTimer t;
@@ -324,7 +332,7 @@ TEST_F(Vue, TwoPeopleSeeTheirOwnRanksOnlyAndTheGameKeepsTheTruth) {
             for (auto& code : colonne)
                 if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
                     code = Codes::Couleur(code) == Codes::CouleurRouge ? Codes::FaceRouge
-                                                                        : Codes::FaceBleue;
+                                                                       : Codes::FaceBleue;
         // The board's grid is the truth turned as shown; compare in red's view.
         if (plateau.EstRetourne()) Regles::Retourne(vue.position);
         VerifieEcran(plateau, vue, joueur, plateau.EstRetourne());
@@ -350,8 +358,7 @@ TEST_F(Vue, TwoPeopleSeeTheirOwnRanksOnlyAndTheGameKeepsTheTruth) {
         const TCoup c =
             attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
         combats += !attaques.empty();
-        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee,
-                                   c.ligneArrivee)
+        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
                       .verification,
                   Verif::Permis);
         if (MainWindow->Partie->LitPhase() == phAttente) MainWindow->Partie->DevoileJoueur();

@@ -374,7 +374,7 @@ void TMainWindow::ChargeCurseurs() {
 // Client area
 
 void TMainWindow::InsereControle(QWidget* controle) {
-    controle->setParent(Zone);
+    if (controle->parentWidget() != Zone) controle->setParent(Zone);
     controle->raise();
     controle->show();
 }

@@ -43,6 +43,7 @@ public:
     QWidget* ZoneClient() const { return Zone; }
     void InsereControle(QWidget* controle) override;
     void RetireControle(QWidget* controle) override;
+    std::vector<std::unique_ptr<TPion>>& PionsDeRechange() override { return Rechange; }
     void FixeTailleClient(int largeur, int hauteur) override;
     QSize TailleClient() const;
     void Centre() override;
@@ -160,6 +161,9 @@ private:
                                  const QString& image, void (TMainWindow::*action)());
 
     QWidget* Zone;
+    // Spare piece controls between two boards (children of the client area, hidden); a
+    // member, so they go before the client area's own children.
+    std::vector<std::unique_ptr<TPion>> Rechange;
     bool ToolbarStyle = true;
     bool ShowLogo = true;
     bool ConfirmExit = true;
