@@ -508,7 +508,7 @@ void TMainWindow::ErreurFormat() {
 }
 
 bool TMainWindow::ConfirmeQuitter() {
-    if (ConfirmExit &&
+    if (ReglagesEnCours.ConfirmExit &&
         !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
                              QStringLiteral("Quitter")))
         return false;
@@ -574,8 +574,17 @@ void TMainWindow::OKClick() {
 // ---------------------------------------------------------------------------------------
 // Settings
 
+void TMainWindow::FixeReglages(const TReglages& reglages) {
+    FixeToolbarStyle(reglages.ToolbarStyle);
+    FixeReplay(reglages.ReplayStyle, reglages.ReplayFile);
+    FixeShowLogo(reglages.ShowLogo);
+    FixeConfirmExit(reglages.ConfirmExit);
+    FixeReplaySpeed(reglages.ReplaySpeed);
+    FixeRecentrer(reglages.Recentrer);
+}
+
 void TMainWindow::FixeToolbarStyle(bool plat) {
-    ToolbarStyle = plat;
+    ReglagesEnCours.ToolbarStyle = plat;
     ToolBar1->setFixedHeight(plat ? 26 : HauteurBarre);
     ToolBar1->move(0, plat ? 2 : 0);
     for (QToolButton* b : ToolBar1->findChildren<QToolButton*>()) {
@@ -586,22 +595,23 @@ void TMainWindow::FixeToolbarStyle(bool plat) {
 }
 
 void TMainWindow::FixeReplay(int style, const QString& fichier) {
-    ReplayStyle = static_cast<unsigned char>(style);
-    ReplayFile = fichier.left(255);
+    // The style is kept in a byte, as the program always did.
+    ReglagesEnCours.ReplayStyle = static_cast<unsigned char>(style);
+    ReglagesEnCours.ReplayFile = fichier.left(Reglages::LongueurFichierMax);
 }
 
 int TMainWindow::LitReplay(QString* fichier) const {
-    if (fichier) *fichier = ReplayFile;
-    return ReplayStyle;
+    if (fichier) *fichier = ReglagesEnCours.ReplayFile;
+    return ReglagesEnCours.ReplayStyle;
 }
 
 void TMainWindow::FixeReplaySpeed(int n) {
-    ReplaySpeed = n;
+    ReglagesEnCours.ReplaySpeed = n;
     TimerDepl->setInterval(n * 50 + 1);
 }
 
 void TMainWindow::FixeRecentrer(bool recentrer) {
-    Recentrer = recentrer;
+    ReglagesEnCours.Recentrer = recentrer;
     if (recentrer) Centre();
 }
 
