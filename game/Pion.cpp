@@ -38,6 +38,9 @@ void TPion::FixeCode(int code) {
 }
 
 void TPion::FixeDeplacable(bool deplacable) {
+    if (LitModeGlisser() == (deplacable ? dmAutomatic : dmManual) &&
+        LitCurseur() == (deplacable ? Curseurs::Main : 0))
+        return;
     FixeModeGlisser(deplacable ? dmAutomatic : dmManual);
     FixeCurseur(deplacable ? Curseurs::Main : 0);
 }
@@ -51,16 +54,13 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
         int vue = proprietaire || Connu
                       ? Code
                       : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
-        ChargeImage(Codes::Image(vue));
-        FixeIndice(Codes::Nom(vue));
+        const QString image = Codes::Image(vue);
+        if (LitImage() != image) {
+            ChargeImage(image);
+            FixeIndice(Codes::Nom(vue));
+        }
     }
-    if (proprietaire) {
-        FixeModeGlisser(dmAutomatic);
-        FixeCurseur(Curseurs::Main);
-    } else {
-        FixeModeGlisser(dmManual);
-        FixeCurseur(0);
-    }
+    FixeDeplacable(proprietaire);
 }
 
 void TPion::Revele() {
@@ -72,6 +72,8 @@ void TPion::Revele() {
 }
 
 void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
+    // A spare control (its board went while it was carried) takes no part.
+    if (!Plateau) return;
     if (source == this) {
         // The carried piece leaves its cell at once, so the board and the pieces under the
         // pointer can answer; only the drag cursor shows what is carried.
@@ -95,6 +97,7 @@ void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
 }
 
 void TPion::DoEndDrag(TImage* cible, int x, int y) {
+    if (!Plateau) return;
     show();
     if (!cible || cible == this) return;
     const int cD = LitColonne();

@@ -13,6 +13,8 @@ public:
     TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur);
     ~TPion() override;
 
+    // A spare control taken by another board.
+    void FixePlateau(TPlateau* plateau) { Plateau = plateau; }
     // Moves the control to the pixel position of a cell; the grid is not touched.
     void Positionne(int colonne, int ligne);
     int LitCode() const { return Code; }

@@ -5,6 +5,7 @@
 #include "files/Sauvegarde.h"
 #include "platform/Dialogues.h"
 
+#include <QAbstractAnimation>
 #include <algorithm>
 #include <utility>
 
@@ -118,8 +119,24 @@ void TPlateau::AligneCases(const TPosition& cible) {
 }
 
 TPion* TPlateau::Cree(int code, int colonne, int ligne) {
-    Pions.push_back(std::make_unique<TPion>(this, code, colonne, ligne, Codes::Couleur(code)));
-    return Pions.back().get();
+    auto& rechange = Fenetre_->PionsDeRechange();
+    if (rechange.empty()) {
+        Pions.push_back(std::make_unique<TPion>(this, code, colonne, ligne, Codes::Couleur(code)));
+        return Pions.back().get();
+    }
+    // A control an earlier board left, of the same code when there is one: it becomes this
+    // board's, as a new one would be.
+    auto meme = std::find_if(rechange.rbegin(), rechange.rend(),
+                             [code](const auto& p) { return p->LitCode() == code; });
+    if (meme == rechange.rend()) meme = rechange.rbegin();
+    Pions.push_back(std::move(*meme));
+    rechange.erase(std::next(meme).base());
+    TPion* pion = Pions.back().get();
+    pion->FixePlateau(this);
+    pion->FixeCode(code);
+    pion->FixeDeplacable(Codes::Couleur(code) != Codes::CouleurAucune && Phase != phReplay);
+    pion->Positionne(colonne, ligne);
+    return pion;
 }
 
 TPion* TPlateau::Prend(int code, int colonne, int ligne) {
@@ -207,12 +224,20 @@ void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char j
 }
 
 TPlateau::~TPlateau() {
-    // The piece controls go with Pions, their one owner; each leaves the window as it goes.
+    // The piece controls go to the window's spares, hidden, for the next board; a slide
+    // under way stops where it is.
     for (auto& colonne : Cases)
         for (auto& c : colonne) c = nullptr;
     for (auto& e : Elimines) e = nullptr;
     NbElimines = 0;
     Reserve.clear();
+    auto& rechange = Fenetre_->PionsDeRechange();
+    for (auto& pion : Pions) {
+        for (auto* animation : pion->findChildren<QAbstractAnimation*>()) animation->stop();
+        pion->hide();
+        pion->FixePlateau(nullptr);
+        rechange.push_back(std::move(pion));
+    }
     Pions.clear();
     delete EcranRouge;
     EcranRouge = nullptr;

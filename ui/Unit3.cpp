@@ -376,7 +376,7 @@ void TMainWindow::ChargeCurseurs() {
 // Client area
 
 void TMainWindow::InsereControle(QWidget* controle) {
-    controle->setParent(Zone);
+    if (controle->parentWidget() != Zone) controle->setParent(Zone);
     controle->raise();
     controle->show();
 }
@@ -517,7 +517,7 @@ void TMainWindow::ErreurFormat() {
 }
 
 bool TMainWindow::ConfirmeQuitter() {
-    if (ConfirmExit &&
+    if (ReglagesEnCours.ConfirmExit &&
         !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
                              QStringLiteral("Quitter")))
         return false;
@@ -583,8 +583,17 @@ void TMainWindow::OKClick() {
 // ---------------------------------------------------------------------------------------
 // Settings
 
+void TMainWindow::FixeReglages(const TReglages& reglages) {
+    FixeToolbarStyle(reglages.ToolbarStyle);
+    FixeReplay(reglages.ReplayStyle, reglages.ReplayFile);
+    FixeShowLogo(reglages.ShowLogo);
+    FixeConfirmExit(reglages.ConfirmExit);
+    FixeReplaySpeed(reglages.ReplaySpeed);
+    FixeRecentrer(reglages.Recentrer);
+}
+
 void TMainWindow::FixeToolbarStyle(bool plat) {
-    ToolbarStyle = plat;
+    ReglagesEnCours.ToolbarStyle = plat;
     ToolBar1->setFixedHeight(plat ? 26 : HauteurBarre);
     ToolBar1->move(0, plat ? 2 : 0);
     for (QToolButton* b : ToolBar1->findChildren<QToolButton*>()) {
@@ -595,22 +604,23 @@ void TMainWindow::FixeToolbarStyle(bool plat) {
 }
 
 void TMainWindow::FixeReplay(int style, const QString& fichier) {
-    ReplayStyle = static_cast<unsigned char>(style);
-    ReplayFile = fichier.left(255);
+    // The style is kept in a byte, as the program always did.
+    ReglagesEnCours.ReplayStyle = static_cast<unsigned char>(style);
+    ReglagesEnCours.ReplayFile = fichier.left(Reglages::LongueurFichierMax);
 }
 
 int TMainWindow::LitReplay(QString* fichier) const {
-    if (fichier) *fichier = ReplayFile;
-    return ReplayStyle;
+    if (fichier) *fichier = ReglagesEnCours.ReplayFile;
+    return ReglagesEnCours.ReplayStyle;
 }
 
 void TMainWindow::FixeReplaySpeed(int n) {
-    ReplaySpeed = n;
+    ReglagesEnCours.ReplaySpeed = n;
     TimerDepl->setInterval(n * 50 + 1);
 }
 
 void TMainWindow::FixeRecentrer(bool recentrer) {
-    Recentrer = recentrer;
+    ReglagesEnCours.Recentrer = recentrer;
     if (recentrer) Centre();
 }
 
