@@ -160,21 +160,31 @@ protected:
     }
 
     // The side in turn plays one move through the game's one road (as a drop does), chosen
-    // among its legal moves, fights first when `attaque`; then both sides have shown it.
-    bool JoueUnCoup(std::mt19937& alea, bool attaque) {
+    // among its legal moves: a fight when `attaque`, a plain move otherwise (when there is
+    // one); then both sides have shown it.
+    // With `epargneDrapeau` no fight is aimed at a flag (the test knows both set-ups), so
+    // that a short game goes on.
+    bool JoueUnCoup(std::mt19937& alea, bool attaque, bool epargneDrapeau = false) {
         TMainWindow* f = CampDe(hote)->AuTrait() ? hote : invite.get();
         const Reseau::TPartieReseau* camp = CampDe(f);
+        const Reseau::TPartieReseau* autre = CampDe(f == hote ? invite.get() : hote);
         if (!camp->AuTrait()) return false;
         TCoup coups[Regles::MaxCoups];
         const int n = camp->Arbitre()->CoupsLegaux(coups);
         if (n == 0) return false;
-        std::vector<TCoup> combats;
-        for (int i = 0; i < n; ++i)
-            if (camp->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee) !=
-                Codes::Vide)
-                combats.push_back(coups[i]);
-        const TCoup c = attaque && !combats.empty() ? combats[alea() % combats.size()]
-                                                    : coups[alea() % unsigned(n)];
+        std::vector<TCoup> combats, simples;
+        for (int i = 0; i < n; ++i) {
+            const int cible =
+                camp->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee);
+            const bool drapeau = Codes::EstDrapeau(
+                autre->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee));
+            if (epargneDrapeau && drapeau) continue;
+            (cible != Codes::Vide ? combats : simples).push_back(coups[i]);
+        }
+        const std::vector<TCoup>& choix =
+            (attaque && !combats.empty()) || simples.empty() ? combats : simples;
+        if (choix.empty()) return false;
+        const TCoup c = choix[alea() % choix.size()];
         const bool retourne = camp->Couleur() == Codes::CouleurBleue;
         auto v = [retourne](int x) { return retourne ? 9 - x : x; };
         const std::size_t avant = camp->Arbitre()->Coups().size();
@@ -443,7 +453,7 @@ TEST_F(JeuReseau, LostConnectionInPlacementKeepsBothGamesAndTheGuestComesBack) {
     }));
     std::mt19937 alea{unsigned(graine)};
     for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
-        ASSERT_TRUE(JoueUnCoup(alea, false));
+        ASSERT_TRUE(JoueUnCoup(alea, false, true));
         for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
     }
 }
@@ -453,7 +463,7 @@ TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
     ASSERT_NO_FATAL_FAILURE(Places());
     std::mt19937 alea{unsigned(graine)};
     for (int i = 0; i < 8 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
-        ASSERT_TRUE(JoueUnCoup(alea, i % 2 == 0));
+        ASSERT_TRUE(JoueUnCoup(alea, i == 5, true));
         if (CampDe(hote)->Etat() != Reseau::TEtat::Jeu) break;
         for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
     }
@@ -481,7 +491,7 @@ TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
                                        : invite->Partie->Plateau->LitPhase() == phJeu;
     }));
     for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
-        ASSERT_TRUE(JoueUnCoup(alea, i % 2 == 0));
+        ASSERT_TRUE(JoueUnCoup(alea, i == 1, true));
         if (CampDe(hote)->Etat() != Reseau::TEtat::Jeu) break;
         for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
     }
