@@ -281,8 +281,14 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
 
 TPosition TPartie::PositionReelle() const {
     if (!Plateau) return TPosition::Nouvelle(Compose);
-    if (!Arbitre || EstReplay() || Plateau->LitAvecReserve() || Plateau->ModifieALaMain())
-        return Plateau->LitPosition();
+    if (!Arbitre || EstReplay() || Plateau->LitAvecReserve() || Plateau->ModifieALaMain()) {
+        TPosition p = Plateau->LitPosition();
+        if (EstReplay()) return p;
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        RemetRangs(p);
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        return p;
+    }
     TPosition p = Arbitre->Position();
     for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
         p.Cases[c].fill(Codes::Vide);
@@ -354,20 +360,24 @@ void TPartie::RevelePions() {
     Plateau->RevelePions();
 }
 
+void TPartie::RemetRangs(TPosition& p) const {
+    const TPosition& source = Arbitre ? Arbitre->Position() : PlacementsCaches;
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; l < Grille::NbLignes; ++l) {
+            const int code = p.Case(c, l);
+            const int reel = source.Case(c, l);
+            if ((code == Codes::FaceRouge || code == Codes::FaceBleue) && Codes::EstPiece(reel) &&
+                Codes::Couleur(reel) == Codes::Couleur(code))
+                p.FixeCase(c, l, reel);
+        }
+}
+
 void TPartie::DemarreArbitre() {
     TPosition p = Plateau->LitPosition();
     if (Plateau->EstRetourne()) Regles::Retourne(p);
-    if (Arbitre) {
-        // A board that showed a view holds the enemy's hidden faces: the referee knew them.
-        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-            for (int l = 0; l < Grille::NbLignes; ++l) {
-                const int code = p.Case(c, l);
-                const int reel = Arbitre->Position().Case(c, l);
-                if ((code == Codes::FaceRouge || code == Codes::FaceBleue) &&
-                    Codes::Couleur(reel) == Codes::Couleur(code))
-                    p.FixeCase(c, l, reel);
-            }
-    }
+    // A board that showed a view, or a placement face down, holds hidden faces: the game
+    // knows their ranks.
+    RemetRangs(p);
     p.Joueur = Joueur;
     Plateau->FixeModifieALaMain(false);
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
@@ -549,6 +559,18 @@ void TPartie::ConfirmePlacement() {
     }
     if (Joueur == Codes::JoueurRouge) RougePlace = true;
     if (Joueur == Codes::JoueurBleu) BleuPlace = true;
+    if (!Compose && !ContreOrdinateur) {
+        // The other side places next at this screen: the ranks just placed are kept here and
+        // the board keeps only their hidden faces.
+        const int couleur = Codes::CouleurDuJoueur(Joueur);
+        TPosition p = Plateau->LitPosition();
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+            for (int l = 0; l < Grille::NbLignes; ++l)
+                if (Codes::EstPiece(p.Case(c, l)) && Codes::Couleur(p.Case(c, l)) == couleur)
+                    PlacementsCaches.FixeCase(c, l, p.Case(c, l));
+        Plateau->MasqueCamp(couleur);
+    }
     FixePhase(phAttente);
     EtatBoutonsApresConfirmation();
 }
@@ -564,8 +586,8 @@ void TPartie::CommencePartie() {
     Fenetre->ActiveSauvegarde(Compose);
     Fenetre->EtatPlacement(SansPlacement);
     FixePhase(phJeu);
-    EnregistrePosition(false);
     DemarreArbitre();
+    EnregistrePosition(false);
     // From now on the board shows only what the side in front of it knows.
     MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
 }

@@ -144,6 +144,9 @@ private:
     void DemarreArbitre();
     // What the side joueur knows, as the board is to show it (cells in red's view).
     TVueEcran VueDe(unsigned char joueur) const;
+    // The ranks a board shows face down (p in red's view), put back from what the game
+    // keeps: the referee's position in play, the confirmed placements before.
+    void RemetRangs(TPosition& p) const;
     // A move in the referee's cells (red's view) from the board's cells, and back.
     TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
     TCoup VersPlateau(const TCoup& coup) const;
@@ -169,6 +172,9 @@ private:
     std::vector<TCoupJoue> CoupsReplay;
     int CoupReplay = -1;
     int PremierRefusSignale = -1;
+    // Two people at one screen: the ranks of the sides that confirmed their placement, in
+    // red's view, while the board shows them face down to the other side.
+    TPosition PlacementsCaches = TPosition::Nouvelle();
     // A game against another computer: its side and its connection.
     std::unique_ptr<TJeuReseau> Reseau;
     friend class TJeuReseau;

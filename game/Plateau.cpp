@@ -181,6 +181,20 @@ void TPlateau::RetourneControles() {
         }
 }
 
+void TPlateau::MasqueCamp(int couleur) {
+    const int face = couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            const int code = Position.Case(c, r);
+            if (!Codes::EstPiece(code) || Codes::Couleur(code) != couleur) continue;
+            Position.FixeCase(c, r, face);
+            if (Cases[c][r]) {
+                Cases[c][r]->FixeCode(face);
+                Cases[c][r]->FixeDeplacable(false);
+            }
+        }
+}
+
 void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char joueur,
                           bool deplacable) {
     const TPosition& vue = ecran.position;

@@ -76,6 +76,9 @@ public:
     // leave the board); the codes follow with the next AfficheVue.
     void MontreCoup(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee,
                     const TIssue& issue);
+    // Two people at one screen: the pieces of a colour that has confirmed its placement are
+    // shown face down (their controls take the hidden face's code) until play begins.
+    void MasqueCamp(int couleur);
     // Whether pieces were set out, moved or taken away by hand (placement, a composed
     // position, tests) since the board last showed a view: what it holds is then the game.
     bool ModifieALaMain() const { return ALaMain; }
