@@ -31,9 +31,16 @@ bool TPartieReseau::AuTrait() const {
 void TPartieReseau::Envoie(const QByteArray& octets) {
     // The greetings and the refusals belong to one connection; the rest is the game's.
     const auto type = TType(octets.size() > 4 ? octets[4] : 0);
-    if (type != TType::Bonjour && type != TType::Reprise && type != TType::Erreur)
-        journal_.push_back(octets);
+    const bool duJeu = type != TType::Bonjour && type != TType::Reprise && type != TType::Erreur;
+    if (duJeu) journal_.push_back(octets);
+    // On a return, the game's messages wait until the other side has said how many it had:
+    // RecoitReprise sends them then, after those it missed and in their order, and only once.
+    if (duJeu && RepriseEnAttente()) return;
     if (envoie_) envoie_(octets);
+}
+
+bool TPartieReseau::RepriseEnAttente() const {
+    return reprise_ && (!bonjourRecu_ || attendReprise_);
 }
 
 void TPartieReseau::Commence() {

@@ -111,6 +111,7 @@ private:
     void Verification();
     void Rompt(TRaison raison);
     void Envoie(const QByteArray& octets);
+    bool RepriseEnAttente() const;
 
     int couleur_;
     TEnvoi envoie_;

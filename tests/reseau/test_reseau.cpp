@@ -763,6 +763,32 @@ TEST(PartieReseau, UneRepriseDUneAutrePartieEstRefusee) {
     }
 }
 
+// A side in turn that moves at once on its return, before the other side's count of what
+// it had arrives, sends that move once, after anything the other side missed.
+TEST(PartieReseau, UnCoupJoueAvantLaRepriseDeLAutrePartUneSeuleFois) {
+    TFaux f(PlacementTest(CouleurBleue));
+    f.EnJeu(PlacementTest(CouleurRouge));
+    ASSERT_EQ(f.rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
+    f.Envoie(Coup(Coup_(0, 3, 0, 4)));
+    ASSERT_EQ(f.rouge->Arbitre()->Coups().size(), 2u);
+    f.rouge->Perdue();
+    f.recu.clear();
+    f.erreur.clear();
+    ASSERT_TRUE(f.rouge->Reprend([&f](const QByteArray& o) { f.recu += o; }));
+    ASSERT_EQ(f.rouge->Joue(Coup_(0, 5, 0, 6)), Verif::Permis);
+    // Blue had red's commitments and first move.
+    f.Envoie(Bonjour(CouleurBleue) + Reprise(2, Identite(Engage(CouleurBleue, f.secrets))));
+    EXPECT_TRUE(f.erreur.isEmpty()) << f.erreur.toStdString();
+    const std::vector<TMessage> recus = f.Recus();
+    ASSERT_EQ(recus.size(), 3u);
+    EXPECT_EQ(recus[0].type, TType::Bonjour);
+    EXPECT_EQ(recus[1].type, TType::Reprise);
+    EXPECT_EQ(recus[1].recus, 2u);
+    EXPECT_EQ(recus[2].type, TType::Coup);
+    EXPECT_EQ(recus[2].coup, Coup_(0, 5, 0, 6));
+    EXPECT_EQ(f.rouge->Etat(), TEtat::Jeu);
+}
+
 TEST(PartieReseau, ConnexionPerdueEnPlacementEtEnJeuGardeLaPartie) {
     TPaire paire;
     for (int c : {CouleurRouge, CouleurBleue}) paire[c].Commence();
