@@ -353,7 +353,8 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
     int combats = 0;
     for (int i = 0; i < 3000 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
         const int avant = repondeur.modales.count(CombatWindow);
-        ASSERT_TRUE(JoueUnCoup(alea, i % 3 == 0)) << "coup " << i;
+        // No flag is taken before a fight has shown both combat windows.
+        ASSERT_TRUE(JoueUnCoup(alea, i % 3 == 0, combats == 0)) << "coup " << i;
         combats += repondeur.modales.count(CombatWindow) - avant;
         // Once over, both sides show everything: the views hold until then.
         if (CampDe(hote)->Arbitre()->Fin() != TFinPartie::EnCours) break;
