@@ -10,6 +10,7 @@ namespace {
 const QString Interface = QStringLiteral("Interface");
 const QString Jeu = QStringLiteral("Jeu");
 const QString Ordinateur = QStringLiteral("Ordinateur");
+const QString Reseau = QStringLiteral("Reseau");
 } // namespace
 
 TReglages Lit(const TFichierIni& ini) {
@@ -51,6 +52,11 @@ int LitNiveau(const TFichierIni& ini) {
 void EcritNiveau(TFichierIni& ini, int niveau) {
     ini.EcritEntier(Ordinateur, QStringLiteral("Niveau"),
                     niveau >= 0 && niveau <= 2 ? niveau : NiveauDefaut);
+}
+
+quint16 LitPort(const TFichierIni& ini) {
+    const qint64 port = ini.LitNombre(Reseau, QStringLiteral("Port")).value_or(PortDefaut);
+    return port > 1024 && port <= 65535 ? quint16(port) : PortDefaut;
 }
 
 } // namespace Reglages

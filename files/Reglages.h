@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class TFichierIni;
 
@@ -39,5 +40,11 @@ void Ecrit(TFichierIni& ini, const TReglages& reglages);
 constexpr int NiveauDefaut = 1;
 int LitNiveau(const TFichierIni& ini);
 void EcritNiveau(TFichierIni& ini, int niveau);
+
+// The port of a game between two computers, `Port` in the "Reseau" section: the host listens
+// on it, the guest connects to it unless its address names another ("hôte:port"). A missing
+// key, or a value outside 1025 to 65535, gives the default.
+constexpr quint16 PortDefaut = 47470;
+quint16 LitPort(const TFichierIni& ini);
 
 } // namespace Reglages

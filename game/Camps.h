@@ -37,19 +37,28 @@ public:
     virtual void ATonTour(std::function<void(std::optional<TCoup>)> joue) = 0;
     // Whether the side is working out its move.
     virtual bool Reflechit() const { return false; }
+    // What the side knows of the game: its own pieces, the enemy's hidden faces and the
+    // ranks that fights showed.
+    virtual const TVue& Vue() const = 0;
 
 private:
     int couleur_;
 };
 
-// The person at this screen: the board shows and takes the moves.
+// The person at this screen: the board shows its view and takes its moves.
 class TCampEcran : public TCamp {
 public:
-    using TCamp::TCamp;
+    explicit TCampEcran(int couleur) : TCamp(couleur), vue_(couleur) {}
     bool EstLocal() const override { return true; }
-    void Commence(const TPosition&) override {}
-    bool Informe(const TReponseArbitre&) override { return true; }
+    void Commence(const TPosition& reel) override { vue_ = TVue::Initiale(reel, Couleur()); }
+    bool Informe(const TReponseArbitre& reponse) override {
+        return vue_.Applique(reponse.evenement);
+    }
     void ATonTour(std::function<void(std::optional<TCoup>)>) override {}
+    const TVue& Vue() const override { return vue_; }
+
+private:
+    TVue vue_;
 };
 
 // The computer: it decides from its fair view only, on a worker thread (TAdversaire).
@@ -63,7 +72,7 @@ public:
     bool Informe(const TReponseArbitre& reponse) override;
     void ATonTour(std::function<void(std::optional<TCoup>)> joue) override;
     bool Reflechit() const override;
-    const TVue& Vue() const { return vue_; }
+    const TVue& Vue() const override { return vue_; }
 
 private:
     TVue vue_;

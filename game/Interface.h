@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QWidget;
+class TPion;
 namespace Dialogues {
 struct TChoixFichier;
 }
@@ -39,6 +42,11 @@ public:
     // The client area where the board and its pieces stand.
     virtual void InsereControle(QWidget* controle) = 0;
     virtual void RetireControle(QWidget* controle) = 0;
+    // Piece controls kept for the next board: a board hands its controls over when it goes
+    // and takes from here before it makes one, so that a new or loaded game does not build
+    // its pieces again. Whoever holds a control in its vector owns it: the window keeps
+    // these hidden and deletes them when it goes.
+    virtual std::vector<std::unique_ptr<TPion>>& PionsDeRechange() = 0;
     virtual void FixeTailleClient(int largeur, int hauteur) = 0;
     virtual void Centre() = 0;
     virtual bool LitRecentrer() const = 0;

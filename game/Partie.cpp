@@ -1,11 +1,13 @@
 #include "Partie.h"
 
-#include "Pieces.h"
+#include "JeuReseau.h"
+#include "Plateau.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
 
 #include "game/ia/Placement.h"
+#include "net/Session.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -45,6 +47,24 @@ void TPartie::CreeHistorique(int etat, const QString& fichier) {
         Fenetre->ChoixHistorique());
 }
 
+TPartie::TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session)
+    : Fenetre(fenetre) {
+    Fenetre->FixeTexteEtat(QString());
+    Fenetre->EtatReplay({});
+    Fenetre->ActiveSauvegarde(false);
+    const int couleur = session->Partie().Couleur();
+    Joueur = Codes::JoueurDeCouleur(couleur);
+    Plateau = std::make_unique<TPlateau>(Fenetre, false);
+    Plateau->FixePartie(this);
+    // This side at the bottom, no screens, no half turn.
+    Plateau->FixeVueReseau(couleur == Codes::CouleurBleue);
+    Plateau->FixeJoueur(Joueur);
+    Plateau->AfficheReserve(true);
+    Reseau = std::make_unique<TJeuReseau>(*this, std::move(session));
+    DebutePlacement(Joueur);
+    Reseau->Actualise();
+}
+
 TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur), RougePlace(true),
       BleuPlace(true), Compose(donnees.compose),
@@ -64,6 +84,12 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     FixePhase(phJeu);
     EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
     DemarreArbitre();
+    // A two-person game waits behind the screen of the side in turn, turned as the side
+    // that moved saw it.
+    if (!ContreOrdinateur)
+        MontreVue(Compose
+                      ? Joueur
+                      : (Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge));
     if (ContreOrdinateur) {
         // The computer starts again from what the position itself shows.
         Joueur = Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
@@ -136,7 +162,7 @@ TPartieSauvee TPartie::Sauvee() const {
     TPartieSauvee donnees;
     // The byte after the header tells a game against the computer; 0 for two people.
     donnees.reserve = ContreOrdinateur ? 1 : 0;
-    if (Plateau) donnees.position = Plateau->LitPosition();
+    if (Plateau) donnees.position = PositionReelle();
     donnees.compteurs = Compteurs;
     donnees.joueur = Joueur;
     donnees.compose = Compose;
@@ -217,11 +243,14 @@ bool TPartie::AllerAuCoup(int n) {
 }
 
 bool TPartie::PeutRevoir() const {
-    return Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
+    // The referee of a game against another computer starts from hidden faces.
+    return !Reseau && Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
 }
 
 TPartie::~TPartie() {
-    // A search under way is abandoned before anything it could answer to goes.
+    // A search under way is abandoned, and the connection closed, before anything they
+    // could answer to goes.
+    Reseau.reset();
     for (auto& camp : Camps) camp.reset();
     Plateau.reset();
     Historique.reset();
@@ -250,10 +279,107 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
                        coup.ligneArrivee);
 }
 
+TPosition TPartie::PositionReelle() const {
+    if (!Plateau) return TPosition::Nouvelle(Compose);
+    if (!Arbitre || EstReplay() || Plateau->LitAvecReserve() || Plateau->ModifieALaMain()) {
+        TPosition p = Plateau->LitPosition();
+        if (EstReplay()) return p;
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        RemetRangs(p);
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        return p;
+    }
+    TPosition p = Arbitre->Position();
+    for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+        p.Cases[c].fill(Codes::Vide);
+    if (Plateau->EstRetourne()) Regles::Retourne(p);
+    p.Joueur = Joueur;
+    p.Compose = Compose;
+    return p;
+}
+
+TVueEcran TPartie::VueDe(unsigned char joueur) const {
+    const TPosition& reel = Arbitre->Position();
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    TVueEcran ecran;
+    TPosition& vue = ecran.position;
+    vue = reel;
+    const TCamp* camp = Camps[couleur].get();
+    if (!Compose && camp) {
+        const TVue& connu = camp->Vue();
+        vue = connu.Position();
+        if (ContreOrdinateur)
+            for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+                for (int l = 0; l < Grille::NbLignes; ++l)
+                    ecran.reveles[c][l] = connu.Connu(c, l).revele;
+        // Two people at one screen see every enemy piece face down, as they always did;
+        // against the computer a rank that a fight showed stays face up.
+        if (!ContreOrdinateur)
+            for (auto& colonne : vue.Cases)
+                for (auto& code : colonne)
+                    if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
+                        code = std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge
+                                               ? Codes::FaceRouge
+                                               : Codes::FaceBleue);
+        // Every piece out of play was shown by its fight.
+        vue.Elimines = reel.Elimines;
+        vue.NbElimines = reel.NbElimines;
+    } else if (!Compose) {
+        // Never expected: a side with no knowledge sees the enemy face down.
+        for (auto& colonne : vue.Cases)
+            for (auto& code : colonne)
+                if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
+                    code =
+                        std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge ? Codes::FaceRouge
+                                                                                : Codes::FaceBleue);
+    }
+    for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
+        vue.Cases[c].fill(Codes::Vide);
+    vue.Joueur = reel.Joueur;
+    vue.Compose = Compose;
+    return ecran;
+}
+
+bool TPartie::MontreVue(unsigned char joueur) {
+    if (!Plateau || !Arbitre || EstReplay() || Plateau->LitAvecReserve()) return false;
+    // Pieces set out by hand since (a composed position, tests) make the game's start.
+    if (Plateau->ModifieALaMain()) DemarreArbitre();
+    Plateau->AfficheVue(VueDe(joueur), !Compose && !ContreOrdinateur && joueur == Codes::JoueurBleu,
+                        joueur);
+    return true;
+}
+
+void TPartie::RevelePions() {
+    if (!Plateau) return;
+    if (Reseau) {
+        Reseau->Revele();
+        return;
+    }
+    if (Arbitre && !EstReplay() && !Plateau->LitAvecReserve())
+        Plateau->AfficheVue({Arbitre->Position(), {}}, Plateau->EstRetourne(), Joueur, false);
+    Plateau->RevelePions();
+}
+
+void TPartie::RemetRangs(TPosition& p) const {
+    const TPosition& source = Arbitre ? Arbitre->Position() : PlacementsCaches;
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int l = 0; l < Grille::NbLignes; ++l) {
+            const int code = p.Case(c, l);
+            const int reel = source.Case(c, l);
+            if ((code == Codes::FaceRouge || code == Codes::FaceBleue) && Codes::EstPiece(reel) &&
+                Codes::Couleur(reel) == Codes::Couleur(code))
+                p.FixeCase(c, l, reel);
+        }
+}
+
 void TPartie::DemarreArbitre() {
     TPosition p = Plateau->LitPosition();
     if (Plateau->EstRetourne()) Regles::Retourne(p);
+    // A board that showed a view, or a placement face down, holds hidden faces: the game
+    // knows their ranks.
+    RemetRangs(p);
     p.Joueur = Joueur;
+    Plateau->FixeModifieALaMain(false);
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
     for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
         auto& camp = Camps[couleur];
@@ -269,14 +395,16 @@ void TPartie::DemarreArbitre() {
 }
 
 TArbitre& TPartie::ArbitreAJour() {
-    bool aJour = Arbitre != nullptr && Arbitre->Trait() == Codes::CouleurDuJoueur(Joueur);
-    if (aJour) {
-        TPosition p = Plateau->LitPosition();
-        if (Plateau->EstRetourne()) Regles::Retourne(p);
-        for (int c = 0; aJour && c < Grille::NbColonnesPlateau; ++c)
-            aJour = p.Cases[c] == Arbitre->Position().Cases[c];
+    if (!Arbitre || Plateau->ModifieALaMain()) {
+        DemarreArbitre();
+    } else if (Arbitre->Trait() != Codes::CouleurDuJoueur(Joueur)) {
+        // The turn passed outside play: the referee goes on from its own position.
+        TPosition p = Arbitre->Position();
+        p.Joueur = Joueur;
+        Arbitre = std::make_unique<TArbitre>(p, Compteurs);
+        for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue})
+            if (Camps[couleur]) Camps[couleur]->Commence(p);
     }
-    if (!aJour) DemarreArbitre();
     return *Arbitre;
 }
 
@@ -297,6 +425,10 @@ void TPartie::InformeCamps(const TReponseArbitre& reponse) {
 TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     TResultatCoup resultat;
     if (!Plateau || EstReplay()) return resultat;
+    if (Reseau) {
+        resultat.verification = Reseau->JoueLocal(cD, lD, cA, lA);
+        return resultat;
+    }
     TArbitre& arbitre = ArbitreAJour();
     const TReponseArbitre reponse =
         arbitre.Joue(Codes::CouleurDuJoueur(Joueur), VersArbitre(cD, lD, cA, lA));
@@ -304,17 +436,13 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     if (reponse.verification != Verif::Permis) return resultat;
     const TIssue issue = reponse.issue;
     resultat.issue = issue;
-    // The board shows what the referee played.
-    const TIssue montre = Plateau->Joue(cD, lD, cA, lA);
-    if (montre.resultat != issue.resultat)
-        qWarning().noquote() << QStringLiteral("Le plateau montre un autre coup que l'arbitre");
+    // The board shows what the referee played, as the side that moved now knows it (against
+    // the computer: the person's view, where a fight's survivor stays face up).
+    Plateau->MontreCoup(cD, lD, cA, lA, issue);
     // The move's two cells are marked for the side that plays next.
     Plateau->RetientCoup(cD, lD, cA, lA);
     InformeCamps(reponse);
-    // Both ranks of a fight are seen: against the computer the piece left standing stays
-    // face up.
-    if (ContreOrdinateur && issue.attaque && Plateau->LitCase(cA, lA))
-        Plateau->LitCase(cA, lA)->FixeConnu(true);
+    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
@@ -353,6 +481,10 @@ void TPartie::ApresCombat() {
 }
 
 void TPartie::FinDeTour() {
+    if (Reseau) {
+        Reseau->Actualise();
+        return;
+    }
     Joueur = Joueur == 0 ? 1 : 0;
     Plateau->FixeJoueur(Joueur);
     if (ContreOrdinateur) {
@@ -394,6 +526,11 @@ TPhase TPartie::LitPhase() const {
 }
 
 void TPartie::EtatBoutonsApresConfirmation() {
+    if (Reseau) {
+        // Only this side's buttons, idle until the other side has placed too.
+        Fenetre->EtatPlacement({true, Joueur, false, false, false, false});
+        return;
+    }
     if (RougePlace && BleuPlace)
         Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
     else if (RougePlace)
@@ -414,8 +551,26 @@ bool TPartie::ValidePlacement() {
 }
 
 void TPartie::ConfirmePlacement() {
+    if (Reseau) {
+        FixePhase(phAttente);
+        EtatBoutonsApresConfirmation();
+        Reseau->Valide();
+        return;
+    }
     if (Joueur == Codes::JoueurRouge) RougePlace = true;
     if (Joueur == Codes::JoueurBleu) BleuPlace = true;
+    if (!Compose && !ContreOrdinateur) {
+        // The other side places next at this screen: the ranks just placed are kept here and
+        // the board keeps only their hidden faces.
+        const int couleur = Codes::CouleurDuJoueur(Joueur);
+        TPosition p = Plateau->LitPosition();
+        if (Plateau->EstRetourne()) Regles::Retourne(p);
+        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+            for (int l = 0; l < Grille::NbLignes; ++l)
+                if (Codes::EstPiece(p.Case(c, l)) && Codes::Couleur(p.Case(c, l)) == couleur)
+                    PlacementsCaches.FixeCase(c, l, p.Case(c, l));
+        Plateau->MasqueCamp(couleur);
+    }
     FixePhase(phAttente);
     EtatBoutonsApresConfirmation();
 }
@@ -431,8 +586,10 @@ void TPartie::CommencePartie() {
     Fenetre->ActiveSauvegarde(Compose);
     Fenetre->EtatPlacement(SansPlacement);
     FixePhase(phJeu);
-    EnregistrePosition(false);
     DemarreArbitre();
+    EnregistrePosition(false);
+    // From now on the board shows only what the side in front of it knows.
+    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
 }
 
 void TPartie::CommenceSiPret() {
@@ -446,12 +603,22 @@ void TPartie::AfficheTexteHistorique() {
 void TPartie::EnregistrePosition(bool telQuel) {
     if (!Historique || !Plateau || Historique->LitEtat() != ehActif) return;
     int codes[100];
-    Plateau->ExportePosition(codes, telQuel);
+    Regles::ExportePosition(PositionReelle(), codes, telQuel);
     Historique->EcritPosition(codes);
 }
 
 void TPartie::ComptePieces(TComptes& comptes) const {
-    if (Plateau) Plateau->ComptePieces(comptes);
+    if (!Plateau) return;
+    const TPosition p = PositionReelle();
+    auto compte = [&](int code, int colonneTotal, int colonneRouge, int colonneBleue) {
+        if (!Codes::EstPiece(code)) return;
+        const int type = Codes::Type(code) - 1;
+        ++comptes[colonneTotal][type];
+        ++comptes[Codes::EstRouge(code) ? colonneRouge : colonneBleue][type];
+    };
+    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+        for (int r = 0; r < Grille::NbLignes; ++r) compte(p.Case(c, r), 0, 1, 2);
+    for (int i = 0; i < p.NbElimines; ++i) compte(p.Elimines[i], 3, 4, 5);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "Camps.h"
 #include "Compteurs.h"
 #include "Interface.h"
-#include "Pieces.h"
+#include "Plateau.h"
 #include "files/Sauvegarde.h"
 
 #include <memory>
@@ -12,6 +12,10 @@
 #include <vector>
 
 class THistorique;
+class TJeuReseau;
+namespace Reseau {
+class TSession;
+}
 
 using TPartieSauvee = Sauvegarde::TDonnees;
 
@@ -34,6 +38,9 @@ public:
     // A game from a saved file already read and checked (Sauvegarde::LitFichier), so that a
     // refused file never replaces the game in progress.
     TPartie(TFenetreJeu* fenetre, const TPartieSauvee& sauvee);
+    // A game against a player on another computer, on a session whose connection was
+    // accepted: this side places its pieces at once.
+    TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session);
     static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const TPartieSauvee& donnees);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
@@ -71,6 +78,15 @@ public:
 
     // The referee of play (none before play begins, nor in a replay).
     const TArbitre* LitArbitre() const { return Arbitre.get(); }
+    // The game as it really stands, as the board is turned: the referee's position in play,
+    // the board's own before play (placement) and in a replay. Saved games, the history,
+    // the statistics and the end-of-game reveal take their codes from here, never from the
+    // board, which in play holds only what the side in front of it knows.
+    TPosition PositionReelle() const;
+    // Play: the board shows what the side joueur knows (false, nothing done, outside play).
+    bool MontreVue(unsigned char joueur);
+    // A finished game: every piece of both sides face up, nothing draggable.
+    void RevelePions();
     // A game over with its record: it can be watched again from the start.
     bool PeutRevoir() const;
 
@@ -81,6 +97,8 @@ public:
     TPhase LitPhase() const;
     bool EstCompose() const { return Compose; }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
+    // A game against another computer (none otherwise).
+    TJeuReseau* LitReseau() const { return Reseau.get(); }
     // Whether the computer is thinking about its move or showing it.
     bool OrdinateurJoue() const { return AttendOrdinateur; }
     // How long the computer's piece takes to slide to its cell, in milliseconds.
@@ -124,6 +142,11 @@ private:
     // out by hand or the turn passed outside play (tests, the composing of a position).
     TArbitre& ArbitreAJour();
     void DemarreArbitre();
+    // What the side joueur knows, as the board is to show it (cells in red's view).
+    TVueEcran VueDe(unsigned char joueur) const;
+    // The ranks a board shows face down (p in red's view), put back from what the game
+    // keeps: the referee's position in play, the confirmed placements before.
+    void RemetRangs(TPosition& p) const;
     // A move in the referee's cells (red's view) from the board's cells, and back.
     TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
     TCoup VersPlateau(const TCoup& coup) const;
@@ -149,4 +172,10 @@ private:
     std::vector<TCoupJoue> CoupsReplay;
     int CoupReplay = -1;
     int PremierRefusSignale = -1;
+    // Two people at one screen: the ranks of the sides that confirmed their placement, in
+    // red's view, while the board shows them face down to the other side.
+    TPosition PlacementsCaches = TPosition::Nouvelle();
+    // A game against another computer: its side and its connection.
+    std::unique_ptr<TJeuReseau> Reseau;
+    friend class TJeuReseau;
 };

@@ -66,6 +66,9 @@ QTcpSocket* THote::Accepte() {
     s->disconnect(this);
     s->setParent(nullptr);
     occupe_ = true;
+    // The accepted guest's socket goes with its game or its lost connection: the next guest
+    // (the same one coming back, say) may ask.
+    QObject::connect(s, &QObject::destroyed, this, [this] { occupe_ = false; });
     return s;
 }
 

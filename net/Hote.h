@@ -37,8 +37,10 @@ public:
     QTcpSocket* Accepte();
     // Refuses the waiting guest and disconnects it.
     void Rejette();
-    // The accepted guest has gone: the next one may ask.
+    // The accepted guest has gone: the next one may ask (also so once its socket is
+    // destroyed).
     void Libere() { occupe_ = false; }
+    bool Occupe() const { return occupe_; }
 
 private:
     void Nouvelle();

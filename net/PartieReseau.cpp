@@ -273,11 +273,17 @@ void TPartieReseau::Suite() {
     Envoie(Bilan(*secrets_));
 }
 
-void TPartieReseau::Verification() {
+std::optional<TPosition> TPartieReseau::DepartComplet() const {
+    if (!secrets_ || !secretsAutres_) return std::nullopt;
     TPosition depart = TPosition::Nouvelle();
     PosePlacement(depart, couleur_, PlacementDe(*secrets_));
     PosePlacement(depart, CouleurAdverse(), PlacementDe(*secretsAutres_));
     depart.Joueur = JoueurRouge;
+    return depart;
+}
+
+void TPartieReseau::Verification() {
+    const TPosition depart = *DepartComplet();
     const bool limite = limite_ >= 0 && int(arbitre_->Coups().size()) >= limite_;
     controle_ =
         ControlePartie(depart, arbitre_->Coups(), limite ? TFinPartie::EnCours : arbitre_->Fin(),

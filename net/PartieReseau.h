@@ -86,6 +86,9 @@ public:
     const TVue& Vue() const { return vue_; }
     // The end-of-game check (once both sides have shown everything).
     const TControle& Controle() const { return controle_; }
+    // Once both sides have shown everything: the start of play with both sides' real codes
+    // (red to move). Nothing before.
+    std::optional<TPosition> DepartComplet() const;
 
 private:
     struct TCombat {

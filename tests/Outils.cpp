@@ -1,6 +1,6 @@
 #include "Outils.h"
 
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "platform/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"

@@ -183,11 +183,12 @@ TEST_F(APropos, AboutCommandShowsTheBoxModally) {
     EXPECT_EQ(repondeur.modales.first(), AboutDLG);
 }
 
-class Reseau : public TFenetresTest {};
+class FenetreReseau : public TFenetresTest {};
 
-TEST_F(Reseau, ShowingTheWindowResetsTheStateLists) {
+TEST_F(FenetreReseau, ShowingTheWindowResetsTheStateLists) {
     Demarre();
     TReseauWindow* f = ReseauWindow;
+    f->FixePort(0); // any free port: the host listens while its page shows
     f->LB_SEtat->addItem("ancienne ligne");
     f->LB_CEtat->addItem("ancienne ligne");
     f->show();
@@ -203,7 +204,7 @@ TEST_F(Reseau, ShowingTheWindowResetsTheStateLists) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(Reseau, LayoutHasTwoPagesAndNoActiveButton) {
+TEST_F(FenetreReseau, LayoutHasTwoPagesAndOnlyTheConnectButtonActiveAtFirst) {
     Demarre();
     TReseauWindow* f = ReseauWindow;
     EXPECT_EQ(f->windowTitle(), "Nouveau jeu réseau");
@@ -219,17 +220,25 @@ TEST_F(Reseau, LayoutHasTwoPagesAndNoActiveButton) {
     EXPECT_FALSE(f->BSOK->isEnabled());
     EXPECT_FALSE(f->BCOK->isEnabled());
     EXPECT_FALSE(f->BDeconnecter->isEnabled());
-    EXPECT_TRUE(f->BAccepter->isEnabled() && f->BRejeter->isEnabled() &&
-                f->BConnecter->isEnabled());
+    // Accepting and refusing wait for a guest that asks.
+    EXPECT_FALSE(f->BAccepter->isEnabled() || f->BRejeter->isEnabled());
+    EXPECT_TRUE(f->BConnecter->isEnabled());
     EXPECT_EQ(f->BRejeter->toolTip(), "Rejette la demande de connexion et disconnecte le client");
     EXPECT_EQ(f->BSAnnuler->toolTip(), "Ferme cette fenêtre sans créer de nouvelle partie");
     EXPECT_TRUE(f->BCAnnuler->toolTip().isEmpty());
     EXPECT_EQ(f->BSOK->geometry(), QRect(312, 104, 105, 33));
     EXPECT_EQ(f->BSAnnuler->geometry(), QRect(312, 144, 105, 33));
-    // The buttons that would talk to the network do nothing.
+    // With no guest asking, accepting and refusing do nothing; an address that names no host
+    // is refused with a line.
+    f->FixePort(0);
     f->show();
-    for (QPushButton* b : {f->BAccepter, f->BRejeter, f->BConnecter}) b->click();
+    for (QPushButton* b : {f->BAccepter, f->BRejeter}) b->click();
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->LB_SEtat->count(), 1);
+    f->ECAdresse->setText("hote:99999");
+    f->BConnecter->click();
+    ASSERT_EQ(f->LB_CEtat->count(), 1);
+    EXPECT_TRUE(f->LB_CEtat->item(0)->text().startsWith("Adresse incorrecte"));
     EXPECT_TRUE(repondeur.messages.isEmpty() && repondeur.urls.isEmpty());
+    f->BSAnnuler->click();
 }

@@ -1,7 +1,7 @@
 #include "Outils.h"
 #include "files/Historique.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
@@ -274,4 +274,35 @@ TEST_F(Attaque, WinnerWindowCaptureLabelStandsAt200200BetweenThePanels) {
                                             Qt::TextWordWrap, capture->text());
     EXPECT_LE(texte.width(), capture->contentsRect().width());
     EXPECT_LE(texte.height(), capture->contentsRect().height());
+}
+
+// The window shows what its caller gives it, and nothing of any game by itself: zeros when
+// the caller has no game.
+TEST_F(Statistiques, ShowsTheCountsItsCallerGives) {
+    StatWindow->FixeSource([](TCompteurs& compteurs, TComptes& comptes) {
+        compteurs.Deplacements = 7;
+        compteurs.VictoiresRouges = 2;
+        compteurs.VictoiresBleues = 3;
+        comptes[0][0] = 2;
+        comptes[1][0] = 1;
+        comptes[2][0] = 1;
+        comptes[3][11] = 1;
+        comptes[5][11] = 1;
+        return true;
+    });
+    MainWindow->M_StatsClick();
+    EXPECT_EQ(StatWindow->LDeplacements->text(), "7");
+    EXPECT_EQ(StatWindow->LVictoiresRouges->text(), "2");
+    EXPECT_EQ(StatWindow->LVictoiresBleues->text(), "3");
+    EXPECT_EQ(StatWindow->LitVictoires(Codes::CouleurBleue), 3);
+    EXPECT_EQ(LigneListe(0), QStringList({"Maréchaux [1]", "2", "1", "1", "0", "0", "0"}));
+    EXPECT_EQ(LigneListe(11), QStringList({"Drapeaux", "0", "0", "0", "1", "0", "1"}));
+    StatWindow->FixeSource([](TCompteurs& compteurs, TComptes& comptes) {
+        compteurs.Deplacements = 9;
+        comptes[0][0] = 5;
+        return false;
+    });
+    StatWindow->B_RefreshClick();
+    EXPECT_EQ(StatWindow->LDeplacements->text(), "0");
+    EXPECT_EQ(LigneListe(12), QStringList({">> Total", "0", "0", "0", "0", "0", "0"}));
 }

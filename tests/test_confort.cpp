@@ -1,6 +1,7 @@
 // Play comfort: the last move's cells marked, the whole board revealed at the end.
 
 #include "Outils.h"
+#include "game/Marque.h"
 #include "game/Partie.h"
 #include "ui/Unit3.h"
 

@@ -142,11 +142,19 @@ TEST_F(ContreOrdinateur, ComputerSetsUpBlueAndRedPlaysFirst) {
     EXPECT_EQ(Plateau()->LitPhase(), phJeu);
     EXPECT_EQ(MainWindow->Partie->LitJoueur(), Codes::JoueurRouge);
     EXPECT_FALSE(Plateau()->LitAvecReserve());
-    EXPECT_TRUE(PlacementLegal(Plateau()->LitPosition(), Codes::CouleurBleue));
-    EXPECT_TRUE(PlacementLegal(Plateau()->LitPosition(), Codes::CouleurRouge));
+    // The game's truth is the referee's; the board holds only red's view of it.
+    const TPosition reel = MainWindow->Partie->PositionReelle();
+    EXPECT_TRUE(PlacementLegal(reel, Codes::CouleurBleue));
+    EXPECT_TRUE(PlacementLegal(reel, Codes::CouleurRouge));
     bool drapeauAuFond = false;
-    for (int c = 0; c < 10; ++c) drapeauAuFond |= Plateau()->LitPosition().Case(c, 0) == 25;
+    for (int c = 0; c < 10; ++c) drapeauAuFond |= reel.Case(c, 0) == 25;
     EXPECT_TRUE(drapeauAuFond);
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 4; ++l) {
+            EXPECT_EQ(Plateau()->LitPosition().Case(c, l), Codes::FaceBleue);
+            EXPECT_EQ(Plateau()->LitCase(c, l)->LitCode(), Codes::FaceBleue);
+            EXPECT_EQ(Plateau()->LitPosition().Case(c, 9 - l), reel.Case(c, 9 - l));
+        }
     // Red's view: its pieces at the bottom, face up; blue's at the top, face down.
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(Plateau()->LitCase(c, 0)->LitImage(), "res/pion_bleu.bmp");

@@ -1,5 +1,5 @@
 #include "Outils.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 
 #include <vector>

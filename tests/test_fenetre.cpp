@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
+#include "ui/Unit7.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,7 +41,7 @@ TEST_F(Fenetre, StartUpStateFollowsTheCommandTable) {
     EXPECT_EQ(f->TailleClient(), QSize(444, 457));
     EXPECT_EQ(f->windowTitle(), "Kel Tarvolen");
     AttendActif(f->M_Nouveau, f->B_Nouveau, true, "nouveau");
-    AttendActif(f->M_Reseau, f->B_Reseau, false, "reseau");
+    AttendActif(f->M_Reseau, f->B_Reseau, true, "reseau");
     AttendActif(f->M_Composer, f->B_Composer, true, "composer");
     AttendActif(f->M_Charger, f->B_Charger, true, "charger");
     AttendActif(f->M_Sauver, f->B_Sauver, false, "sauver");
@@ -169,11 +170,16 @@ TEST_F(Fenetre, HelpOpensTheIndexPageUnderTheProgramFolder) {
               QUrl::fromLocalFile(QDir(dossier.path()).absoluteFilePath("hlp/index.html")));
 }
 
-TEST_F(Fenetre, NetworkCommandStaysDisabledAndDoesNothing) {
+TEST_F(Fenetre, NetworkCommandOpensTheNetworkWindowWithoutWaiting) {
     Demarre();
+    ReseauWindow->FixePort(0);
+    EXPECT_TRUE(MainWindow->M_Reseau->isEnabled());
     MainWindow->M_ReseauClick();
-    EXPECT_FALSE(MainWindow->M_Reseau->isEnabled());
+    EXPECT_TRUE(ReseauWindow->isVisible());
+    // It opens without a loop of its own: nothing went through the modal answerer.
     EXPECT_TRUE(repondeur.modales.isEmpty());
+    ReseauWindow->BSAnnuler->click();
+    EXPECT_FALSE(ReseauWindow->isVisible());
 }
 
 // The settings read at start-up, their immediate effects, and values out of range.

@@ -1,7 +1,7 @@
 #include "Outils.h"
 #include "files/Historique.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 

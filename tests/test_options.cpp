@@ -273,6 +273,36 @@ TEST_F(Options, AfficheLesReglagesEnVigueur) {
     EXPECT_EQ(fichier, "x.kth");
 }
 
+// The seven settings are one value: set whole, read back whole, and applied (the tool bar's
+// look, the replay's timer) as the dialog would apply them.
+TEST_F(Options, LesSeptReglagesSontUneSeuleValeur) {
+    Demarre();
+    TReglages r;
+    r.ToolbarStyle = false;
+    r.ShowLogo = false;
+    r.ConfirmExit = false;
+    r.ReplayStyle = 1;
+    r.ReplayFile = QString(300, QLatin1Char('h'));
+    r.ReplaySpeed = 9;
+    r.Recentrer = true;
+    MainWindow->FixeReglages(r);
+    const TReglages& lu = MainWindow->LitReglages();
+    EXPECT_FALSE(lu.ToolbarStyle);
+    EXPECT_FALSE(lu.ShowLogo);
+    EXPECT_FALSE(lu.ConfirmExit);
+    EXPECT_EQ(lu.ReplayStyle, 1);
+    EXPECT_EQ(lu.ReplayFile, QString(255, QLatin1Char('h'))) << "as the file keeps it";
+    EXPECT_EQ(lu.ReplaySpeed, 9);
+    EXPECT_TRUE(lu.Recentrer);
+    EXPECT_EQ(MainWindow->TimerDepl->interval(), 9 * 50 + 1);
+    EXPECT_FALSE(MainWindow->LitToolbarStyle());
+    TOptionsDLG* d = Ouvre();
+    EXPECT_TRUE(d->Toolbar_Normal->isChecked());
+    EXPECT_TRUE(d->RBEnreg->isChecked());
+    EXPECT_EQ(d->TrackVitesse->value(), 9);
+    EXPECT_TRUE(d->CBRecentrer->isChecked());
+}
+
 TEST_F(Options, VitesseEnSecondesAvecUnPoint) {
     Demarre();
     TOptionsDLG* d = Ouvre();

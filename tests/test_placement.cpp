@@ -1,6 +1,6 @@
 #include "Outils.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 
 #include <QAction>
@@ -162,7 +162,8 @@ TEST_F(Placement, AutomaticWithAnEmptyReservePlacesAndConfirmsNothing) {
 }
 
 // What each side sees after a hand-over: its own pieces face up and draggable, the other
-// side's hidden, with a neutral hint and no drag.
+// side's hidden, with a neutral hint and no drag; the controls of a side that confirmed its
+// placement hold only its hidden face, and play starts with the ranks it placed.
 TEST_F(Placement, HandOverShowsOwnPiecesAndHidesTheOthers) {
     MainWindow->NouveauJeu();
     MainWindow->BJoueurRougeClick();
@@ -188,8 +189,8 @@ TEST_F(Placement, HandOverShowsOwnPiecesAndHidesTheOthers) {
             EXPECT_EQ(p->LitIndice(), "Pion rouge : Unité ennemie");
             EXPECT_EQ(p->LitModeGlisser(), dmManual);
             EXPECT_EQ(p->LitCurseur(), 0);
-            EXPECT_GE(p->LitCode(), 1);
-            EXPECT_LE(p->LitCode(), 12) << "the view never changes the code";
+            EXPECT_EQ(p->LitCode(), Codes::FaceRouge) << "no red rank is left on the board";
+            EXPECT_EQ(p->LitCurseurGlisser(), Codes::FaceRouge);
         }
     for (int c = 10; c < 14; ++c)
         for (int r = 0; r < 10; ++r) {
@@ -197,6 +198,23 @@ TEST_F(Placement, HandOverShowsOwnPiecesAndHidesTheOthers) {
             EXPECT_EQ(p->LitImage(), Codes::Image(p->LitCode()));
             EXPECT_EQ(p->LitModeGlisser(), dmAutomatic);
         }
+    TPosition rouge = Partie()->PositionReelle();
+    if (Plateau()->EstRetourne()) Regles::Retourne(rouge);
+    MainWindow->BJoueurBleuAutoClick();
+    MainWindow->BJoueurBleuOKClick();
+    MainWindow->BCommencerClick();
+    ASSERT_EQ(Partie()->LitPhase(), phJeu);
+    TPosition reel = Partie()->PositionReelle();
+    if (Plateau()->EstRetourne()) Regles::Retourne(reel);
+    int rangs = 0;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            if (Codes::EstRouge(rouge.Case(c, r))) {
+                ++rangs;
+                EXPECT_EQ(reel.Case(c, r), rouge.Case(c, r)) << c << "," << r;
+                EXPECT_EQ(Plateau()->LitCase(c, r)->LitCode(), rouge.Case(c, r)) << "red's view";
+            }
+    EXPECT_EQ(rangs, 40);
 }
 
 TEST_F(Placement, APieceTurnsAHalfTurnBetweenViews) {

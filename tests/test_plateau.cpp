@@ -1,6 +1,6 @@
 #include "Outils.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "ui/Unit3.h"
 
 #include <QWidget>
@@ -66,9 +66,11 @@ TEST_F(Plateau, PiecesTakeTheirColourPictureAndCursorFromTheirCode) {
     EXPECT_EQ(plateau.PosePion(3, 0, 9), nullptr) << "an occupied cell takes no second piece";
 }
 
-// Eliminated pieces leave the window but stay owned by the board, which destroys each of
-// them once (the sanitizer build reports a double destruction).
-TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndDieWithTheBoard) {
+// Eliminated pieces leave the window but stay owned by the board. When the board goes, its
+// controls go hidden to the window's spares; the next board takes them (one of the same
+// code first) instead of making new ones, and each is destroyed once, with the spares (the
+// sanitizer build reports a double destruction).
+TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndControlsAreKeptForTheNextBoard) {
     auto* plateau = new TPlateau(MainWindow, false);
     TPion* a = plateau->PosePion(5, 4, 7);
     plateau->PosePion(19, 4, 6);
@@ -81,7 +83,23 @@ TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndDieWithTheBoard) {
     EXPECT_EQ(plateau->LitCase(4, 7), nullptr);
     EXPECT_EQ(a->parentWidget(), nullptr);
     EXPECT_FALSE(a->isVisible());
+    const std::size_t rechange = MainWindow->PionsDeRechange().size();
     delete plateau;
+    ASSERT_FALSE(suivi.isNull()) << "kept for the next board";
+    EXPECT_EQ(MainWindow->PionsDeRechange().size(), rechange + 10) << "8 lakes and 2 pieces";
+    for (const TPion* p : MainWindow->ZoneClient()->findChildren<TPion*>())
+        EXPECT_TRUE(p->isHidden());
+
+    auto* suivant = new TPlateau(MainWindow, false);
+    EXPECT_EQ(MainWindow->PionsDeRechange().size(), rechange + 2) << "its lakes were taken";
+    TPion* b = suivant->PosePion(5, 2, 8);
+    EXPECT_EQ(b, a) << "a spare of the same code";
+    EXPECT_EQ(b->parentWidget(), MainWindow->ZoneClient());
+    EXPECT_FALSE(b->isHidden());
+    EXPECT_EQ(b->pos(), QPoint(Gauche(2), Haut(8)));
+    EXPECT_EQ(b->LitModeGlisser(), dmAutomatic);
+    delete suivant;
+    MainWindow->PionsDeRechange().clear();
     EXPECT_TRUE(suivi.isNull());
     EXPECT_TRUE(MainWindow->ZoneClient()->findChildren<TPion*>().isEmpty());
 }

@@ -124,3 +124,39 @@ TEST(Reglages, NiveauDeLOrdinateur) {
 }
 
 } // namespace
+
+// [Reseau] Port: the network game's port, 1025 to 65535; anything else, or nothing (an older
+// file), is the default. The section changes nothing else the file holds.
+TEST(Reglages, PortDuJeuEnReseau) {
+    struct TCas {
+        const char* contenu;
+        int port;
+    };
+    const TCas cas[] = {
+        {"", Reglages::PortDefaut},
+        {"[Interface]\r\nShowLogo=0\r\n[Jeu]\r\nReplayStyle=1\r\n", Reglages::PortDefaut},
+        {"[Reseau]\r\nPort=5000\r\n", 5000},
+        {"[reseau]\r\nport=0x1389\r\n", 5001},
+        {"[Reseau]\r\nPort=65535\r\n", 65535},
+        {"[Reseau]\r\nPort=1025\r\n", 1025},
+        {"[Reseau]\r\nPort=1024\r\n", Reglages::PortDefaut},
+        {"[Reseau]\r\nPort=65536\r\n", Reglages::PortDefaut},
+        {"[Reseau]\r\nPort=-80\r\n", Reglages::PortDefaut},
+        {"[Reseau]\r\nPort=quatre\r\n", Reglages::PortDefaut},
+        {"[Jeu]\r\nPort=5000\r\n", Reglages::PortDefaut},
+    };
+    for (const TCas& c : cas)
+        EXPECT_EQ(Reglages::LitPort(TFichierIni(QStringLiteral("/nonexistent/kel.ini"), c.contenu)),
+                  c.port)
+            << c.contenu;
+    EXPECT_GT(Reglages::PortDefaut, 1024);
+    // The other settings read the same with or without the section.
+    const QByteArray ancien = "[Interface]\r\nShowLogo=0\r\n[Jeu]\r\nReplaySpeed=20\r\n";
+    const TReglages sans =
+        Reglages::Lit(TFichierIni(QStringLiteral("/nonexistent/kel.ini"), ancien));
+    const TReglages avec = Reglages::Lit(
+        TFichierIni(QStringLiteral("/nonexistent/kel.ini"), ancien + "[Reseau]\r\nPort=5000\r\n"));
+    EXPECT_EQ(sans.ShowLogo, avec.ShowLogo);
+    EXPECT_EQ(sans.ReplaySpeed, avec.ReplaySpeed);
+    EXPECT_EQ(sans.ReplayStyle, avec.ReplayStyle);
+}

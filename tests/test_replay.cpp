@@ -6,7 +6,7 @@
 #include "files/Enregistrement.h"
 #include "files/FormatHistorique.h"
 #include "game/Partie.h"
-#include "game/Pieces.h"
+#include "game/Plateau.h"
 #include "game/ia/Alea.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"

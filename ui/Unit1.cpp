@@ -138,6 +138,13 @@ bool CreeDialogues() {
         VainqueurWindow = new TVainqueurWindow(MainWindow);
         HighscoresWindow = new THighscoresWindow(MainWindow);
         StatWindow->setAttribute(Qt::WA_QuitOnClose, false);
+        // The statistics are those of the main window's game in progress.
+        StatWindow->FixeSource([f = MainWindow](TCompteurs& compteurs, TComptes& comptes) {
+            if (!f->Partie) return false;
+            compteurs = f->Partie->LitCompteurs();
+            f->Partie->ComptePieces(comptes);
+            return true;
+        });
     });
 }
 

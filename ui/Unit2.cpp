@@ -206,11 +206,11 @@ void TOptionsDLG::CreePageOrdinateur() {
 
 void TOptionsDLG::AfficheOptions(TMainWindow* f) {
     Fenetre = f;
-    (f->LitToolbarStyle() ? Toolbar_Flat : Toolbar_Normal)->setChecked(true);
-    CBLogo->setChecked(f->LitShowLogo());
-    CBConfirmExit->setChecked(f->LitConfirmExit());
-    QString fichier;
-    const int style = f->LitReplay(&fichier);
+    const TReglages& r = f->LitReglages();
+    (r.ToolbarStyle ? Toolbar_Flat : Toolbar_Normal)->setChecked(true);
+    CBLogo->setChecked(r.ShowLogo);
+    CBConfirmExit->setChecked(r.ConfirmExit);
+    const int style = r.ReplayStyle;
     QRadioButton* choix = style == 0   ? RBPasReplay
                           : style == 1 ? RBEnreg
                           : style == 2 ? RBDemander
@@ -222,10 +222,10 @@ void TOptionsDLG::AfficheOptions(TMainWindow* f) {
         for (QAbstractButton* b : GroupeHistorique->buttons()) b->setChecked(false);
         GroupeHistorique->setExclusive(true);
     }
-    EFichierHistorique->setText(fichier);
-    TrackVitesse->setValue(f->LitReplaySpeed()); // kept within 0 to 100 by the track bar
+    EFichierHistorique->setText(r.ReplayFile);
+    TrackVitesse->setValue(r.ReplaySpeed); // kept within 0 to 100 by the track bar
     TrackVitesseChange();
-    CBRecentrer->setChecked(f->LitRecentrer());
+    CBRecentrer->setChecked(r.Recentrer);
     RBNiveaux[f->LitNiveauOrdinateur()]->setChecked(true);
     PageControlOptions->setCurrentWidget(PageInterface);
     BOK->setFocus();
@@ -234,33 +234,29 @@ void TOptionsDLG::AfficheOptions(TMainWindow* f) {
 
 void TOptionsDLG::SauveOptions() {
     TMainWindow* f = Fenetre ? Fenetre : MainWindow;
-    f->FixeToolbarStyle(Toolbar_Flat->isChecked());
-    f->FixeShowLogo(CBLogo->isChecked());
-    f->FixeConfirmExit(CBConfirmExit->isChecked());
-    f->FixeReplaySpeed(TrackVitesse->value());
-    f->FixeRecentrer(CBRecentrer->isChecked());
+    TReglages r = f->LitReglages();
+    r.ToolbarStyle = Toolbar_Flat->isChecked();
+    r.ShowLogo = CBLogo->isChecked();
+    r.ConfirmExit = CBConfirmExit->isChecked();
+    r.ReplaySpeed = TrackVitesse->value();
+    r.Recentrer = CBRecentrer->isChecked();
+    // The file name is kept whatever the style, so that it comes back next time; with no
+    // style chosen both stay as they were.
+    const QString fichier = EFichierHistorique->text().left(LongueurFichierSaisi);
+    for (auto [bouton, style] : {std::pair{RBEnreg, 1}, {RBDemander, 2}, {RBPasReplay, 0}})
+        if (bouton->isChecked()) {
+            r.ReplayStyle = style;
+            r.ReplayFile = fichier;
+            break;
+        }
+    f->FixeReglages(r);
     for (int n = 0; n < 3; ++n)
         if (RBNiveaux[n]->isChecked()) f->FixeNiveauOrdinateur(n);
-    // The file name is kept whatever the style, so that it comes back next time.
-    const QString fichier = EFichierHistorique->text().left(LongueurFichierSaisi);
-    if (RBEnreg->isChecked())
-        f->FixeReplay(1, fichier);
-    else if (RBDemander->isChecked())
-        f->FixeReplay(2, fichier);
-    else if (RBPasReplay->isChecked())
-        f->FixeReplay(0, fichier);
 
     const QString chemin = CheminOptions();
     TFichierIni ini(chemin);
     if (!FichierUtilisable(ini, chemin)) return;
-    TReglages r;
-    r.ToolbarStyle = Toolbar_Flat->isChecked();
-    r.ShowLogo = CBLogo->isChecked();
-    r.ConfirmExit = CBConfirmExit->isChecked();
-    r.ReplayStyle = f->LitReplay(&r.ReplayFile);
-    r.ReplaySpeed = TrackVitesse->value();
-    r.Recentrer = CBRecentrer->isChecked();
-    Reglages::Ecrit(ini, r);
+    Reglages::Ecrit(ini, f->LitReglages());
     // The level goes into the file when it changes: a file without it means Moyen.
     if (Reglages::LitNiveau(ini) != f->LitNiveauOrdinateur())
         Reglages::EcritNiveau(ini, f->LitNiveauOrdinateur());
@@ -317,13 +313,7 @@ void ChargeOptions(TMainWindow* f) {
     const TFichierIni ini(chemin);
     FichierUtilisable(ini, chemin);
     // A file that could not be read gives every default.
-    const TReglages r = Reglages::Lit(ini);
-    f->FixeToolbarStyle(r.ToolbarStyle);
-    f->FixeReplay(r.ReplayStyle, r.ReplayFile);
-    f->FixeShowLogo(r.ShowLogo);
-    f->FixeConfirmExit(r.ConfirmExit);
-    f->FixeReplaySpeed(r.ReplaySpeed);
-    f->FixeRecentrer(r.Recentrer);
+    f->FixeReglages(Reglages::Lit(ini));
     f->FixeNiveauOrdinateur(Reglages::LitNiveau(ini));
 }
 

@@ -4,12 +4,15 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
 #include "files/Reglages.h"
 #include "files/Sauvegarde.h"
 #include "game/Codes.h"
+#include "game/JeuReseau.h"
 #include "game/Partie.h"
+#include "net/Session.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
 #include "platform/Echelle.h"
@@ -231,7 +234,7 @@ void TMainWindow::CreeMenus() {
     aides->addActions({M_Aide, M_About});
 
     for (QAction* a :
-         {M_Reseau, M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller, M_Revoir})
+         {M_Sauver, M_Stats, M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller, M_Revoir})
         a->setEnabled(false);
 }
 
@@ -276,8 +279,7 @@ void TMainWindow::CreeBarreOutils() {
         sep->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         sep->setGeometry(gauche + 7, 3, 3, 20);
     }
-    for (QToolButton* b : {B_Reseau, B_Sauver, B_Stats, B_Auto, B_Manuel, B_MovNext})
-        b->setEnabled(false);
+    for (QToolButton* b : {B_Sauver, B_Stats, B_Auto, B_Manuel, B_MovNext}) b->setEnabled(false);
 }
 
 QPushButton* TMainWindow::BoutonPlacement(int gauche, const QString& texte, const QString& indice,
@@ -374,7 +376,7 @@ void TMainWindow::ChargeCurseurs() {
 // Client area
 
 void TMainWindow::InsereControle(QWidget* controle) {
-    controle->setParent(Zone);
+    if (controle->parentWidget() != Zone) controle->setParent(Zone);
     controle->raise();
     controle->show();
 }
@@ -445,22 +447,28 @@ void TMainWindow::FinDePartie() {
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     // Against the computer only the person's win goes into the high-score table.
-    VainqueurWindow->FixeScorePossible(!Partie || !Partie->EstContreOrdinateur() ||
-                                       Codes::EstRouge(unite));
+    // Against the computer or another computer, only this screen's win.
+    const int ici =
+        Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge;
+    VainqueurWindow->FixeScorePossible(!Partie ||
+                                       (!Partie->EstContreOrdinateur() && !Partie->LitReseau()) ||
+                                       Codes::Couleur(unite) == ici);
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
 
 void TMainWindow::AfficheBlocage(int couleurVainqueur) {
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
-    VainqueurWindow->FixeScorePossible(couleurVainqueur == Codes::CouleurRouge);
+    VainqueurWindow->FixeScorePossible(
+        couleurVainqueur ==
+        (Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
 
 void TMainWindow::M_RevelerClick() {
     if (Partie && Partie->Plateau && Partie->LitPhase() == phAttente && M_Reveler->isEnabled())
-        Partie->Plateau->RevelePions();
+        Partie->RevelePions();
 }
 
 void TMainWindow::NouveauJeu() {
@@ -473,6 +481,7 @@ void TMainWindow::ActiveStatistiques(bool actif) {
 }
 
 void TMainWindow::ActiveSauvegarde(bool actif) {
+    if (Partie && Partie->LitReseau()) actif = false;
     B_Sauver->setEnabled(actif);
     M_Sauver->setEnabled(actif);
 }
@@ -508,7 +517,7 @@ void TMainWindow::ErreurFormat() {
 }
 
 bool TMainWindow::ConfirmeQuitter() {
-    if (ConfirmExit &&
+    if (ReglagesEnCours.ConfirmExit &&
         !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
                              QStringLiteral("Quitter")))
         return false;
@@ -574,8 +583,17 @@ void TMainWindow::OKClick() {
 // ---------------------------------------------------------------------------------------
 // Settings
 
+void TMainWindow::FixeReglages(const TReglages& reglages) {
+    FixeToolbarStyle(reglages.ToolbarStyle);
+    FixeReplay(reglages.ReplayStyle, reglages.ReplayFile);
+    FixeShowLogo(reglages.ShowLogo);
+    FixeConfirmExit(reglages.ConfirmExit);
+    FixeReplaySpeed(reglages.ReplaySpeed);
+    FixeRecentrer(reglages.Recentrer);
+}
+
 void TMainWindow::FixeToolbarStyle(bool plat) {
-    ToolbarStyle = plat;
+    ReglagesEnCours.ToolbarStyle = plat;
     ToolBar1->setFixedHeight(plat ? 26 : HauteurBarre);
     ToolBar1->move(0, plat ? 2 : 0);
     for (QToolButton* b : ToolBar1->findChildren<QToolButton*>()) {
@@ -586,22 +604,23 @@ void TMainWindow::FixeToolbarStyle(bool plat) {
 }
 
 void TMainWindow::FixeReplay(int style, const QString& fichier) {
-    ReplayStyle = static_cast<unsigned char>(style);
-    ReplayFile = fichier.left(255);
+    // The style is kept in a byte, as the program always did.
+    ReglagesEnCours.ReplayStyle = static_cast<unsigned char>(style);
+    ReglagesEnCours.ReplayFile = fichier.left(Reglages::LongueurFichierMax);
 }
 
 int TMainWindow::LitReplay(QString* fichier) const {
-    if (fichier) *fichier = ReplayFile;
-    return ReplayStyle;
+    if (fichier) *fichier = ReglagesEnCours.ReplayFile;
+    return ReglagesEnCours.ReplayStyle;
 }
 
 void TMainWindow::FixeReplaySpeed(int n) {
-    ReplaySpeed = n;
+    ReglagesEnCours.ReplaySpeed = n;
     TimerDepl->setInterval(n * 50 + 1);
 }
 
 void TMainWindow::FixeRecentrer(bool recentrer) {
-    Recentrer = recentrer;
+    ReglagesEnCours.Recentrer = recentrer;
     if (recentrer) Centre();
 }
 
@@ -623,7 +642,17 @@ void TMainWindow::M_ComposerClick() {
     BJoueurRougeClick();
 }
 
-void TMainWindow::M_ReseauClick() {}
+void TMainWindow::M_ReseauClick() {
+    if (TReseauWindow* f = FenetreReseau ? FenetreReseau : ReseauWindow) f->Ouvre(this);
+}
+
+void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
+    if (!session) return;
+    ActiveStatistiques(false);
+    ActiveSauvegarde(false);
+    RemplacePartie(
+        [this, &session] { return std::make_unique<TPartie>(this, std::move(session)); });
+}
 
 void TMainWindow::M_ChargerClick() {
     ODCharger.repertoire = Application::DossierFichiers();
@@ -640,7 +669,9 @@ void TMainWindow::M_ChargerClick() {
 }
 
 void TMainWindow::M_SauverClick() {
-    if (!Partie) return;
+    // A game against another computer cannot be saved: this side does not know the other's
+    // ranks.
+    if (!Partie || Partie->LitReseau()) return;
     SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;

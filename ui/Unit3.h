@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Reglages.h"
 #include "game/Interface.h"
 #include "platform/Dialogues.h"
 
@@ -18,6 +19,10 @@ class QTimer;
 class QToolButton;
 class TPartie;
 class TCoolBar;
+class TReseauWindow;
+namespace Reseau {
+class TSession;
+}
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
 // status bar. It owns the game in progress and the seven settings.
@@ -43,6 +48,7 @@ public:
     QWidget* ZoneClient() const { return Zone; }
     void InsereControle(QWidget* controle) override;
     void RetireControle(QWidget* controle) override;
+    std::vector<std::unique_ptr<TPion>>& PionsDeRechange() override { return Rechange; }
     void FixeTailleClient(int largeur, int hauteur) override;
     QSize TailleClient() const;
     void Centre() override;
@@ -50,6 +56,10 @@ public:
     QString LitTexteEtat() const;
 
     void NouveauJeu();
+    // A game against another computer, on a connection the network window set up.
+    void CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session);
+    // The network window this main window opens (by default the program's one).
+    void FixeFenetreReseau(TReseauWindow* fenetre) { FenetreReseau = fenetre; }
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(const TEtatReplay& etat) override;
@@ -65,20 +75,25 @@ public:
     void AfficheVainqueur(int unite, int drapeau) override;
     void AfficheBlocage(int couleurVainqueur) override;
 
-    // Settings.
+    // The seven settings as one value: the settings file and the options dialog read and
+    // write them whole, and FixeReglages applies them (the tool bar's look, the replay's
+    // timer, the centring of the window).
+    const TReglages& LitReglages() const { return ReglagesEnCours; }
+    void FixeReglages(const TReglages& reglages);
+    // One setting at a time, applied the same way.
     void FixeToolbarStyle(bool plat);
-    bool LitToolbarStyle() const { return ToolbarStyle; }
-    void FixeShowLogo(bool montrer) { ShowLogo = montrer; }
-    bool LitShowLogo() const { return ShowLogo; }
-    void FixeConfirmExit(bool confirmer) { ConfirmExit = confirmer; }
-    bool LitConfirmExit() const { return ConfirmExit; }
+    bool LitToolbarStyle() const { return ReglagesEnCours.ToolbarStyle; }
+    void FixeShowLogo(bool montrer) { ReglagesEnCours.ShowLogo = montrer; }
+    bool LitShowLogo() const { return ReglagesEnCours.ShowLogo; }
+    void FixeConfirmExit(bool confirmer) { ReglagesEnCours.ConfirmExit = confirmer; }
+    bool LitConfirmExit() const { return ReglagesEnCours.ConfirmExit; }
     void FixeReplay(int style, const QString& fichier);
     // The history style; the file name too when fichier is given.
     int LitReplay(QString* fichier = nullptr) const override;
     void FixeReplaySpeed(int n);
-    int LitReplaySpeed() const { return ReplaySpeed; }
+    int LitReplaySpeed() const { return ReglagesEnCours.ReplaySpeed; }
     void FixeRecentrer(bool recentrer);
-    bool LitRecentrer() const override { return Recentrer; }
+    bool LitRecentrer() const override { return ReglagesEnCours.Recentrer; }
     // The computer's level, 0 Facile, 1 Moyen, 2 Difficile (any other value is Moyen); the
     // "Jeu ▸ Niveau de l'ordinateur" items follow it.
     void FixeNiveauOrdinateur(int niveau);
@@ -160,14 +175,12 @@ private:
                                  const QString& image, void (TMainWindow::*action)());
 
     QWidget* Zone;
-    bool ToolbarStyle = true;
-    bool ShowLogo = true;
-    bool ConfirmExit = true;
-    unsigned char ReplayStyle = 2;
-    QString ReplayFile;
-    int ReplaySpeed = 5;
-    bool Recentrer = false;
+    // Spare piece controls between two boards (children of the client area, hidden); a
+    // member, so they go before the client area's own children.
+    std::vector<std::unique_ptr<TPion>> Rechange;
+    TReglages ReglagesEnCours;
     int NiveauOrdinateur = 1;
+    TReseauWindow* FenetreReseau = nullptr;
 };
 
 extern TMainWindow* MainWindow;

@@ -1,7 +1,6 @@
 #include "Unit5.h"
 
 #include "Fenetres.h"
-#include "Unit3.h"
 #include "game/Partie.h"
 #include "platform/Image.h"
 
@@ -86,12 +85,12 @@ TStatWindow::TStatWindow(QWidget* parent)
     connect(B_Fermer, &QPushButton::clicked, this, &TStatWindow::B_FermerClick);
 }
 
-namespace {
-TCompteurs CompteursEnCours() {
-    if (MainWindow && MainWindow->Partie) return MainWindow->Partie->LitCompteurs();
-    return {};
+TCompteurs TStatWindow::CompteursEnCours() const {
+    TCompteurs compteurs;
+    TComptes comptes{};
+    if (!Source || !Source(compteurs, comptes)) return {};
+    return compteurs;
 }
-} // namespace
 
 int TStatWindow::LitDeplacements() const {
     return CompteursEnCours().Deplacements;
@@ -104,7 +103,9 @@ int TStatWindow::LitVictoires(int couleur) const {
 void TStatWindow::RemplitListe() {
     for (auto& colonne : Comptes) colonne.fill(0);
     // With no game in progress the list shows zeros.
-    if (MainWindow && MainWindow->Partie) MainWindow->Partie->ComptePieces(Comptes);
+    TCompteurs compteurs;
+    if (Source && !Source(compteurs, Comptes))
+        for (auto& colonne : Comptes) colonne.fill(0);
     int totaux[6] = {};
     auto ajoute = [this](const QString& nom, const int* valeurs) {
         auto* item = new QTreeWidgetItem(ListView1);

@@ -3,6 +3,7 @@
 #include "game/Partie.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,12 @@ class TStatWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TStatWindow(QWidget* parent = nullptr);
+
+    // Where the window takes what it shows, each time it is shown or refreshed: its caller
+    // fills the game's counters and piece counts, or answers false when no game is in
+    // progress (zeros are shown).
+    using TSource = std::function<bool(TCompteurs& compteurs, TComptes& comptes)>;
+    void FixeSource(TSource source) { Source = std::move(source); }
 
     // The counters of the game in progress (zeros when there is none): the game keeps
     // them, this window shows them.
@@ -40,7 +47,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    TCompteurs CompteursEnCours() const;
+
     TComptes Comptes{};
+    TSource Source;
 };
 
 extern TStatWindow* StatWindow;

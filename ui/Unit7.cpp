@@ -1,5 +1,14 @@
 #include "Unit7.h"
 
+#include "Unit3.h"
+#include "files/Reglages.h"
+#include "game/JeuReseau.h"
+#include "game/Partie.h"
+#include "net/Hote.h"
+#include "net/Session.h"
+#include "platform/Application.h"
+#include "platform/FichierIni.h"
+
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -12,7 +21,9 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpSocket>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 TReseauWindow* ReseauWindow = nullptr;
 
@@ -140,8 +151,22 @@ TReseauWindow::TReseauWindow(QWidget* parent) : QDialog(parent) {
     BCOK->setEnabled(false);
     BCAnnuler = Bouton(PageClient, QStringLiteral("Annuler"), 312, 144);
     connect(BCAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-    // "Accepter", "Rejeter" and "Connecter" do nothing: there is no network game.
+
+    connect(BAccepter, &QPushButton::clicked, this, &TReseauWindow::BAccepterClick);
+    connect(BRejeter, &QPushButton::clicked, this, &TReseauWindow::BRejeterClick);
+    connect(BConnecter, &QPushButton::clicked, this, &TReseauWindow::BConnecterClick);
+    connect(BDeconnecter, &QPushButton::clicked, this, &TReseauWindow::BDeconnecterClick);
+    connect(BSOK, &QPushButton::clicked, this, &TReseauWindow::BSOKClick);
+    connect(BCOK, &QPushButton::clicked, this, &TReseauWindow::BCOKClick);
+    // The host listens while its page is shown (or a game of its own may come back).
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (isVisible() && page == 0) Ecoute();
+    });
+    BAccepter->setEnabled(false);
+    BRejeter->setEnabled(false);
 }
+
+TReseauWindow::~TReseauWindow() = default;
 
 void TReseauWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -152,4 +177,279 @@ void TReseauWindow::FormShow() {
     LB_SEtat->clear();
     LB_CEtat->clear();
     LB_SEtat->addItem(QStringLiteral("En attente de connexion..."));
+    qInfo().noquote()
+        << QStringLiteral("Réseau (serveur) : En attente de connexion... (port %1)").arg(Port);
+    if (PageControl1->currentIndex() == 0) Ecoute();
+    if (Hote && Hote->EnAttente())
+        LigneServeur(QStringLiteral("Demande de connexion de %1").arg(ESAdresse->text()));
+    EtatBoutons();
+}
+
+void TReseauWindow::Ouvre(TMainWindow* principale) {
+    Principale = principale;
+    if (!PortFixe)
+        Port = Reglages::LitPort(
+            TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    open();
+}
+
+quint16 TReseauWindow::PortEcoute() const {
+    return Hote ? Hote->Port() : 0;
+}
+
+bool TReseauWindow::LitAdresse(const QString& texte, quint16 defaut, QString& hote, quint16& port) {
+    const QString t = texte.trimmed();
+    QString reste;
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype fin = t.indexOf(QLatin1Char(']'));
+        if (fin < 0) return false;
+        hote = t.mid(1, fin - 1);
+        reste = t.mid(fin + 1);
+        if (!reste.isEmpty() && !reste.startsWith(QLatin1Char(':'))) return false;
+        reste = reste.mid(1);
+    } else if (t.count(QLatin1Char(':')) == 1) {
+        hote = t.section(QLatin1Char(':'), 0, 0);
+        reste = t.section(QLatin1Char(':'), 1);
+        if (reste.isEmpty()) return false;
+    } else {
+        hote = t; // a name, an IPv4 address or a bare IPv6 address
+    }
+    if (hote.isEmpty()) return false;
+    if (reste.isEmpty()) {
+        port = defaut;
+        return true;
+    }
+    bool ok = false;
+    const uint p = reste.toUInt(&ok, 10);
+    if (!ok || p < 1 || p > 65535) return false;
+    port = quint16(p);
+    return true;
+}
+
+void TReseauWindow::Ecoute() {
+    if (Hote) return;
+    Hote = std::make_unique<Reseau::THote>();
+    if (!Hote->Ecoute(Port)) {
+        Hote.reset();
+        LigneServeur(QStringLiteral("Le port %1 n'est pas libre : ce programme ne peut pas être "
+                                    "serveur.")
+                         .arg(Port));
+        return;
+    }
+    Hote->quandDemande = [this](const QHostAddress& adresse) {
+        ESAdresse->setText(adresse.toString());
+        if (!isVisible() && Principale) {
+            // A guest that comes back to a lost game finds the window closed: it opens
+            // again, and its state list says who asks.
+            PageControl1->setCurrentIndex(0);
+            Ouvre(Principale);
+        } else {
+            LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
+        }
+        EtatBoutons();
+    };
+    Hote->quandRefuse = [this](const QHostAddress& adresse) {
+        LigneServeur(QStringLiteral("%1 refusé : un client est déjà là.").arg(adresse.toString()));
+    };
+    Hote->quandAbandon = [this] {
+        LigneServeur(QStringLiteral("Le client a retiré sa demande."));
+        EtatBoutons();
+    };
+}
+
+// Each step also goes to the program's log: a player who asks why a connection fails, or a
+// test that drives two copies of the program from outside, reads it there.
+void TReseauWindow::LigneServeur(const QString& texte) {
+    qInfo().noquote() << QStringLiteral("Réseau (serveur) : %1").arg(texte);
+    LB_SEtat->addItem(texte);
+    LB_SEtat->scrollToBottom();
+}
+
+void TReseauWindow::LigneClient(const QString& texte) {
+    qInfo().noquote() << QStringLiteral("Réseau (client) : %1").arg(texte);
+    LB_CEtat->addItem(texte);
+    LB_CEtat->scrollToBottom();
+}
+
+Reseau::TSession* TReseauWindow::SessionReprise(int couleur) const {
+    if (!Principale || !Principale->Partie) return nullptr;
+    TJeuReseau* jeu = Principale->Partie->LitReseau();
+    if (!jeu) return nullptr;
+    Reseau::TSession& s = jeu->Session();
+    const Reseau::TEtat etat = s.Partie().Etat();
+    if (s.Partie().Couleur() != couleur || etat == Reseau::TEtat::Rompue ||
+        etat == Reseau::TEtat::Finie || !s.DejaAcceptee() || s.Connectee())
+        return nullptr;
+    return &s;
+}
+
+namespace {
+
+// The main window's game against another computer, as guest (blue), while connected.
+Reseau::TSession* SessionClientConnectee(TMainWindow* principale) {
+    if (!principale || !principale->Partie || !principale->Partie->LitReseau()) return nullptr;
+    Reseau::TSession& s = principale->Partie->LitReseau()->Session();
+    return s.Partie().Couleur() == Codes::CouleurBleue && s.Connectee() ? &s : nullptr;
+}
+
+} // namespace
+
+void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
+    // The session of a game may outlive this window (at the program's end).
+    const QPointer<TReseauWindow> moi(this);
+    auto ligne = [moi, client](const QString& texte) {
+        if (!moi) return;
+        if (client)
+            moi->LigneClient(texte);
+        else
+            moi->LigneServeur(texte);
+    };
+    // A connection being set up that ends is let go; a game's stays with its game.
+    auto lache = [this, moi, session] {
+        if (!moi) return;
+        // Called from the session's own handlers: it goes once they have returned (its
+        // handlers then no longer find it here).
+        if (Session.get() == session) Session.release()->deleteLater();
+        if (Reprise == session) Reprise = nullptr;
+        EtatBoutons();
+    };
+    session->quandConnectee = [this, moi, ligne] {
+        if (!moi) return;
+        ligne(QStringLiteral("Connecté : en attente de la réponse du serveur..."));
+        EtatBoutons();
+    };
+    session->quandAcceptee = [this, moi, session, ligne, client] {
+        if (!moi) return;
+        if (client)
+            ligne(Reprise == session
+                      ? QStringLiteral("Connexion acceptée : la partie reprend.")
+                      : QStringLiteral("Connexion acceptée : OK lance le jeu réseau."));
+        EtatBoutons();
+    };
+    session->quandFaute = [ligne, lache](const QString& texte) {
+        ligne(texte);
+        lache();
+    };
+    session->quandPerdue = [ligne, lache](const QString& texte) {
+        ligne(texte);
+        lache();
+    };
+}
+
+void TReseauWindow::EtatBoutons() {
+    const bool attente = Hote && Hote->EnAttente();
+    BAccepter->setEnabled(attente);
+    BRejeter->setEnabled(attente);
+    const bool hote = Session && Session->Partie().Couleur() == Codes::CouleurRouge;
+    const bool client = Session && !hote;
+    const bool repriseHote = Reprise && Reprise->Partie().Couleur() == Codes::CouleurRouge;
+    const bool repriseClient = Reprise && !repriseHote;
+    BSOK->setEnabled((hote && Session->Connectee()) || (repriseHote && Reprise->Connectee()));
+    const bool connexion = (client && Session->Connectee()) ||
+                           (repriseClient && Reprise->Connectee()) ||
+                           SessionClientConnectee(Principale);
+    BConnecter->setEnabled(!connexion && !hote);
+    BDeconnecter->setEnabled(connexion);
+    BCOK->setEnabled((client && Session->Acceptee()) || (repriseClient && Reprise->Acceptee()));
+}
+
+void TReseauWindow::BAccepterClick() {
+    if (!Hote || !Hote->EnAttente()) return;
+    QTcpSocket* socket = Hote->Accepte();
+    if (Reseau::TSession* r = SessionReprise(Codes::CouleurRouge)) {
+        Reprise = r;
+        SuitSession(r, false);
+        LigneServeur(QStringLiteral("Client accepté : la partie reprend."));
+        r->Branche(socket);
+    } else {
+        Session.reset();
+        Session = std::make_unique<Reseau::TSession>(Codes::CouleurRouge);
+        SuitSession(Session.get(), false);
+        LigneServeur(QStringLiteral("Client accepté : OK lance le jeu réseau."));
+        Session->Branche(socket);
+    }
+    EtatBoutons();
+}
+
+void TReseauWindow::BRejeterClick() {
+    if (!Hote || !Hote->EnAttente()) return;
+    Hote->Rejette();
+    LigneServeur(QStringLiteral("Client rejeté."));
+    EtatBoutons();
+}
+
+void TReseauWindow::BConnecterClick() {
+    QString hote;
+    quint16 port = 0;
+    if (!LitAdresse(ECAdresse->text(), Port, hote, port) || port == 0) {
+        LigneClient(QStringLiteral("Adresse incorrecte : un nom ou une adresse, suivi si besoin "
+                                   "de « :port »."));
+        return;
+    }
+    Reseau::TSession* session = SessionReprise(Codes::CouleurBleue);
+    if (session) {
+        Reprise = session;
+    } else {
+        Session.reset();
+        Session = std::make_unique<Reseau::TSession>(Codes::CouleurBleue);
+        session = Session.get();
+    }
+    SuitSession(session, true);
+    LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
+    session->Connecte(hote, port);
+    EtatBoutons();
+}
+
+void TReseauWindow::BDeconnecterClick() {
+    Reseau::TSession* session = Session && Session->Partie().Couleur() == Codes::CouleurBleue
+                                    ? Session.get()
+                                : Reprise ? Reprise.data()
+                                          : SessionClientConnectee(Principale);
+    if (!session) return;
+    if (session == Session.get()) {
+        Session.reset();
+    } else {
+        if (session == Reprise) Reprise = nullptr;
+        session->Ferme();
+    }
+    LigneClient(QStringLiteral("Déconnecté."));
+    EtatBoutons();
+}
+
+void TReseauWindow::BSOKClick() {
+    if (Session && Session->Partie().Couleur() == Codes::CouleurRouge && Session->Connectee()) {
+        std::unique_ptr<Reseau::TSession> session = std::move(Session);
+        accept();
+        if (Principale) Principale->CommenceJeuReseau(std::move(session));
+    } else if (Reprise) {
+        Reprise = nullptr;
+        accept();
+    }
+}
+
+void TReseauWindow::BCOKClick() {
+    if (Session && Session->Partie().Couleur() == Codes::CouleurBleue && Session->Acceptee()) {
+        std::unique_ptr<Reseau::TSession> session = std::move(Session);
+        accept();
+        if (Principale) Principale->CommenceJeuReseau(std::move(session));
+    } else if (Reprise) {
+        Reprise = nullptr;
+        accept();
+    }
+}
+
+void TReseauWindow::reject() {
+    // A connection being set up ends with the window; a game's stays with its game.
+    if (Hote && Hote->EnAttente()) Hote->Rejette();
+    Session.reset();
+    Reprise = nullptr;
+    const bool partieHote = Principale && Principale->Partie && Principale->Partie->LitReseau() &&
+                            Principale->Partie->LitReseau()->Couleur() == Codes::CouleurRouge;
+    if (!partieHote) Hote.reset();
+    EtatBoutons();
+    QDialog::reject();
 }

@@ -1,15 +1,26 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class TMainWindow;
+namespace Reseau {
+class THote;
+class TSession;
+} // namespace Reseau
 
-// "Nouveau jeu réseau": the layout of a network game set-up, with a server page and a
-// client page. Nothing opens it and it connects to nothing: the program has no network
-// function.
+// "Nouveau jeu réseau": a game against a player on another computer is set up here. The
+// "Serveur" page listens on the settings' port and lets the player accept or refuse the
+// guest that asks; the "Client" page connects to a host. Once accepted, "OK" hands the
+// connection to the main window, which starts the game. A lost game comes back the same
+// way: the guest connects again, the host accepts it again. Nothing here waits: every step
+// comes through the event loop and shows as a line of the page's state list.
 class TReseauWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,11 +33,54 @@ public:
     QPushButton *BAccepter, *BRejeter, *BSOK, *BSAnnuler;
     QPushButton *BConnecter, *BDeconnecter, *BCOK, *BCAnnuler;
 
+    ~TReseauWindow() override;
+
+    // Opens the window for a main window, without waiting.
+    void Ouvre(TMainWindow* principale);
+    // The port to listen on and to connect to when the address names none; by default the
+    // settings' (0: any free port, for the tests).
+    void FixePort(quint16 port) {
+        Port = port;
+        PortFixe = true;
+    }
+    // The port the host listens on (0 when it does not).
+    quint16 PortEcoute() const;
+    // Reads "name", "address", "name:port" or "[IPv6 address]:port" (a bare IPv6 address
+    // takes the default port). False when it names no host or its port is not a number
+    // from 1 to 65535.
+    static bool LitAdresse(const QString& texte, quint16 defaut, QString& hote, quint16& port);
+
 public slots:
     void FormShow();
+    void BAccepterClick();
+    void BRejeterClick();
+    void BConnecterClick();
+    void BDeconnecterClick();
+    void BSOKClick();
+    void BCOKClick();
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    void Ecoute();
+    void LigneServeur(const QString& texte);
+    void LigneClient(const QString& texte);
+    void EtatBoutons();
+    // The main window's game against another computer that lost its connection and may
+    // come back on a new one, as host (red) or guest (blue); none otherwise.
+    Reseau::TSession* SessionReprise(int couleur) const;
+    void SuitSession(Reseau::TSession* session, bool client);
+
+    TMainWindow* Principale = nullptr;
+    std::unique_ptr<Reseau::THote> Hote;
+    // The connection being set up, until "OK" hands it to the main window.
+    std::unique_ptr<Reseau::TSession> Session;
+    // A lost game coming back (owned by the main window's game, which may go first).
+    QPointer<Reseau::TSession> Reprise;
+    quint16 Port = 0;
+    bool PortFixe = false;
 };
 
 extern TReseauWindow* ReseauWindow;

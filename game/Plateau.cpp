@@ -1,11 +1,12 @@
-#include "Pieces.h"
+#include "Plateau.h"
 
+#include "Marque.h"
 #include "Partie.h"
 #include "files/Sauvegarde.h"
-#include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 
-#include <QPainter>
+#include <QAbstractAnimation>
+#include <algorithm>
 #include <utility>
 
 using namespace Geometrie;
@@ -18,173 +19,10 @@ std::function<std::time_t()>& Horloge() {
 } // namespace
 
 // ---------------------------------------------------------------------------------------
-// TPion
-
-TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
-    : TImage(nullptr), Code(code), Couleur(couleur), Plateau(plateau) {
-    resize(Case, Case);
-    Positionne(colonne, ligne);
-    if (couleur != Codes::CouleurAucune && plateau->LitPhase() != phReplay) {
-        FixeCurseurGlisser(code);
-        FixeCurseur(Curseurs::Main);
-        FixeModeGlisser(dmAutomatic);
-    }
-    FixeTransparent(true);
-    ChargeImage(Codes::Image(code));
-    FixeIndice(Codes::Nom(code));
-}
-
-TPion::~TPion() = default;
-
-void TPion::Positionne(int colonne, int ligne) {
-    move(Gauche(colonne), Haut(ligne));
-}
-
-void TPion::AppliqueVue(unsigned char joueur, bool compose) {
-    if (Couleur == Codes::CouleurAucune) return;
-    // A piece is face up for its own side; the other side sees only its colour.
-    const bool proprietaire = (Couleur == Codes::CouleurRouge) ? joueur != Codes::JoueurBleu
-                                                               : joueur != Codes::JoueurRouge;
-    if (!compose) {
-        int vue = proprietaire || Connu
-                      ? Code
-                      : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
-        ChargeImage(Codes::Image(vue));
-        FixeIndice(Codes::Nom(vue));
-    }
-    if (proprietaire) {
-        FixeModeGlisser(dmAutomatic);
-        FixeCurseur(Curseurs::Main);
-    } else {
-        FixeModeGlisser(dmManual);
-        FixeCurseur(0);
-    }
-}
-
-void TPion::Revele() {
-    if (Couleur == Codes::CouleurAucune) return;
-    ChargeImage(Codes::Image(Code));
-    FixeIndice(Codes::Nom(Code));
-    FixeModeGlisser(dmManual);
-    FixeCurseur(0);
-}
-
-void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
-    if (source == this) {
-        // The carried piece leaves its cell at once, so the board and the pieces under the
-        // pointer can answer; only the drag cursor shows what is carried.
-        hide();
-        accepte = true;
-        return;
-    }
-    auto* pion = qobject_cast<TPion*>(source);
-    if (!pion) return;
-    switch (Plateau->LitPhase()) {
-    case phAttente:
-    case phPlacement:
-        accepte = false;
-        break;
-    case phJeu:
-        accepte = Couleur != Codes::CouleurAucune && Couleur != pion->LitCouleur();
-        break;
-    case phReplay:
-        break;
-    }
-}
-
-void TPion::DoEndDrag(TImage* cible, int x, int y) {
-    show();
-    if (!cible || cible == this) return;
-    const int cD = LitColonne();
-    const int lD = LitLigne();
-    if (cible == Plateau) {
-        const int cA = ColonneDuPoint(x);
-        const int lA = LigneDuPoint(y);
-        TPartie* partie = Plateau->LitPartie();
-        int r;
-        if (Plateau->LitPhase() == phJeu && partie) {
-            r = partie->JoueCoup(cD, lD, cA, lA).verification;
-        } else {
-            // Placement: the piece only changes cell.
-            r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
-            if (r == Verif::Permis) Positionne(cA, lA);
-        }
-        if (r > 0 && !TPlateau::MessageDeplacement(r).isEmpty())
-            Dialogues::Information(TPlateau::MessageDeplacement(r));
-        return;
-    }
-    if (auto* autre = qobject_cast<TPion*>(cible)) {
-        Plateau->Attaque(cD, lD, autre->LitColonne(), autre->LitLigne());
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-// TChangeJoueur
-
-TChangeJoueur::TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose)
-    : TImage(nullptr), Plateau(plateau), Joueur(joueur), Compose(compose) {
-    resize(436, 435);
-    ChargeImage(joueur == Codes::JoueurRouge ? QStringLiteral("res/change_rouge.bmp")
-                                             : QStringLiteral("res/change_bleu.bmp"));
-    setCursor(Qt::PointingHandCursor);
-    Plateau->Fenetre()->InsereControle(this);
-    AuFond();
-}
-
-TChangeJoueur::~TChangeJoueur() {
-    Plateau->Fenetre()->RetireControle(this);
-}
-
-void TChangeJoueur::Affiche() {
-    move(8, 39);
-    Plateau->Fenetre()->FixeTexteEtat(QString());
-    AuPremierPlan();
-    Plateau->CachePions();
-}
-
-void TChangeJoueur::Click() {
-    TFenetreJeu* fenetre = Plateau->Fenetre();
-    TPartie* partie = Plateau->LitPartie();
-    if (!Compose && !Plateau->EstContreOrdinateur()) {
-        AuFond();
-        Plateau->PrepareVue(Joueur);
-    } else if (!Plateau->LitAvecReserve()) {
-        Plateau->PrepareVue(Joueur);
-    }
-    Plateau->MontrePions();
-    if (!Plateau->LitAvecReserve()) {
-        Plateau->FixePhase(phJeu);
-        fenetre->ActiveSauvegarde(Compose);
-    } else {
-        fenetre->EtatPlacement({true, Joueur, false, true, true, false});
-        Plateau->FixePhase(phPlacement);
-        if (partie) partie->CommenceSiPret();
-    }
-    if (partie) partie->AfficheTexteHistorique();
-    // The other side's last move, as this side now sees the board.
-    if (!Plateau->LitAvecReserve()) Plateau->MontreMarques();
-}
-
-// ---------------------------------------------------------------------------------------
 // TPlateau: creation and destruction
 
 void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
     Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
-}
-
-TMarque::TMarque(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(Case, Case);
-}
-
-void TMarque::paintEvent(QPaintEvent*) {
-    // A golden frame with a dark edge on either side reads on grass, lake and pieces alike.
-    QPainter p(this);
-    p.setPen(QPen(QColor(40, 30, 0), 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawRect(rect().adjusted(4, 4, -5, -5));
-    p.setPen(QPen(QColor(255, 205, 40), 3));
-    p.drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void TPlateau::CreeControle() {
@@ -254,54 +92,167 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
 }
 
 void TPlateau::Aligne(const TPosition& cible) {
-    // The controls that no longer match their cell go to the reserve, by code...
-    std::vector<TPion*> libres[Codes::NbCodes];
-    for (TPion* pion : Reserve) libres[pion->LitCode()].push_back(pion);
-    Reserve.clear();
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r) {
-            TPion*& pion = Cases[c][r];
-            if (!pion || pion->LitCode() == cible.Case(c, r)) continue;
-            libres[pion->LitCode()].push_back(pion);
-            pion = nullptr;
-        }
-    // ...and the cells that lack one take one of their code from there.
+    AligneCases(cible);
+}
+
+void TPlateau::AligneCases(const TPosition& cible) {
+    // A control that stays in an occupied cell only changes its code (a hidden face turned
+    // to its rank, a jump of the replay); the others become spare...
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r) {
             const int code = cible.Case(c, r);
             Position.FixeCase(c, r, code);
-            if (Cases[c][r] || !Codes::EstPiece(code)) continue;
-            auto& pile = libres[code];
-            if (pile.empty()) {
-                CreeImage(c, r);
-                Fenetre_->InsereControle(Cases[c][r]);
-            } else {
-                Cases[c][r] = pile.back();
-                pile.pop_back();
-                Cases[c][r]->Positionne(c, r);
-                Cases[c][r]->show();
+            TPion*& pion = Cases[c][r];
+            if (!pion) continue;
+            if (code == Codes::Vide || (code == Codes::Lac) != (pion->LitCode() == Codes::Lac)) {
+                Libere(pion);
+                pion = nullptr;
+            } else if (pion->LitCode() != code) {
+                pion->FixeCode(code);
             }
         }
-    for (auto& pile : libres)
-        for (TPion* pion : pile) {
-            pion->hide();
-            Reserve.push_back(pion);
+    // ...and the cells that lack one take a spare one, of their code when there is one.
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (!Cases[c][r] && cible.Case(c, r) != Codes::Vide)
+                Cases[c][r] = Prend(cible.Case(c, r), c, r);
+}
+
+TPion* TPlateau::Cree(int code, int colonne, int ligne) {
+    auto& rechange = Fenetre_->PionsDeRechange();
+    if (rechange.empty()) {
+        Pions.push_back(std::make_unique<TPion>(this, code, colonne, ligne, Codes::Couleur(code)));
+        return Pions.back().get();
+    }
+    // A control an earlier board left, of the same code when there is one: it becomes this
+    // board's, as a new one would be.
+    auto meme = std::find_if(rechange.rbegin(), rechange.rend(),
+                             [code](const auto& p) { return p->LitCode() == code; });
+    if (meme == rechange.rend()) meme = rechange.rbegin();
+    Pions.push_back(std::move(*meme));
+    rechange.erase(std::next(meme).base());
+    TPion* pion = Pions.back().get();
+    pion->FixePlateau(this);
+    pion->FixeCode(code);
+    pion->FixeDeplacable(Codes::Couleur(code) != Codes::CouleurAucune && Phase != phReplay);
+    pion->Positionne(colonne, ligne);
+    return pion;
+}
+
+TPion* TPlateau::Prend(int code, int colonne, int ligne) {
+    TPion* pion = nullptr;
+    auto meme = std::find_if(Reserve.rbegin(), Reserve.rend(),
+                             [code](const TPion* p) { return p->LitCode() == code; });
+    if (meme != Reserve.rend()) {
+        pion = *meme;
+        Reserve.erase(std::next(meme).base());
+    } else if (!Reserve.empty()) {
+        pion = Reserve.back();
+        Reserve.pop_back();
+        pion->FixeCode(code);
+    }
+    if (!pion) {
+        pion = Cree(code, colonne, ligne);
+        Fenetre_->InsereControle(pion);
+        if (PionsCaches) pion->hide();
+        return pion;
+    }
+    pion->Positionne(colonne, ligne);
+    if (!PionsCaches) pion->show();
+    return pion;
+}
+
+void TPlateau::Libere(TPion* pion) {
+    pion->hide();
+    Reserve.push_back(pion);
+}
+
+void TPlateau::RetourneControles() {
+    // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the last
+    // move's cells turn with the board.
+    Retourne = !Retourne;
+    if (Marques[0] >= 0)
+        for (int& v : Marques) v = 9 - v;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < NbColonnesPlateau; ++c) {
+            std::swap(Cases[c][r], Cases[9 - c][9 - r]);
+            if (Cases[c][r]) Cases[c][r]->Positionne(c, r);
+            if (Cases[9 - c][9 - r]) Cases[9 - c][9 - r]->Positionne(9 - c, 9 - r);
         }
 }
 
-TPlateau::~TPlateau() {
-    for (int r = 0; r < NbLignes; ++r)
-        for (int c = 0; c < NbColonnes; ++c) RetirePion(c, r);
-    for (TPion* pion : Reserve) {
+void TPlateau::MasqueCamp(int couleur) {
+    const int face = couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            const int code = Position.Case(c, r);
+            if (!Codes::EstPiece(code) || Codes::Couleur(code) != couleur) continue;
+            Position.FixeCase(c, r, face);
+            if (Cases[c][r]) {
+                Cases[c][r]->FixeCode(face);
+                Cases[c][r]->FixeDeplacable(false);
+            }
+        }
+}
+
+void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char joueur,
+                          bool deplacable) {
+    const TPosition& vue = ecran.position;
+    TPosition montre = vue;
+    if (retourne) Regles::Retourne(montre);
+    if (retourne != Retourne) {
+        RetourneControles();
+        Regles::Retourne(Position);
+    }
+    // The pieces out of play, in the order they fell: every one was shown by its fight. Those
+    // that come back (a view of an earlier move) are spares for the cells first.
+    while (NbElimines > vue.NbElimines) {
+        TPion* pion = Elimines[--NbElimines];
+        Elimines[NbElimines] = nullptr;
+        Fenetre_->InsereControle(pion);
+        Libere(pion);
+    }
+    AligneCases(montre);
+    for (int i = 0; i < vue.NbElimines && i < MaxElimines; ++i) {
+        const int code = vue.Elimines[i];
+        if (i < NbElimines) {
+            if (Elimines[i]->LitCode() != code) Elimines[i]->FixeCode(code);
+            continue;
+        }
+        TPion* pion = Prend(code, 0, 0);
         Fenetre_->RetireControle(pion);
-        delete pion;
+        Elimines[NbElimines++] = pion;
     }
-    Reserve.clear();
-    for (int i = 0; i < NbElimines; ++i) {
-        delete Elimines[i];
-        Elimines[i] = nullptr;
-    }
+    Position.Elimines = vue.Elimines;
+    Position.NbElimines = vue.NbElimines;
+    Position.Joueur = vue.Joueur;
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int r = 0; r < NbLignes; ++r) {
+            TPion* pion = Cases[c][r];
+            if (!pion || pion->LitCouleur() == Codes::CouleurAucune) continue;
+            pion->FixeDeplacable(pion->LitCouleur() == couleur && deplacable);
+            pion->FixeConnu(Retourne ? ecran.reveles[9 - c][9 - r] : ecran.reveles[c][r]);
+        }
+    ALaMain = false;
+}
+
+TPlateau::~TPlateau() {
+    // The piece controls go to the window's spares, hidden, for the next board; a slide
+    // under way stops where it is.
+    for (auto& colonne : Cases)
+        for (auto& c : colonne) c = nullptr;
+    for (auto& e : Elimines) e = nullptr;
     NbElimines = 0;
+    Reserve.clear();
+    auto& rechange = Fenetre_->PionsDeRechange();
+    for (auto& pion : Pions) {
+        for (auto* animation : pion->findChildren<QAbstractAnimation*>()) animation->stop();
+        pion->hide();
+        pion->FixePlateau(nullptr);
+        rechange.push_back(std::move(pion));
+    }
+    Pions.clear();
     delete EcranRouge;
     EcranRouge = nullptr;
     delete EcranBleu;
@@ -349,7 +300,7 @@ void TPlateau::PoseSauvegarde(const Sauvegarde::TDonnees& donnees) {
     NbElimines = Position.NbElimines;
     for (int i = 0; i < NbElimines; ++i) {
         const int code = Position.Elimines[i];
-        Elimines[i] = new TPion(this, code, 0, 0, Codes::Couleur(code));
+        Elimines[i] = Cree(code, 0, 0);
     }
     Compose = donnees.compose;
     ContreOrdinateur = donnees.reserve == 1 && !Compose;
@@ -363,25 +314,28 @@ TPion* TPlateau::LitCase(int colonne, int ligne) const {
 void TPlateau::RetirePion(int colonne, int ligne) {
     TPion* pion = LitCase(colonne, ligne);
     if (!pion) return;
-    Fenetre_->RetireControle(pion);
-    delete pion;
+    Libere(pion);
     Cases[colonne][ligne] = nullptr;
     Position.FixeCase(colonne, ligne, Codes::Vide);
+    ALaMain = true;
 }
 
 TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
     if (!Grille::DansGrille(colonne, ligne) || Cases[colonne][ligne]) return nullptr;
     if (!Codes::EstCodeDeCase(code) || code == Codes::Vide) return nullptr;
     Position.FixeCase(colonne, ligne, code);
-    CreeImage(colonne, ligne);
-    Fenetre_->InsereControle(Cases[colonne][ligne]);
+    ALaMain = true;
+    Cases[colonne][ligne] = Prend(code, colonne, ligne);
+    Cases[colonne][ligne]->FixeDeplacable(Phase != phReplay &&
+                                          Codes::Couleur(code) != Codes::CouleurAucune);
+    Cases[colonne][ligne]->raise();
     return Cases[colonne][ligne];
 }
 
 // The control of the piece the position holds in a cell.
 void TPlateau::CreeImage(int colonne, int ligne) {
     const int code = Position.Case(colonne, ligne);
-    Cases[colonne][ligne] = new TPion(this, code, colonne, ligne, Codes::Couleur(code));
+    Cases[colonne][ligne] = Cree(code, colonne, ligne);
 }
 
 void TPlateau::DeplaceImage(int cD, int lD, int cA, int lA) {
@@ -419,6 +373,7 @@ QString TPlateau::MessageDeplacement(int resultat) {
 int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer) {
     const int r = Regles::VerifieDeplacement(Position, cD, lD, cA, lA, Effectuer, Phase == phJeu);
     if (r == Verif::Permis && Effectuer) {
+        ALaMain = true;
         // The grid changes; the caller moves the piece's picture.
         Position.FixeCase(cA, lA, Position.Case(cD, lD));
         Position.FixeCase(cD, lD, Codes::Vide);
@@ -440,13 +395,39 @@ void TPlateau::Elimine(int colonne, int ligne) {
     if (Position.Case(colonne, ligne) == Codes::Lac) return;
     Regles::Elimine(Position, colonne, ligne);
     ElimineImage(colonne, ligne);
+    ALaMain = true;
 }
 
 TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
-    const TIssue issue = Regles::Joue(Position, cD, lD, cA, lA);
+    TPosition avant = Position;
+    const TIssue issue = Regles::Joue(avant, cD, lD, cA, lA);
+    MontreCoup(cD, lD, cA, lA, issue);
+    ALaMain = true;
+    return issue;
+}
+
+void TPlateau::MontreCoup(int cD, int lD, int cA, int lA, const TIssue& issue) {
+    // The grid follows with what the board holds (the view's codes); the fight's outcome is
+    // the referee's.
     if (!issue.attaque) {
+        Position.FixeCase(cA, lA, Position.Case(cD, lD));
+        Position.FixeCase(cD, lD, Codes::Vide);
         DeplaceImage(cD, lD, cA, lA);
-        return issue;
+        return;
+    }
+    switch (issue.combat) {
+    case Combat::Perd:
+        Regles::Elimine(Position, cD, lD);
+        break;
+    case Combat::Egalite:
+        Regles::Elimine(Position, cA, lA);
+        Regles::Elimine(Position, cD, lD);
+        break;
+    default:
+        Regles::Elimine(Position, cA, lA);
+        Position.FixeCase(cA, lA, Position.Case(cD, lD));
+        Position.FixeCase(cD, lD, Codes::Vide);
+        break;
     }
     switch (issue.combat) {
     case Combat::Perd:
@@ -461,7 +442,6 @@ TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
         DeplaceImage(cD, lD, cA, lA);
         break;
     }
-    return issue;
 }
 
 void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
@@ -500,6 +480,7 @@ void TPlateau::AfficheReserve(bool avec) {
 
 bool TPlateau::RemplitReserve(unsigned char joueur) {
     if (!Regles::RemplitReserve(Position, joueur)) return false;
+    ALaMain = true;
     for (int r = 0; r < NbLignes; ++r)
         for (int c = NbColonnesPlateau; c < NbColonnes; ++c) CreeImage(c, r);
     for (int r = 0; r < NbLignes; ++r)
@@ -512,6 +493,7 @@ bool TPlateau::PlacementComplet() const {
 }
 
 void TPlateau::PlacementAutomatique() {
+    ALaMain = true;
     Regles::PlacementAutomatique(Position, Horloge()(), [this](int cD, int lD, int cA, int lA) {
         DeplaceImage(cD, lD, cA, lA);
     });
@@ -537,19 +519,11 @@ void TPlateau::PasseLaMain(unsigned char joueur) {
 }
 
 void TPlateau::PrepareVue(unsigned char joueur) {
+    // In play the game hands the board that side's view.
+    if (Partie_ && Partie_->MontreVue(joueur)) return;
     if (!Compose && !ContreOrdinateur) {
-        // A half turn: (c, r) <-> (9 - c, 9 - r). The lakes come back onto lakes, and the
-        // last move's cells turn with the board.
         Regles::Retourne(Position);
-        Retourne = !Retourne;
-        if (Marques[0] >= 0)
-            for (int& v : Marques) v = 9 - v;
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < NbColonnesPlateau; ++c) {
-                std::swap(Cases[c][r], Cases[9 - c][9 - r]);
-                if (Cases[c][r]) Cases[c][r]->Positionne(c, r);
-                if (Cases[9 - c][9 - r]) Cases[9 - c][9 - r]->Positionne(9 - c, 9 - r);
-            }
+        RetourneControles();
     }
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
@@ -557,12 +531,14 @@ void TPlateau::PrepareVue(unsigned char joueur) {
 }
 
 void TPlateau::CachePions() {
+    PionsCaches = true;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->hide();
 }
 
 void TPlateau::MontrePions() {
+    PionsCaches = false;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int r = 0; r < NbLignes; ++r)
             if (Cases[c][r]) Cases[c][r]->show();
@@ -573,25 +549,6 @@ void TPlateau::CliqueEcran(unsigned char joueur) {
         EcranRouge->Click();
     else if (joueur == Codes::JoueurBleu)
         EcranBleu->Click();
-}
-
-// ---------------------------------------------------------------------------------------
-// Statistics and export
-
-void TPlateau::ExportePosition(int codes[100], bool telQuel) const {
-    Regles::ExportePosition(Position, codes, telQuel);
-}
-
-void TPlateau::ComptePieces(TComptes& comptes) const {
-    auto compte = [&](int code, int colonneTotal, int colonneRouge, int colonneBleue) {
-        if (!Codes::EstPiece(code)) return;
-        const int type = Codes::Type(code) - 1;
-        ++comptes[colonneTotal][type];
-        ++comptes[Codes::EstRouge(code) ? colonneRouge : colonneBleue][type];
-    };
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r) compte(Position.Case(c, r), 0, 1, 2);
-    for (int i = 0; i < Position.NbElimines; ++i) compte(Position.Elimines[i], 3, 4, 5);
 }
 
 // ---------------------------------------------------------------------------------------

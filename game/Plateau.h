@@ -1,85 +1,37 @@
 #pragma once
 
+#include "ChangeJoueur.h"
 #include "Codes.h"
 #include "Compteurs.h"
 #include "Interface.h"
+#include "Pion.h"
 #include "files/Sauvegarde.h"
 #include "platform/Image.h"
 
 #include <array>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Sauvegarde {
 struct TDonnees;
 }
 
+class TMarque;
 class TPartie;
-class TPlateau;
-
-// One piece, or one lake cell, standing on the board or in the reserve.
-class TPion : public TImage {
-    Q_OBJECT
-public:
-    TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur);
-    ~TPion() override;
-
-    // Moves the control to the pixel position of a cell; the grid is not touched.
-    void Positionne(int colonne, int ligne);
-    int LitCode() const { return Code; }
-    int LitCouleur() const { return Couleur; }
-    int LitColonne() const { return Geometrie::ColonneDe(x()); }
-    int LitLigne() const { return Geometrie::LigneDe(y()); }
-
-    // Shows the piece as the side joueur (1 red, 0 blue) is to see it.
-    void AppliqueVue(unsigned char joueur, bool compose);
-    // Shows the piece face up, and it can no longer be dragged (a finished game).
-    void Revele();
-    // A fight showed this piece's rank to both sides: it stays face up from then on.
-    void FixeConnu(bool connu) { Connu = connu; }
-    bool EstConnu() const { return Connu; }
-
-    void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
-    void DoEndDrag(TImage* cible, int x, int y) override;
-
-private:
-    int Code;
-    int Couleur;
-    TPlateau* Plateau;
-    bool Connu = false;
-};
-
-// A side's hand-over screen, laid over the board between turns.
-class TChangeJoueur : public TImage {
-    Q_OBJECT
-public:
-    TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose);
-    ~TChangeJoueur() override;
-
-    void Affiche();
-    void Click() override;
-    unsigned char LitJoueur() const { return Joueur; }
-
-private:
-    TPlateau* Plateau;
-    unsigned char Joueur;
-    bool Compose;
-};
-
-// The frame that marks a cell of the last move: above the board picture, below the pieces,
-// transparent to the mouse.
-class TMarque : public QWidget {
-public:
-    explicit TMarque(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
 
 // Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
 // red, blue), eliminated (both, red, blue).
 using TComptes = std::array<std::array<int, 12>, 6>;
+
+// What the side in front of the screen sees of a game in play, in red's view: the codes it
+// knows (its own pieces, the enemy's hidden faces or the ranks that fights showed, the lakes,
+// and in Elimines the pieces out of play), and which pieces a fight showed to both sides.
+struct TVueEcran {
+    TPosition position = TPosition::Nouvelle();
+    std::array<std::array<bool, Grille::NbLignes>, Grille::NbColonnesPlateau> reveles{};
+};
 
 // The board on screen: its picture, the grid of piece controls with the reserve columns,
 // the eliminated pieces and the two hand-over screens, all owned by it. It is a view of a
@@ -99,6 +51,12 @@ public:
         if (contre) Retourne = false;
     }
     bool EstContreOrdinateur() const { return ContreOrdinateur; }
+    // A game against another computer: as against the computer, no hand-over screens and
+    // no half turn; the side at this screen is at the bottom (blue's view when retourne).
+    void FixeVueReseau(bool retourne) {
+        ContreOrdinateur = true;
+        Retourne = retourne;
+    }
     // A replay board showing a position in red's view: every piece face up, nothing
     // draggable, no screens.
     TPlateau(TFenetreJeu* fenetre, const TPosition& replay);
@@ -108,6 +66,23 @@ public:
     // reusing its piece controls: a piece that left the board is hidden and kept, and comes
     // back when the replay goes back. No control is created once every code has had one.
     void Aligne(const TPosition& position);
+    // Play: the board shows one side's view of the game (`vue`) and nothing more, turned by
+    // a half turn when `retourne`; the pieces of `joueur` can be dragged when `deplacable`.
+    // The controls are reused: one that stays in its cell only changes its code, and none
+    // is created while spare ones are left.
+    void AfficheVue(const TVueEcran& vue, bool retourne, unsigned char joueur,
+                    bool deplacable = true);
+    // Play: a move the referee played, shown by moving its controls (a fight's fallen pieces
+    // leave the board); the codes follow with the next AfficheVue.
+    void MontreCoup(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee,
+                    const TIssue& issue);
+    // Two people at one screen: the pieces of a colour that has confirmed its placement are
+    // shown face down (their controls take the hidden face's code) until play begins.
+    void MasqueCamp(int couleur);
+    // Whether pieces were set out, moved or taken away by hand (placement, a composed
+    // position, tests) since the board last showed a view: what it holds is then the game.
+    bool ModifieALaMain() const { return ALaMain; }
+    void FixeModifieALaMain(bool modifie) { ALaMain = modifie; }
     // Whether the board shows the position turned by a half turn from red's view (blue's
     // view in a two-person game).
     bool EstRetourne() const { return Retourne; }
@@ -176,13 +151,6 @@ public:
     void MontrePions();
     void CliqueEcran(unsigned char joueur);
 
-    // The 100 board cells' codes (−1 for an empty cell): cell k as entry k when telQuel,
-    // as entry 99 − k otherwise.
-    void ExportePosition(int codes[100], bool telQuel) const;
-
-    // Statistics: adds the board's counts into comptes.
-    void ComptePieces(TComptes& comptes) const;
-
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 private:
@@ -192,6 +160,17 @@ private:
     void DeplaceImage(int cD, int lD, int cA, int lA);
     void ElimineImage(int colonne, int ligne);
     void CreeImage(int colonne, int ligne);
+    // A new control, owned by the board.
+    TPion* Cree(int code, int colonne, int ligne);
+    // A control for a piece that comes onto a cell: a spare one, of its code if there is
+    // one, or a new one. It is shown unless the pieces are hidden.
+    TPion* Prend(int code, int colonne, int ligne);
+    // A control that leaves the board without falling: hidden, kept as a spare.
+    void Libere(TPion* pion);
+    // The board cells brought in line with a position's, reusing the controls.
+    void AligneCases(const TPosition& cible);
+    // A half turn of the controls and of the last move's cells.
+    void RetourneControles();
 
     TFenetreJeu* Fenetre_;
     TPartie* Partie_ = nullptr;
@@ -206,8 +185,14 @@ private:
     TChangeJoueur* EcranBleu = nullptr;
     bool ContreOrdinateur = false;
     bool Retourne = false;
-    // Replay: piece controls off the board, hidden, ready to come back.
+    // Every piece control the board has made, and their one owner: the cells, the
+    // eliminated pieces and the spares only point into it.
+    std::vector<std::unique_ptr<TPion>> Pions;
+    // Spare controls: off the board, hidden, ready to come back (a replay going back, a view
+    // showing more pieces).
     std::vector<TPion*> Reserve;
+    bool ALaMain = false;
+    bool PionsCaches = false;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};
 };

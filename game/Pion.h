@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Codes.h"
+#include "Interface.h"
+#include "platform/Image.h"
+
+class TPlateau;
+
+// One piece, or one lake cell, standing on the board or in the reserve.
+class TPion : public TImage {
+    Q_OBJECT
+public:
+    TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur);
+    ~TPion() override;
+
+    // A spare control taken by another board.
+    void FixePlateau(TPlateau* plateau) { Plateau = plateau; }
+    // Moves the control to the pixel position of a cell; the grid is not touched.
+    void Positionne(int colonne, int ligne);
+    int LitCode() const { return Code; }
+    int LitCouleur() const { return Couleur; }
+    int LitColonne() const { return Geometrie::ColonneDe(x()); }
+    int LitLigne() const { return Geometrie::LigneDe(y()); }
+
+    // The control stands for another code: an enemy's hidden face turned to the rank a fight
+    // showed, or a control reused for another piece. Its colour, picture, hint and drag
+    // cursor follow; it holds nothing of the code it had.
+    void FixeCode(int code);
+    // Whether the side in front of the screen may drag it (its hand cursor), or not.
+    void FixeDeplacable(bool deplacable);
+    // Placement: shows the piece as the side joueur (1 red, 0 blue) is to see it.
+    void AppliqueVue(unsigned char joueur, bool compose);
+    // Shows the piece face up, and it can no longer be dragged (a finished game).
+    void Revele();
+    // An enemy piece whose rank a fight showed to both sides: it stays face up from then on.
+    void FixeConnu(bool connu) { Connu = connu; }
+    bool EstConnu() const { return Connu; }
+
+    void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
+    void DoEndDrag(TImage* cible, int x, int y) override;
+
+private:
+    int Code;
+    int Couleur;
+    TPlateau* Plateau;
+    bool Connu = false;
+};

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# A game between two computers under Xvfb, with the real mouse: two copies of the program on
+# one display, each in a folder and a home of its own. The first hosts through its network
+# window, the second joins through its own ("Client" page, address, "Connecter"); the host
+# accepts, both press "OK", each places its pieces with its own buttons; then a few moves each
+# (the move framed in gold on both screens) until a fight, whose window opens on both screens;
+# then the guest's "Déconnecter", which the host sees as a lost connection. Each copy's log
+# tells the steps of its network window and of its game ("Réseau (...) : ...").
+set -euo pipefail
+source "$(dirname "$0")/souris_commun.sh"
+verifie_outils "la partie en réseau n'est pas jouée"
+trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
+
+construction="$(cd "$1" && pwd)"
+racine="$(mktemp -d)"
+# On the way out both copies stop; after a failure their logs are shown.
+arrete_tout() {
+  local etat=$? cote
+  if [ "$etat" -ne 0 ]; then
+    for cote in a b; do
+      echo "--- journal de la copie $cote"
+      cat "$racine/$cote/jeu.log" 2> /dev/null || true
+    done
+  fi
+  kill "${pid_a:-}" "${pid_b:-}" "${pid_xvfb:-}" 2> /dev/null || true
+  wait "${pid_a:-}" "${pid_b:-}" "${pid_xvfb:-}" 2> /dev/null || true
+  rm -rf "$racine"
+}
+trap arrete_tout EXIT
+
+# A port nothing listens on, for the host.
+port=$((40000 + RANDOM % 20000))
+while (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null; do port=$((40000 + RANDOM % 20000)); done
+
+# A screen wide enough for both windows side by side.
+Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
+pid_xvfb=$!
+attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
+export DISPLAY=":$(head -1 "$racine/affichage")"
+
+# fenetre_pid PID: the main window of that copy, in `id`.
+fenetre_pid() {
+  id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Kel Tarvolen$' 2> /dev/null | head -1) || true
+  [ -n "$id" ]
+}
+
+# copie NAME X: a copy of the program in a folder and a home of its own, its window moved to
+# X; its pid in pid_NAME, its window in fenetre_NAME, its menu bar's height in menu_NAME.
+copie() {
+  local d="$racine/$1"
+  id=""
+  mkdir -p "$d/home"
+  cp "$construction/kel_tarvolen" "$d/"
+  ln -s "$construction/res" "$d/res"
+  ln -s "$construction/hlp" "$d/hlp"
+  printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
+    '[Reseau]' "Port=$port" > "$d/kel_tarvolen.ini"
+  HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
+  eval "pid_$1=$!"
+  attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
+  xdotool windowmove "$id" "$2" 0
+  fenetre=$id
+  geometrie=""
+  attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
+  eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
+}
+
+# sur NAME: the helpers (clic, glisse, couleur, dore...) act on that copy's window.
+sur() {
+  fenetre=$(eval echo "\$fenetre_$1")
+  menu=$(eval echo "\$menu_$1")
+  position
+}
+
+# journal NAME TEXT: that copy's log holds the text.
+journal() { grep -qF -- "$2" "$racine/$1/jeu.log"; }
+attend_journal() { attend journal "$1" "$2" || echec "la copie $1 n'écrit pas « $2 »"; }
+
+# reseau NAME: that copy's network window, opened from its tool bar; its id in `reseau`.
+fenetre_reseau_de() {
+  reseau=$(xdotool search --all --onlyvisible --pid "$1" --name '^Nouveau jeu réseau$' 2>/dev/null | head -1) || true
+  [ -n "$reseau" ]
+}
+ouvre_reseau() {
+  sur "$1"
+  clic 40 13
+  attend fenetre_reseau_de "$(eval echo "\$pid_$1")" || echec "la fenêtre réseau de la copie $1 ne s'ouvre pas"
+}
+# Points of the network window: its two page tabs, the address box, the two buttons of the
+# group box, the "OK" button (the pages stand below the 33-pixel tabs).
+onglet_client() { clic_fenetre "$reseau" 157 16; }
+bouton_gauche() { clic_fenetre "$reseau" 236 90; } # Accepter / Connecter
+bouton_droit() { clic_fenetre "$reseau" 348 90; }  # Rejeter / Déconnecter
+bouton_ok() { clic_fenetre "$reseau" 364 154; }
+
+copie a 0
+copie b 700
+echo "ok : deux copies du jeu sur un même écran"
+
+# The host listens, the guest asks, the host accepts, both start.
+ouvre_reseau a
+attend_journal a "En attente de connexion... (port $port)"
+ouvre_reseau b
+onglet_client
+clic_fenetre "$reseau" 96 97
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "127.0.0.1:$port"
+bouton_gauche
+attend_journal b "Connexion à 127.0.0.1 (port $port)..."
+attend_journal a "Demande de connexion de 127.0.0.1"
+echo "ok : le client demande, le serveur voit son adresse"
+fenetre_reseau_de "$pid_a" || echec "la fenêtre réseau du serveur n'est plus là"
+bouton_gauche
+attend_journal a "Client accepté : OK lance le jeu réseau."
+attend_journal b "Connexion acceptée : OK lance le jeu réseau."
+echo "ok : le serveur accepte, le client le sait"
+bouton_ok
+fenetre_reseau_de "$pid_b" || echec "la fenêtre réseau du client n'est plus là"
+bouton_ok
+
+# Each places its pieces with its own buttons, at the same time.
+for cote in a b; do
+  sur "$cote"
+  attend_client 521 || echec "la mise en place de la copie $cote ne s'ouvre pas"
+  clic 78 487
+  clic 234 487
+  clic 390 487
+done
+for cote in a b; do
+  sur "$cote"
+  attend_client 496 || echec "la partie de la copie $cote ne commence pas"
+done
+attend_journal a "À vous de jouer."
+attend_journal b "À l'autre joueur de jouer."
+echo "ok : chacun a placé ses pièces, la partie commence, rouge au trait"
+
+# coup NAME C1 R1 C2 R2 AUTRE: NAME drags its piece (cells as its screen shows them); true
+# when the move is framed on its screen and on the other's (AUTRE, where the board is turned).
+encadre_sur() { sur "$1"; dore "$2" "$3" && dore "$4" "$5"; }
+coup() {
+  sur "$1"
+  glisse "$2" "$3" "$4" "$5" || return 1
+  attend issue_coup_reseau "$1" "$2" "$3" "$4" "$5" || return 1
+  sur "$1"
+  if ferme_message; then return 1; fi
+  attend encadre_sur "$6" $((9 - $2)) $((9 - $3)) $((9 - $4)) $((9 - $5)) \
+    || echec "le coup de la copie $1 n'est pas encadré sur l'autre écran"
+}
+issue_coup_reseau() {
+  message_present && return 0
+  encadre_sur "$1" "$2" "$3" "$4" "$5" && return 0
+  [ -n "$(combats)" ]
+}
+combats() { xdotool search --onlyvisible --name '^Résultat du combat$' 2>/dev/null || true; }
+
+# The first piece of a side's front row that can move steps forward.
+avance_premiere() { # avance_premiere NAME AUTRE EXCLUDED_COLUMNS...: its column in `colonne`
+  local cote=$1 autre=$2
+  shift 2
+  for colonne in 0 1 4 5 8 9; do
+    [[ " $* " != *" $colonne "* ]] || continue
+    if coup "$cote" "$colonne" 6 "$colonne" 5 "$autre"; then return 0; fi
+    echo "note : la pièce ($colonne, 6) de la copie $cote ne bouge pas"
+  done
+  echec "la copie $cote n'a aucune pièce à avancer"
+}
+
+# Red's spearhead goes up its column; blue steps forward elsewhere; the spearhead meets
+# blue's front row on its third move: a fight.
+avance_premiere a b -
+pointe=$colonne
+echo "ok : rouge avance en colonne $pointe, encadré sur les deux écrans"
+avance_premiere b a $((9 - pointe))
+bleue=$colonne
+echo "ok : bleu avance en colonne $bleue (sa vue), encadré sur les deux écrans"
+coup a "$pointe" 5 "$pointe" 4 b || echec "la pointe rouge n'avance pas"
+echo "ok : rouge avance encore"
+avance_premiere b a "$((9 - pointe))" "$bleue"
+echo "ok : bleu avance en colonne $colonne (sa vue)"
+sur a
+glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"
+deux_combats() { [ "$(combats | wc -l)" -ge 2 ] || [ -n "$(fenetre_titree "Partie terminée")" ]; }
+attend deux_combats || echec "les fenêtres du combat ne s'ouvrent pas sur les deux écrans"
+if [ -n "$(fenetre_titree "Partie terminée")" ]; then
+  echo "note : le drapeau bleu était en première ligne"
+else
+  echo "ok : le combat s'affiche sur les deux écrans"
+  for id in $(combats); do clic_fenetre "$id" 224 240; done
+  plus_de_combat() { [ -z "$(combats)" ]; }
+  attend plus_de_combat || echec "les fenêtres du combat ne se ferment pas"
+fi
+
+# The guest leaves through its network window; the host keeps its game and says so.
+ouvre_reseau b
+onglet_client
+bouton_droit
+attend_journal b "Déconnecté."
+attend_journal a "La connexion avec l'autre ordinateur est perdue"
+echo "ok : le client se déconnecte, le serveur garde la partie"
+kill -0 "$pid_a" || echec "le serveur s'est arrêté"
+kill -0 "$pid_b" || echec "le client s'est arrêté"

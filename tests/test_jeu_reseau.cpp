@@ -1,0 +1,553 @@
+// A game between two computers through the windows: the host's and the guest's main windows
+// and network windows live in this one test program and talk over the loopback interface.
+// Everything is driven through the windows' own buttons and the game's one road for a move.
+#include "Outils.h"
+
+#include "files/Historique.h"
+#include "game/JeuReseau.h"
+#include "game/Partie.h"
+#include "game/Pion.h"
+#include "game/Plateau.h"
+#include "net/Protocole.h"
+#include "net/Session.h"
+#include "ui/Fenetres.h"
+#include "ui/Unit3.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Runs the event loop until `condition` holds, for at most `limite` milliseconds.
+bool Attend(const std::function<bool()>& condition, int limite = 30000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > limite) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Objects let go with deleteLater go too, as in the program's own loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+QStringList Lignes(const QListWidget* liste) {
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i) l << liste->item(i)->text();
+    return l;
+}
+
+bool Contient(const QListWidget* liste, const QString& morceau) {
+    return Lignes(liste).join('\n').contains(morceau);
+}
+
+std::string Journal(const std::vector<TCoupJoue>& coups) {
+    std::string t;
+    for (const TCoupJoue& c : coups)
+        t += "\n" + std::to_string(c.coup.colonneDepart) + std::to_string(c.coup.ligneDepart) +
+             ">" + std::to_string(c.coup.colonneArrivee) + std::to_string(c.coup.ligneArrivee) +
+             " " + std::to_string(c.piece) + " " + std::to_string(c.resultat);
+    return t;
+}
+
+Reseau::TPartieReseau* CampDe(TMainWindow* f) {
+    if (!f->Partie || !f->Partie->LitReseau()) return nullptr;
+    return &f->Partie->LitReseau()->Session().Partie();
+}
+
+} // namespace
+
+class JeuReseau : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Demarre();
+        TPartie::DureeGlissement = 0;
+        hote = MainWindow;
+        fenetreHote = ReseauWindow;
+        fenetreHote->FixePort(0);
+        invite = std::make_unique<TMainWindow>();
+        invite->FixeReplay(0, QString());
+        fenetreInvite = new TReseauWindow(invite.get());
+        fenetreInvite->FixePort(0);
+        invite->FixeFenetreReseau(fenetreInvite);
+    }
+    void TearDown() override {
+        invite.reset();
+        TFenetresTest::TearDown();
+    }
+
+    // The host opens its window and listens; the guest asks to join through its own.
+    void Demande() {
+        hote->M_ReseauClick();
+        ASSERT_TRUE(fenetreHote->isVisible());
+        ASSERT_GT(fenetreHote->PortEcoute(), 0);
+        invite->M_ReseauClick();
+        fenetreInvite->PageControl1->setCurrentIndex(1);
+        fenetreInvite->ECAdresse->setText(
+            QStringLiteral("127.0.0.1:%1").arg(fenetreHote->PortEcoute()));
+        fenetreInvite->BConnecter->click();
+        ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }))
+            << Lignes(fenetreHote->LB_SEtat).join('|').toStdString();
+    }
+
+    // Both sides accepted and their games begun, each at its placement.
+    void Connectes() {
+        Demande();
+        fenetreHote->BAccepter->click();
+        ASSERT_TRUE(Attend([&] { return fenetreInvite->BCOK->isEnabled(); }))
+            << Lignes(fenetreInvite->LB_CEtat).join('|').toStdString();
+        ASSERT_TRUE(fenetreHote->BSOK->isEnabled());
+        fenetreHote->BSOK->click();
+        fenetreInvite->BCOK->click();
+        ASSERT_NE(CampDe(hote), nullptr);
+        ASSERT_NE(CampDe(invite.get()), nullptr);
+        EXPECT_FALSE(fenetreHote->isVisible());
+        EXPECT_FALSE(fenetreInvite->isVisible());
+    }
+
+    // Each side places its pieces with its own buttons, at the same time.
+    void Places() {
+        hote->BJoueurRougeClick();
+        invite->BJoueurBleuClick();
+        hote->BJoueurRougeAutoClick();
+        invite->BJoueurBleuAutoClick();
+        hote->BJoueurRougeOKClick();
+        invite->BJoueurBleuOKClick();
+        ASSERT_TRUE(Attend([&] {
+            return hote->Partie->LitReseau()->EnJeu() && invite->Partie->LitReseau()->EnJeu();
+        }));
+    }
+
+    // The board of a side shows exactly what the side knows from public events: its own
+    // codes, the other side's ranks that fights showed, hidden faces for the rest.
+    void VerifieVue(TMainWindow* f) {
+        const Reseau::TPartieReseau* camp = CampDe(f);
+        const TPlateau* plateau = f->Partie->Plateau.get();
+        const bool retourne = camp->Couleur() == Codes::CouleurBleue;
+        ASSERT_EQ(plateau->EstRetourne(), retourne);
+        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
+            for (int l = 0; l < Grille::NbLignes; ++l) {
+                const int cB = retourne ? 9 - c : c, lB = retourne ? 9 - l : l;
+                const int code = camp->Vue().Case(c, l);
+                ASSERT_EQ(plateau->LitPosition().Case(cB, lB), code)
+                    << "case " << c << "," << l << " du camp " << camp->Couleur()
+                    << Journal(camp->Arbitre()->Coups());
+                const TPion* pion = plateau->LitCase(cB, lB);
+                if (code == Codes::Vide) {
+                    ASSERT_EQ(pion, nullptr);
+                } else if (code != Codes::Lac) {
+                    ASSERT_NE(pion, nullptr);
+                    ASSERT_EQ(pion->LitCode(), code);
+                }
+            }
+    }
+
+    // The side in turn plays one move through the game's one road (as a drop does), chosen
+    // among its legal moves: a fight when `attaque`, a plain move otherwise (when there is
+    // one); then both sides have shown it.
+    // With `epargneDrapeau` no fight is aimed at a flag (the test knows both set-ups), so
+    // that a short game goes on.
+    bool JoueUnCoup(std::mt19937& alea, bool attaque, bool epargneDrapeau = false) {
+        TMainWindow* f = CampDe(hote)->AuTrait() ? hote : invite.get();
+        const Reseau::TPartieReseau* camp = CampDe(f);
+        const Reseau::TPartieReseau* autre = CampDe(f == hote ? invite.get() : hote);
+        if (!camp->AuTrait()) return false;
+        TCoup coups[Regles::MaxCoups];
+        const int n = camp->Arbitre()->CoupsLegaux(coups);
+        if (n == 0) return false;
+        std::vector<TCoup> combats, simples;
+        for (int i = 0; i < n; ++i) {
+            const int cible =
+                camp->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee);
+            const bool drapeau = Codes::EstDrapeau(
+                autre->Arbitre()->Position().Case(coups[i].colonneArrivee, coups[i].ligneArrivee));
+            if (epargneDrapeau && drapeau) continue;
+            (cible != Codes::Vide ? combats : simples).push_back(coups[i]);
+        }
+        const std::vector<TCoup>& choix =
+            (attaque && !combats.empty()) || simples.empty() ? combats : simples;
+        if (choix.empty()) return false;
+        const TCoup c = choix[alea() % choix.size()];
+        const bool retourne = camp->Couleur() == Codes::CouleurBleue;
+        auto v = [retourne](int x) { return retourne ? 9 - x : x; };
+        const std::size_t avant = camp->Arbitre()->Coups().size();
+        EXPECT_EQ(f->Partie->Plateau->LitPhase(), phJeu);
+        const TResultatCoup r = f->Partie->JoueCoup(v(c.colonneDepart), v(c.ligneDepart),
+                                                    v(c.colonneArrivee), v(c.ligneArrivee));
+        EXPECT_EQ(r.verification, Verif::Permis);
+        return Attend([&] {
+            for (TMainWindow* m : {hote, invite.get()}) {
+                const Reseau::TPartieReseau* p = CampDe(m);
+                if (p->Arbitre()->Coups().size() != avant + 1) return false;
+            }
+            const TArbitre* a = CampDe(hote)->Arbitre();
+            if (a->Fin() != TFinPartie::EnCours) return true;
+            // The side in turn may play again: its board takes drops.
+            TMainWindow* suivant = CampDe(hote)->AuTrait() ? hote : invite.get();
+            return CampDe(suivant)->AuTrait() && suivant->Partie->Plateau->LitPhase() == phJeu;
+        });
+    }
+
+    TMainWindow* hote = nullptr;
+    TReseauWindow* fenetreHote = nullptr;
+    std::unique_ptr<TMainWindow> invite;
+    TReseauWindow* fenetreInvite = nullptr;
+};
+
+TEST_F(JeuReseau, TheNetworkCommandOpensTheWindowWhichListens) {
+    EXPECT_TRUE(hote->M_Reseau->isEnabled());
+    EXPECT_TRUE(hote->B_Reseau->isEnabled());
+    hote->M_ReseauClick();
+    EXPECT_TRUE(fenetreHote->isVisible());
+    EXPECT_EQ(Lignes(fenetreHote->LB_SEtat), QStringList{"En attente de connexion..."});
+    EXPECT_GT(fenetreHote->PortEcoute(), 0);
+    EXPECT_FALSE(fenetreHote->BAccepter->isEnabled());
+    EXPECT_FALSE(fenetreHote->BSOK->isEnabled());
+    fenetreHote->BSAnnuler->click();
+    EXPECT_FALSE(fenetreHote->isVisible());
+    EXPECT_EQ(fenetreHote->PortEcoute(), 0);
+}
+
+TEST_F(JeuReseau, GuestAddressesAreReadWithOrWithoutAPort) {
+    struct Cas {
+        const char* texte;
+        bool ok;
+        const char* hote;
+        quint16 port;
+    };
+    const Cas cas[] = {
+        {"127.0.0.1", true, "127.0.0.1", 47470},
+        {"127.0.0.1:5000", true, "127.0.0.1", 5000},
+        {" serveur.local ", true, "serveur.local", 47470},
+        {"serveur:80", true, "serveur", 80},
+        {"::1", true, "::1", 47470},
+        {"[::1]:6000", true, "::1", 6000},
+        {"[::1]", true, "::1", 47470},
+        {"", false, "", 0},
+        {"hote:", false, "", 0},
+        {"hote:0", false, "", 0},
+        {"hote:70000", false, "", 0},
+        {"hote:abc", false, "", 0},
+        {"[::1", false, "", 0},
+        {"[::1]x", false, "", 0},
+    };
+    for (const Cas& c : cas) {
+        QString h;
+        quint16 p = 0;
+        EXPECT_EQ(TReseauWindow::LitAdresse(QString::fromUtf8(c.texte), 47470, h, p), c.ok)
+            << c.texte;
+        if (c.ok) {
+            EXPECT_EQ(h, QString::fromUtf8(c.hote)) << c.texte;
+            EXPECT_EQ(p, c.port) << c.texte;
+        }
+    }
+}
+
+TEST_F(JeuReseau, HostRejectsThenAcceptsAndTurnsASecondGuestAway) {
+    Demande();
+    EXPECT_EQ(fenetreHote->ESAdresse->text(), "127.0.0.1");
+    EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "Demande de connexion de 127.0.0.1"));
+    EXPECT_TRUE(Contient(fenetreInvite->LB_CEtat, "Connexion à 127.0.0.1"));
+    ASSERT_TRUE(Attend(
+        [&] { return Contient(fenetreInvite->LB_CEtat, "en attente de la réponse du serveur"); }));
+    EXPECT_FALSE(fenetreInvite->BConnecter->isEnabled());
+    EXPECT_TRUE(fenetreInvite->BDeconnecter->isEnabled());
+
+    fenetreHote->BRejeter->click();
+    EXPECT_FALSE(fenetreHote->BAccepter->isEnabled());
+    ASSERT_TRUE(Attend([&] {
+        return Contient(fenetreInvite->LB_CEtat, "Le serveur a rejeté la demande de connexion.");
+    }));
+    EXPECT_FALSE(fenetreInvite->BCOK->isEnabled());
+    EXPECT_TRUE(fenetreInvite->BConnecter->isEnabled());
+
+    // Asked again, accepted: both "OK" buttons may start the game.
+    fenetreInvite->BConnecter->click();
+    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
+    fenetreHote->BAccepter->click();
+    ASSERT_TRUE(Attend([&] { return fenetreInvite->BCOK->isEnabled(); }));
+    EXPECT_TRUE(fenetreHote->BSOK->isEnabled());
+    EXPECT_TRUE(Contient(fenetreInvite->LB_CEtat, "Connexion acceptée"));
+
+    // A second guest is told the host is taken, and the host says so.
+    QTcpSocket second;
+    QByteArray recu;
+    QObject::connect(&second, &QTcpSocket::readyRead, [&] { recu += second.readAll(); });
+    second.connectToHost(QHostAddress::LocalHost, fenetreHote->PortEcoute());
+    ASSERT_TRUE(Attend([&] { return Contient(fenetreHote->LB_SEtat, "un client est déjà là"); }));
+    ASSERT_TRUE(Attend([&] { return second.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(recu, Reseau::Erreur(Reseau::TRaison::Occupe));
+    EXPECT_TRUE(fenetreHote->BSOK->isEnabled());
+}
+
+TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
+    // A guest that speaks another version: the host's line says why, and the guest is told.
+    hote->M_ReseauClick();
+    QTcpSocket etranger;
+    QByteArray recu;
+    QObject::connect(&etranger, &QTcpSocket::readyRead, [&] { recu += etranger.readAll(); });
+    etranger.connectToHost(QHostAddress::LocalHost, fenetreHote->PortEcoute());
+    ASSERT_TRUE(Attend([&] { return etranger.state() == QAbstractSocket::ConnectedState; }));
+    etranger.write(Reseau::Bonjour(Codes::CouleurBleue, Reseau::Version + 1));
+    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
+    fenetreHote->BAccepter->click();
+    ASSERT_TRUE(Attend([&] {
+        return Contient(fenetreHote->LB_SEtat, Reseau::Texte(Reseau::TRaison::AutreVersion));
+    }));
+    ASSERT_TRUE(
+        Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion)); }, 3000))
+        << recu.toHex().toStdString();
+    EXPECT_FALSE(fenetreHote->BSOK->isEnabled());
+
+    // A host that speaks another version: the guest's line says why.
+    QTcpServer serveur;
+    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
+    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+        serveur.nextPendingConnection()->write(Reseau::Bonjour(Codes::CouleurRouge, 7));
+    });
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    fenetreInvite->ECAdresse->setText(QStringLiteral("127.0.0.1:%1").arg(serveur.serverPort()));
+    fenetreInvite->BConnecter->click();
+    ASSERT_TRUE(Attend([&] {
+        return Contient(fenetreInvite->LB_CEtat, Reseau::Texte(Reseau::TRaison::AutreVersion));
+    }));
+    EXPECT_FALSE(fenetreInvite->BCOK->isEnabled());
+}
+
+TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
+    const QString historique = dossier.filePath("reseau.kth");
+    hote->FixeReplay(1, historique);
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    // Each side places its own pieces, at the bottom of its own screen.
+    EXPECT_TRUE(hote->BJoueurRouge->isVisible() || !hote->isVisible());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    for (TMainWindow* f : {hote, invite.get()}) {
+        EXPECT_FALSE(f->M_Sauver->isEnabled());
+        EXPECT_TRUE(f->M_Stats->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+    }
+    EXPECT_EQ(hote->Partie->Plateau->LitPhase(), phJeu);
+    EXPECT_EQ(invite->Partie->Plateau->LitPhase(), phAttente);
+    EXPECT_EQ(hote->LitTexteEtat(), "À vous de jouer.");
+    EXPECT_EQ(invite->LitTexteEtat(), "À l'autre joueur de jouer.");
+
+    std::mt19937 alea{unsigned(graine)};
+    int combats = 0;
+    for (int i = 0; i < 3000 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
+        const int avant = repondeur.modales.count(CombatWindow);
+        ASSERT_TRUE(JoueUnCoup(alea, i % 3 == 0)) << "coup " << i;
+        combats += repondeur.modales.count(CombatWindow) - avant;
+        // Once over, both sides show everything: the views hold until then.
+        if (CampDe(hote)->Arbitre()->Fin() != TFinPartie::EnCours) break;
+        for (TMainWindow* f : {hote, invite.get()}) {
+            ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+            // The last move's two cells are marked on both screens.
+            EXPECT_TRUE(f->Partie->Plateau->MarquesVisibles());
+        }
+        // Whose turn it is shows in the status bar.
+        TMainWindow* trait = CampDe(hote)->AuTrait() ? hote : invite.get();
+        TMainWindow* autre = trait == hote ? invite.get() : hote;
+        EXPECT_TRUE(trait->LitTexteEtat().endsWith("À vous de jouer."));
+        EXPECT_TRUE(autre->LitTexteEtat().endsWith("À l'autre joueur de jouer."));
+    }
+    ASSERT_NE(CampDe(hote)->Arbitre()->Fin(), TFinPartie::EnCours);
+    EXPECT_GT(combats, 0);
+    // Both combat windows opened for each fight: the two ranks are shown on both screens.
+    EXPECT_EQ(combats % 2, 0);
+    // The end: both sides show everything and check the whole game.
+    ASSERT_TRUE(Attend([&] {
+        return CampDe(hote)->Etat() == Reseau::TEtat::Finie &&
+               CampDe(invite.get())->Etat() == Reseau::TEtat::Finie;
+    }));
+    EXPECT_GE(repondeur.modales.count(VainqueurWindow), 2);
+    ASSERT_TRUE(Attend([&] { return hote->LitTexteEtat().endsWith("deux ordinateurs."); }));
+    // Every code is known now: "Révéler" shows them all, where they stand, on both screens.
+    for (TMainWindow* f : {hote, invite.get()}) {
+        ASSERT_TRUE(f->M_Reveler->isEnabled());
+        f->M_RevelerClick();
+        const Reseau::TPartieReseau* camp = CampDe(f);
+        TPosition fin;
+        TArbitre::PositionApres(*camp->DepartComplet(), camp->Arbitre()->Coups(),
+                                int(camp->Arbitre()->Coups().size()), fin);
+        const bool retourne = camp->Couleur() == Codes::CouleurBleue;
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l)
+                EXPECT_EQ(f->Partie->Plateau->LitPosition().Case(retourne ? 9 - c : c,
+                                                                 retourne ? 9 - l : l),
+                          fin.Case(c, l));
+    }
+    // The connection has done its work: both sides close it, the game stays as it ended.
+    ASSERT_TRUE(Attend([&] {
+        return !hote->Partie->LitReseau()->Session().Connectee() &&
+               !invite->Partie->LitReseau()->Session().Connectee();
+    }));
+    EXPECT_TRUE(hote->LitTexteEtat().endsWith("deux ordinateurs."));
+    EXPECT_TRUE(invite->LitTexteEtat().endsWith("deux ordinateurs."));
+    // The history, written whole at the end, replays the game as played.
+    ASSERT_TRUE(Attend([&] { return QFileInfo(historique).size() > 0; }));
+    hote->RemplacePartie({});
+    THistorique lu(ehAucun, historique, true);
+    int codes[100];
+    std::vector<TDeplacement> deplacements;
+    ASSERT_TRUE(lu.OuvrePourReplay(codes, deplacements));
+    EXPECT_EQ(deplacements.size(), CampDe(invite.get())->Arbitre()->Coups().size());
+    const TPosition depart = *CampDe(invite.get())->DepartComplet();
+    for (int k = 0; k < 100; ++k) EXPECT_EQ(codes[99 - k], depart.Case(k / 10, k % 10));
+}
+
+TEST_F(JeuReseau, LostConnectionInPlacementKeepsBothGamesAndTheGuestComesBack) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    hote->BJoueurRougeClick();
+    hote->BJoueurRougeAutoClick();
+    hote->BJoueurRougeOKClick();
+    // The guest leaves through its window's "Déconnecter".
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(fenetreInvite->BDeconnecter->isEnabled());
+    fenetreInvite->BDeconnecter->click();
+    EXPECT_TRUE(Contient(fenetreInvite->LB_CEtat, "Déconnecté."));
+    ASSERT_TRUE(Attend([&] { return CampDe(hote)->ConnexionPerdue(); }));
+    EXPECT_TRUE(hote->LitTexteEtat().contains("perdue"));
+    EXPECT_TRUE(invite->LitTexteEtat().contains("perdue"));
+    ASSERT_NE(CampDe(hote), nullptr);
+    ASSERT_NE(CampDe(invite.get()), nullptr);
+
+    // It comes back: the host's window opens by itself, the host accepts again.
+    fenetreHote->hide();
+    fenetreInvite->ECAdresse->setText(
+        QStringLiteral("127.0.0.1:%1").arg(fenetreHote->PortEcoute()));
+    fenetreInvite->BConnecter->click();
+    ASSERT_TRUE(
+        Attend([&] { return fenetreHote->isVisible() && fenetreHote->BAccepter->isEnabled(); }));
+    fenetreHote->BAccepter->click();
+    ASSERT_TRUE(Attend([&] {
+        return Contient(fenetreInvite->LB_CEtat, "Connexion acceptée : la partie reprend.");
+    }));
+    EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "Client accepté : la partie reprend."));
+    fenetreInvite->BCOK->click();
+    fenetreHote->BSOK->click();
+    // The guest places now; play begins on both sides as if nothing had happened.
+    invite->BJoueurBleuClick();
+    invite->BJoueurBleuAutoClick();
+    invite->BJoueurBleuOKClick();
+    ASSERT_TRUE(Attend([&] {
+        return hote->Partie->LitReseau()->EnJeu() && invite->Partie->LitReseau()->EnJeu();
+    }));
+    std::mt19937 alea{unsigned(graine)};
+    for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
+        ASSERT_TRUE(JoueUnCoup(alea, false, true));
+        for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+    }
+}
+
+TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    std::mt19937 alea{unsigned(graine)};
+    for (int i = 0; i < 8 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
+        ASSERT_TRUE(JoueUnCoup(alea, i == 5, true));
+        if (CampDe(hote)->Etat() != Reseau::TEtat::Jeu) break;
+        for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+    }
+    ASSERT_EQ(CampDe(hote)->Etat(), Reseau::TEtat::Jeu) << "partie finie trop tôt";
+    const std::vector<TCoupJoue> avant = CampDe(hote)->Arbitre()->Coups();
+    const TPosition positionHote = hote->Partie->Plateau->LitPosition();
+
+    // The host's side of the connection goes (its network cable, say).
+    hote->Partie->LitReseau()->Session().Ferme();
+    ASSERT_TRUE(Attend([&] { return CampDe(invite.get())->ConnexionPerdue(); }));
+    EXPECT_TRUE(invite->LitTexteEtat().contains("perdue"));
+    EXPECT_EQ(hote->Partie->Plateau->LitPhase(), phAttente);
+    EXPECT_EQ(invite->Partie->Plateau->LitPhase(), phAttente);
+    EXPECT_EQ(CampDe(hote)->Arbitre()->Coups(), avant);
+    EXPECT_EQ(CampDe(invite.get())->Arbitre()->Coups().size(), avant.size());
+    EXPECT_EQ(hote->Partie->Plateau->LitPosition().Cases, positionHote.Cases);
+
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    fenetreInvite->BConnecter->click();
+    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
+    fenetreHote->BAccepter->click();
+    ASSERT_TRUE(Attend([&] {
+        return CampDe(hote)->AuTrait() ? hote->Partie->Plateau->LitPhase() == phJeu
+                                       : invite->Partie->Plateau->LitPhase() == phJeu;
+    }));
+    for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
+        ASSERT_TRUE(JoueUnCoup(alea, i == 1, true));
+        if (CampDe(hote)->Etat() != Reseau::TEtat::Jeu) break;
+        for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+    }
+}
+
+TEST_F(JeuReseau, AHostileHostEndsTheConnectionWithAMessageAndTheGameStaysAsItWas) {
+    // A host that sends a move before any set-up.
+    QTcpServer serveur;
+    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
+    QTcpSocket* cote = nullptr;
+    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+        cote = serveur.nextPendingConnection();
+        cote->write(Reseau::Bonjour(Codes::CouleurRouge));
+    });
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    fenetreInvite->ECAdresse->setText(QStringLiteral("127.0.0.1:%1").arg(serveur.serverPort()));
+    fenetreInvite->BConnecter->click();
+    ASSERT_TRUE(Attend([&] { return fenetreInvite->BCOK->isEnabled(); }));
+    fenetreInvite->BCOK->click();
+    ASSERT_NE(CampDe(invite.get()), nullptr);
+    invite->BJoueurBleuClick();
+    invite->BJoueurBleuAutoClick();
+    const TPosition avant = invite->Partie->Plateau->LitPosition();
+    QByteArray recu;
+    QObject::connect(cote, &QTcpSocket::readyRead, [&] { recu += cote->readAll(); });
+    cote->write(Reseau::Coup({0, 3, 0, 4}));
+    ASSERT_TRUE(Attend([&] { return CampDe(invite.get())->Etat() == Reseau::TEtat::Rompue; }));
+    ASSERT_TRUE(Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::Inattendu)); }));
+    const QString texte = Reseau::Texte(Reseau::TRaison::Inattendu);
+    EXPECT_EQ(invite->LitTexteEtat(), texte);
+    ASSERT_TRUE(Attend([&] { return repondeur.Textes().contains(texte); }));
+    EXPECT_EQ(invite->Partie->Plateau->LitPosition().Cases, avant.Cases);
+}
+
+TEST_F(JeuReseau, AGuestThatCannotConnectSaysSoAndMayTryAgain) {
+    // A port nothing listens on: the one a server just let go.
+    quint16 libre = 0;
+    {
+        QTcpServer essai;
+        ASSERT_TRUE(essai.listen(QHostAddress::LocalHost));
+        libre = essai.serverPort();
+    }
+    invite->M_ReseauClick();
+    fenetreInvite->PageControl1->setCurrentIndex(1);
+    fenetreInvite->ECAdresse->setText(QStringLiteral("127.0.0.1:%1").arg(libre));
+    fenetreInvite->BConnecter->click();
+    EXPECT_FALSE(fenetreInvite->BConnecter->isEnabled());
+    EXPECT_TRUE(fenetreInvite->BDeconnecter->isEnabled());
+    ASSERT_TRUE(Attend([&] { return Contient(fenetreInvite->LB_CEtat, "Connexion impossible"); }));
+    EXPECT_TRUE(fenetreInvite->BConnecter->isEnabled());
+    EXPECT_FALSE(fenetreInvite->BDeconnecter->isEnabled());
+    EXPECT_FALSE(fenetreInvite->BCOK->isEnabled());
+    // "Annuler" while connecting lets the attempt go; the window closes.
+    fenetreInvite->BConnecter->click();
+    fenetreInvite->BCAnnuler->click();
+    EXPECT_FALSE(fenetreInvite->isVisible());
+    EXPECT_EQ(invite->Partie, nullptr);
+}
