@@ -17,6 +17,11 @@ namespace {
 
 // The worth of winning: above any evaluation of a position.
 constexpr int Victoire = 10000;
+// An enemy piece beside our flag that nothing can take first: the flag falls at its next move.
+constexpr int PerteDrapeau = 4000;
+// What a guard two cells from our flag is worth (less the further it stands, nothing from
+// eight cells): a miner that walks up to the bombs finds it there.
+constexpr int Garde = 60;
 // What taking a flag that was only guessed adds to the position it leaves: the flag will
 // still be there later, so a guess is no reason to risk a strong piece on what may be a
 // bomb, yet cheap pieces should try.
@@ -30,7 +35,7 @@ constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
 // How strongly a piece is drawn towards the enemy's flag (the miner, which opens the bombs,
 // most of all).
 constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
-constexpr int PorteeAttirance = 14;
+constexpr int PorteeAttirance = 20;
 
 // A side with few pieces left that can move is close to losing by having no move: each one
 // it loses then costs more than its rank.
@@ -42,6 +47,10 @@ int Rarete(int mobiles) {
 struct TNoeud {
     TPosition p;
     std::bitset<NbCasesPlateau> reveles; // the pieces whose rank both sides know
+    // The enemy pieces whose kind was only drawn (we do not know it), and those of them that
+    // moved during the search (they no longer stand on the cell they had at the root).
+    std::bitset<NbCasesPlateau> incertains;
+    std::bitset<NbCasesPlateau> deplaces;
 };
 
 inline int Indice(int c, int l) {
@@ -64,6 +73,11 @@ TIssue JoueNoeud(TNoeud& n, const TCoup& m) {
         n.reveles[kA] = true;
     }
     n.reveles[kD] = false;
+    // A piece that fought is shown: whatever stands on the cell is known.
+    n.incertains[kA] = !issue.attaque && n.incertains[kD];
+    n.deplaces[kA] = !issue.attaque && n.incertains[kD];
+    n.incertains[kD] = false;
+    n.deplaces[kD] = false;
     return issue;
 }
 
@@ -79,6 +93,14 @@ struct TContexte {
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
     // bombs we know of, [1] through them (for miners).
     std::array<std::int8_t, NbCasesPlateau> chemin[2] = {};
+    // What one of our pieces of each kind (1..10) expects from attacking an enemy piece of
+    // unknown kind: by the cell where the piece stood at the root, and for a piece that moved
+    // during the search. Filled when `esperance`: an attack on such a piece beyond the root
+    // move is then counted by what it can meet, not by the kind one drawn position gave it,
+    // which the search would otherwise know in advance.
+    bool esperance = false;
+    std::array<std::array<std::int16_t, 11>, NbCasesPlateau> espere{};
+    std::array<std::int16_t, 11> espereDeplace{};
     long noeuds = 0;
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
@@ -109,6 +131,25 @@ int Menace(int type, int d) {
     return m;
 }
 
+// What an attack by `a` on `v` gains its side, both kinds known (`menace`: what taking `v`
+// also lifts).
+int GainCombat(int a, int v, int trait, int menace, const TContexte& x) {
+    const int va = x.valeur[Codes::Couleur(a)][Codes::Type(a)];
+    const int vv = x.valeur[Codes::Couleur(v)][Codes::Type(v)];
+    const int combat = Regles::ResoudCombat(a, v);
+    if (combat == Combat::Gagne) return vv + menace;
+    if (combat == Combat::Perd) return -va;
+    if (combat == Combat::Egalite) return vv - va + menace;
+    return trait == x.moi && !x.drapeauSur ? VictoireDevinee / 2 : Victoire / 2;
+}
+
+// What our piece `a` expects from attacking the enemy piece on cell k whose kind we do not
+// know.
+inline int GainEspere(const TNoeud& n, int a, int k, const TContexte& x) {
+    const int t = Codes::Type(a);
+    return n.deplaces[k] ? x.espereDeplace[t] : x.espere[k][t];
+}
+
 // The best that the side to move gains by one attack from where its pieces stand (scouts'
 // long attacks left out), or 0: the side to move is not forced to attack.
 int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
@@ -125,26 +166,17 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 if (!DansPlateau(cc, ll)) continue;
                 const int v = n.p.Case(cc, ll);
                 if (v <= Codes::Lac || Codes::Couleur(v) == trait) continue;
-                const int ca = Codes::Couleur(a);
-                const int cv = Codes::Couleur(v);
-                const int va = x.valeur[ca][Codes::Type(a)];
-                const int vv = x.valeur[cv][Codes::Type(v)];
-                int gain = 0;
+                const int kv = Indice(cc, ll);
                 // Taking an enemy piece that threatens our flag also lifts the threat.
-                const int menace =
-                    (trait == x.moi && x.drapeauPropre >= 0)
-                        ? Menace(Codes::Type(v), Distance(Indice(cc, ll), x.drapeauPropre))
-                        : 0;
-                const int combat = Regles::ResoudCombat(a, v);
-                if (combat == Combat::Gagne)
-                    gain = vv + menace;
-                else if (combat == Combat::Perd)
-                    gain = -va;
-                else if (combat == Combat::Egalite)
-                    gain = vv - va + menace;
-                else
-                    gain = trait == x.moi && !x.drapeauSur ? VictoireDevinee / 2 : Victoire / 2;
-                meilleur = std::max(meilleur, gain);
+                const int menace = (trait == x.moi && x.drapeauPropre >= 0)
+                                       ? Menace(Codes::Type(v), Distance(kv, x.drapeauPropre))
+                                       : 0;
+                if (trait == x.moi && x.esperance && n.incertains[kv]) {
+                    const bool gagne = Regles::ResoudCombat(a, v) == Combat::Gagne;
+                    meilleur = std::max(meilleur, GainEspere(n, a, kv, x) + (gagne ? menace : 0));
+                    continue;
+                }
+                meilleur = std::max(meilleur, GainCombat(a, v, trait, menace, x));
             }
         }
     return meilleur;
@@ -152,14 +184,15 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
 
 // The evaluation from our side: material, ranks kept hidden, our pieces' approach to the
 // enemy's flag, enemy pieces near ours, and what the side to move can take at once.
-int Evalue(const TNoeud& n, int trait, const TContexte& x) {
+int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise = true) {
     struct TMenace {
-        int indice, code, menace;
+        int indice, code, menace, distance;
     };
     TMenace menaces[8];
     int nbMenaces = 0;
     int score = 0;
     int mobiles[3] = {0, 0, 0};
+    int garde = 99;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
             const int code = n.p.Case(c, l);
@@ -170,6 +203,8 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
             if (!Codes::EstImmobile(code)) ++mobiles[Codes::Couleur(code)];
             if (Codes::Couleur(code) == x.moi) {
                 score += x.valeur[x.moi][type];
+                if (type >= Codes::Colonel && type <= Codes::Sergent && x.drapeauPropre >= 0)
+                    garde = std::min(garde, Distance(k, x.drapeauPropre));
                 if (cache) score += Cache[type];
                 if (x.drapeauEnnemi >= 0 && Attirance[type])
                     score +=
@@ -179,12 +214,15 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
                 score -= x.valeur[x.lui][type];
                 if (cache) score -= Cache[type] / 2;
                 if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
-                    const int menace = Menace(type, Distance(k, x.drapeauPropre));
-                    if (menace > 0 && nbMenaces < 8) menaces[nbMenaces++] = {k, code, menace};
+                    const int d = Distance(k, x.drapeauPropre);
+                    const int menace = Menace(type, d);
+                    if (menace > 0 && nbMenaces < 8) menaces[nbMenaces++] = {k, code, menace, d};
                 }
             }
         }
     score += Rarete(mobiles[x.moi]) - Rarete(mobiles[x.lui]);
+    // One of our pieces that beats a miner kept near our flag, to meet the one that comes.
+    score += Garde * (8 - std::clamp(garde, 2, 8)) / 6;
     // A threat weighs less when one of our pieces that beats the intruder stands near it.
     for (int i = 0; i < nbMenaces; ++i) {
         int proche = 99;
@@ -196,10 +234,15 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x) {
                 if (Regles::ResoudCombat(code, menaces[i].code) != Combat::Gagne) continue;
                 proche = std::min(proche, Distance(Indice(c, l), menaces[i].indice));
             }
-        score -= menaces[i].menace * std::min(4, proche) / 4;
+        // Beside our flag with none of our pieces beside it to take it first: the flag falls.
+        if (menaces[i].distance == 1 && proche > 1 && trait == x.moi)
+            score -= PerteDrapeau;
+        else
+            score -= menaces[i].menace * std::min(4, proche) / 4;
     }
-    const int prise = MeilleureCapture(n, trait, x) * 3 / 4;
-    return trait == x.moi ? score + prise : score - prise;
+    if (!prise) return score;
+    const int gain = MeilleureCapture(n, trait, x) * 3 / 4;
+    return trait == x.moi ? score + gain : score - gain;
 }
 
 // The score of a position where we just took the enemy's flag of a drawn position: a win
@@ -225,6 +268,16 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, int alpha, int 
     int meilleur = maxi ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     for (int i = 0; i < nb; ++i) {
         if (x.Arrete()) return 0;
+        const int kA = Indice(coups[i].colonneArrivee, coups[i].ligneArrivee);
+        if (maxi && x.esperance && n.incertains[kA]) {
+            // An attack on a piece we do not know: what it can meet, then no further.
+            const int a = n.p.Case(coups[i].colonneDepart, coups[i].ligneDepart);
+            const int s = Evalue(n, trait, x, false) + GainEspere(n, a, kA, x);
+            meilleur = std::max(meilleur, s);
+            alpha = std::max(alpha, s);
+            if (alpha >= beta) break;
+            continue;
+        }
         TNoeud fils = n;
         const TIssue issue = JoueNoeud(fils, coups[i]);
         int s;
@@ -344,6 +397,11 @@ public:
         if (reste_[Codes::Drapeau] == 0) candidats_ = 0;
     }
 
+    // The cells of the enemy pieces whose kind each draw fills in.
+    template <typename F> void PourChaqueInconnue(F&& f) const {
+        for (const TInconnue& u : inconnues_) f(u.indice);
+    }
+
     // The cell of the likeliest flag (−1 when no piece can be it), and how many pieces can.
     int DrapeauProbable() const { return candidats_ > 0 ? probable_ : -1; }
     int Candidats() const { return candidats_; }
@@ -454,6 +512,44 @@ bool Indecis(const std::vector<long>& sommes, int nbEchantillons) {
     return double(premier - second) / nbEchantillons < 12.0;
 }
 
+// Fills the expected gains of our attacks on pieces of unknown kind (TContexte::espere):
+// how often each kind falls on each such cell over a number of draws of their own.
+void Espere(const TTirage& tirage, const TNoeud& base, std::uint64_t graine, TContexte& x) {
+    constexpr int Tirages = 48;
+    std::array<std::array<std::uint8_t, 13>, NbCasesPlateau> compte{};
+    TAlea alea(TAlea::Melange(graine ^ 0x6A09E667F3BCC909ull));
+    TNoeud n = base;
+    for (int i = 0; i < Tirages; ++i) {
+        tirage.Tire(n, alea);
+        tirage.PourChaqueInconnue(
+            [&](int k) { ++compte[k][Codes::Type(n.p.Case(k / 10, k % 10))]; });
+    }
+    const int nous = x.moi == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+    const int eux = x.lui == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+    int gain[11][13] = {};
+    for (int a = 1; a <= Codes::Espion; ++a)
+        for (int t = 1; t <= Codes::NbTypes; ++t)
+            gain[a][t] = GainCombat(a + nous, t + eux, x.moi, 0, x);
+    std::array<long, 13> mobiles{};
+    tirage.PourChaqueInconnue([&](int k) {
+        for (int a = 1; a <= Codes::Espion; ++a) {
+            long somme = 0;
+            for (int t = 1; t <= Codes::NbTypes; ++t) somme += long(compte[k][t]) * gain[a][t];
+            x.espere[k][a] = std::int16_t(somme / Tirages);
+        }
+        for (int t = 1; t <= Codes::Espion; ++t) mobiles[t] += compte[k][t];
+    });
+    x.esperance = true;
+    long total = 0;
+    for (int t = 1; t <= Codes::Espion; ++t) total += mobiles[t];
+    if (total == 0) return;
+    for (int a = 1; a <= Codes::Espion; ++a) {
+        long somme = 0;
+        for (int t = 1; t <= Codes::Espion; ++t) somme += mobiles[t] * gain[a][t];
+        x.espereDeplace[a] = std::int16_t(somme / total);
+    }
+}
+
 } // namespace
 
 std::chrono::nanoseconds TempsCalcul() {
@@ -548,6 +644,9 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
     if (x.drapeauEnnemi >= 0)
         for (int miner = 0; miner < 2; ++miner)
             Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
+
+    tirage.PourChaqueInconnue([&](int k) { base.incertains[k] = true; });
+    if (reglages_.esperance) Espere(tirage, base, graine, x);
 
     constexpr int Infini = std::numeric_limits<int>::max() / 2;
     std::vector<long> sommes(coups.size(), 0);

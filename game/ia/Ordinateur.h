@@ -45,6 +45,8 @@ struct TReglagesOrdinateur {
     bool prolonge = false;    // an attack on the last ply is followed one ply further
     double oubli = 0;         // share of the revealed enemy ranks forgotten at each decision
     int audace = 0;           // how much it likes a strong piece attacking an unknown one
+    bool esperance = true;    // beyond its own move, an attack on an unknown piece counts what
+                              // that piece can be, not the kind one drawn position gave it
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
     // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.

@@ -475,6 +475,46 @@ TEST(Ordinateur, SendsAMinerRatherThanTheMarshalOntoTheStillPiecesAroundALikelyF
         }
 }
 
+// Red's flag in its corner behind two bombs; an unknown blue piece that moved stands beside
+// both bombs, next to a red lieutenant. It is a general, a colonel or a miner, so the
+// lieutenant expects to lose the fight; yet a miner there would open a bomb and take the
+// flag with its next two moves, and the lieutenant strikes first.
+TEST(Ordinateur, StrikesAnUnknownPieceThatComesForItsWalledFlag) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(2, 8, Lieutenant);
+    p.FixeCase(7, 6, Marechal);
+    p.FixeCase(1, 6, Demineur + DecalageBleu);
+    p.FixeCase(5, 2, General + DecalageBleu);
+    p.FixeCase(6, 2, Colonel + DecalageBleu);
+    p.FixeCase(9, 0, DrapeauBleu);
+    p.FixeCase(8, 0, Bombe + DecalageBleu);
+    p.FixeCase(9, 1, Bombe + DecalageBleu);
+    for (int couleur : {CouleurRouge, CouleurBleue}) {
+        const int decalage = couleur == CouleurBleue ? DecalageBleu : 0;
+        for (int t = 1; t <= NbTypes; ++t) {
+            int reste = NbParType[t];
+            for (int c = 0; c < 10; ++c)
+                for (int l = 0; l < 10; ++l) reste -= p.Case(c, l) == t + decalage;
+            for (int i = 0; i < reste; ++i)
+                p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t + decalage);
+        }
+    }
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    for (const TCoup& m : {Coup(1, 6, 1, 7), Coup(7, 6, 8, 6), Coup(1, 7, 1, 8)})
+        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_FALSE(vue.Connu(1, 8).revele);
+    for (int niveau : {nvMoyen, nvDifficile})
+        for (std::uint64_t s = 0; s < 4; ++s) {
+            const auto m = TOrdinateur(SansHorloge(niveau)).Choisit(vue, s);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(*m, Coup(2, 8, 1, 8)) << "level " << niveau << ", seed " << s;
+        }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
