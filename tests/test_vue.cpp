@@ -267,6 +267,22 @@ TVueEcran VueDApresLArbitre(const TArbitre& arbitre, int couleur) {
     return ecran;
 }
 
+// Plays a move of `couleur` as the board holds the pieces: an attack when one is possible.
+void JoueDePreferenceUneAttaque(TPartie& partie, int couleur, std::mt19937& hasard, int& combats) {
+    TCoup coups[Regles::MaxCoups];
+    const TPosition& p = partie.Plateau->LitPosition();
+    const int n = Regles::GenereCoups(p, couleur, coups);
+    ASSERT_GT(n, 0);
+    std::vector<TCoup> attaques;
+    for (int i = 0; i < n; ++i)
+        if (!p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee)) attaques.push_back(coups[i]);
+    const TCoup c = attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
+    combats += !attaques.empty();
+    ASSERT_EQ(partie.JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
+                  .verification,
+              Verif::Permis);
+}
+
 } // namespace
 
 // A game against the computer, red attacking whenever it can: after every answer the board
@@ -287,20 +303,8 @@ TEST_F(Vue, AGameAgainstTheComputerShowsThePersonsViewOnly) {
         VerifieEcran(plateau, vue, Codes::JoueurRouge, false);
         VerifieRienDeCache(plateau, vue, Codes::JoueurRouge);
         if (HasFailure()) break;
-        TCoup coups[Regles::MaxCoups];
-        const TPosition& p = plateau.LitPosition();
-        const int n = Regles::GenereCoups(p, Codes::CouleurRouge, coups);
-        ASSERT_GT(n, 0);
-        std::vector<TCoup> attaques;
-        for (int i = 0; i < n; ++i)
-            if (!p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee))
-                attaques.push_back(coups[i]);
-        const TCoup c =
-            attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
-        combats += !attaques.empty();
-        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
-                      .verification,
-                  Verif::Permis);
+        ASSERT_NO_FATAL_FAILURE(
+            JoueDePreferenceUneAttaque(*partie, Codes::CouleurRouge, hasard, combats));
         QElapsedTimer t;
         t.start();
         while (MainWindow->Partie && MainWindow->Partie->OrdinateurJoue() && t.elapsed() < 300000)
@@ -347,20 +351,7 @@ TEST_F(Vue, TwoPeopleSeeTheirOwnRanksOnlyAndTheGameKeepsTheTruth) {
         EXPECT_EQ(surPlateau, attendus) << "the statistics count the real pieces";
         EXPECT_EQ(partie->Sauvee().position.Cases, reel.Cases);
         if (HasFailure()) break;
-        TCoup coups[Regles::MaxCoups];
-        const TPosition& p = plateau.LitPosition();
-        const int n = Regles::GenereCoups(p, couleur, coups);
-        ASSERT_GT(n, 0);
-        std::vector<TCoup> attaques;
-        for (int i = 0; i < n; ++i)
-            if (!p.Libre(coups[i].colonneArrivee, coups[i].ligneArrivee))
-                attaques.push_back(coups[i]);
-        const TCoup c =
-            attaques.empty() ? coups[hasard() % n] : attaques[hasard() % attaques.size()];
-        combats += !attaques.empty();
-        ASSERT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
-                      .verification,
-                  Verif::Permis);
+        ASSERT_NO_FATAL_FAILURE(JoueDePreferenceUneAttaque(*partie, couleur, hasard, combats));
         if (MainWindow->Partie->LitPhase() == phAttente) MainWindow->Partie->DevoileJoueur();
     }
     EXPECT_GT(combats, 0);

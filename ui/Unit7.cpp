@@ -421,18 +421,15 @@ void TReseauWindow::BDeconnecterClick() {
 }
 
 void TReseauWindow::BSOKClick() {
-    if (Session && Session->Partie().Couleur() == Codes::CouleurRouge && Session->Connectee()) {
-        std::unique_ptr<Reseau::TSession> session = std::move(Session);
-        accept();
-        if (Principale) Principale->CommenceJeuReseau(std::move(session));
-    } else if (Reprise) {
-        Reprise = nullptr;
-        accept();
-    }
+    Lance(Session && Session->Partie().Couleur() == Codes::CouleurRouge && Session->Connectee());
 }
 
 void TReseauWindow::BCOKClick() {
-    if (Session && Session->Partie().Couleur() == Codes::CouleurBleue && Session->Acceptee()) {
+    Lance(Session && Session->Partie().Couleur() == Codes::CouleurBleue && Session->Acceptee());
+}
+
+void TReseauWindow::Lance(bool sessionPrete) {
+    if (sessionPrete) {
         std::unique_ptr<Reseau::TSession> session = std::move(Session);
         accept();
         if (Principale) Principale->CommenceJeuReseau(std::move(session));

@@ -68,6 +68,9 @@ private:
     void LigneServeur(const QString& texte);
     void LigneClient(const QString& texte);
     void EtatBoutons();
+    // "OK" on either page: the session set up goes to the main window when it is ready for
+    // a game; a game coming back just closes the window.
+    void Lance(bool sessionPrete);
     // The main window's game against another computer that lost its connection and may
     // come back on a new one, as host (red) or guest (blue); none otherwise.
     Reseau::TSession* SessionReprise(int couleur) const;
