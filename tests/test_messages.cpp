@@ -10,6 +10,17 @@
 
 using namespace Dialogues;
 
+namespace {
+
+// Shows a message box and gives the label that holds its text (none if Qt names it otherwise).
+QLabel* MontreEtiquette(QMessageBox& boite) {
+    boite.show();
+    QApplication::processEvents();
+    return boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+} // namespace
+
 // The longest messages of the game show their lines whole, broken only where the text
 // breaks them: the move check's longest refusal and the placement question.
 TEST(BoiteMessage, LongMessagesKeepTheirLinesWhole) {
@@ -24,9 +35,7 @@ TEST(BoiteMessage, LongMessagesKeepTheirLinesWhole) {
     for (const TMessage& m : cas) {
         SCOPED_TRACE(m.texte.toStdString());
         std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m));
-        boite->show();
-        QApplication::processEvents();
-        auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLabel* etiquette = MontreEtiquette(*boite);
         ASSERT_TRUE(etiquette);
         EXPECT_EQ(etiquette->text(), m.texte);
         const QFontMetrics mesure(etiquette->font());
@@ -59,9 +68,7 @@ TEST(BoiteMessage, TooLongAMessageWrapsAndStaysWholeInsideTheBox) {
                          .arg(chemin),
                      QStringLiteral("Erreur"), TIcone::Erreur, TBoutons::Ok};
     std::unique_ptr<QMessageBox> boite(CreeBoiteMessage(m));
-    boite->show();
-    QApplication::processEvents();
-    auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLabel* etiquette = MontreEtiquette(*boite);
     ASSERT_TRUE(etiquette);
     EXPECT_EQ(etiquette->text(), m.texte);
     EXPECT_LE(boite->width(), boite->screen()->availableGeometry().width());
