@@ -90,6 +90,7 @@ struct TContexte {
     int drapeauEnnemi = -1;  // cell index of the enemy's known or most likely flag
     bool drapeauSur = false; // the enemy's flag is known: taking it wins for sure
     bool prolonge = false;
+    bool vigilance = false;
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
     // bombs we know of, [1] through them (for miners).
     std::array<std::int8_t, NbCasesPlateau> chemin[2] = {};
@@ -237,6 +238,8 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise = true) {
         // Beside our flag with none of our pieces beside it to take it first: the flag falls.
         if (menaces[i].distance == 1 && proche > 1 && trait == x.moi)
             score -= PerteDrapeau;
+        else if (x.vigilance)
+            score -= proche <= 1 ? menaces[i].menace / 4 : menaces[i].menace;
         else
             score -= menaces[i].menace * std::min(4, proche) / 4;
     }
@@ -397,6 +400,10 @@ public:
         if (reste_[Codes::Drapeau] == 0) candidats_ = 0;
     }
 
+    // Draws the enemy's miners more often among the unknown pieces near our flag (at `cible`):
+    // a piece that comes that close is most likely the one that opens the bombs.
+    void DevineDemineurs(int cible) { cibleDemineurs_ = cible; }
+
     // The cells of the enemy pieces whose kind each draw fills in.
     template <typename F> void PourChaqueInconnue(F&& f) const {
         for (const TInconnue& u : inconnues_) f(u.indice);
@@ -420,7 +427,7 @@ public:
         auto choisit = [&](auto&& poidsDe) -> int {
             double total = 0;
             for (std::size_t i = 0; i < inconnues_.size(); ++i) {
-                poids[i] = (types[i] == 0 && !inconnues_[i].bouge) ? poidsDe(inconnues_[i]) : 0;
+                poids[i] = types[i] == 0 ? poidsDe(inconnues_[i]) : 0;
                 total += poids[i];
             }
             if (total <= 0) return -1;
@@ -435,7 +442,7 @@ public:
             return dernier;
         };
         if (reste[Codes::Drapeau] > 0) {
-            const int i = choisit([](const TInconnue& u) { return u.poidsDrapeau; });
+            const int i = choisit([](const TInconnue& u) { return u.bouge ? 0 : u.poidsDrapeau; });
             if (i >= 0) {
                 types[i] = Codes::Drapeau;
                 drapeau = inconnues_[i].indice;
@@ -444,12 +451,22 @@ public:
         }
         while (reste[Codes::Bombe] > 0) {
             const int i = choisit([&](const TInconnue& u) {
+                if (u.bouge) return 0.0;
                 if (drapeau >= 0 && Distance(u.indice, drapeau) == 1) return 6.0;
                 return u.rang <= 1 ? 1.5 : 1.0;
             });
             if (i < 0) break;
             types[i] = Codes::Bombe;
             --reste[Codes::Bombe];
+        }
+        // The miners first, when asked, most likely on the pieces nearest our flag.
+        while (cibleDemineurs_ >= 0 && reste[Codes::Demineur] > 0) {
+            const int i = choisit([&](const TInconnue& u) {
+                return 1.0 + 4.0 * std::max(0, 6 - Distance(u.indice, cibleDemineurs_));
+            });
+            if (i < 0) break;
+            types[i] = Codes::Demineur;
+            --reste[Codes::Demineur];
         }
         // The movable kinds left, shuffled over the remaining pieces.
         std::vector<int> sac;
@@ -493,6 +510,7 @@ private:
     int reste_[13] = {};
     std::vector<TInconnue> inconnues_;
     int candidats_ = 0;
+    int cibleDemineurs_ = -1;
     int probable_ = -1;
     double poidsProbable_ = 0;
 };
@@ -570,12 +588,16 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.audace = 45;
     } else if (niveau == nvDifficile) {
         // One ply deeper and many more drawn positions: a fifth of a second, and up to a
-        // second while the best moves stay close.
+        // second while the best moves stay close. It watches its flag closely: a piece
+        // that comes near it is taken for a miner, and is a threat until a piece of ours
+        // stands beside it.
         r.echantillons = 64;
         r.noeudsMax = 100000000;
         r.millisecondesMax = 200;
         r.millisecondesDur = 950;
         r.profondeur = 3;
+        r.devineDemineurs = true;
+        r.vigilance = true;
     }
     return r;
 }
@@ -590,6 +612,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
     x.arret = arret;
     x.limiteNoeuds = reglages_.noeudsMax;
     x.prolonge = reglages_.prolonge;
+    x.vigilance = reglages_.vigilance;
 
     // Candidate moves: every legal move but those that would shuttle one piece too long.
     if (vueEntiere.Trait() != vueEntiere.Couleur() || vueEntiere.Fini()) return std::nullopt;
@@ -635,7 +658,8 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
                 x.drapeauPropre = Indice(c, l);
         }
     int drapeauConnu = -1;
-    const TTirage tirage(vue, base, drapeauConnu);
+    TTirage tirage(vue, base, drapeauConnu);
+    if (reglages_.devineDemineurs) tirage.DevineDemineurs(x.drapeauPropre);
 
     // One goal for every drawn position, the known flag or the likeliest one, so that the
     // pieces keep one direction from a decision to the next.

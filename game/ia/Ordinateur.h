@@ -47,6 +47,11 @@ struct TReglagesOrdinateur {
     int audace = 0;           // how much it likes a strong piece attacking an unknown one
     bool esperance = true;    // beyond its own move, an attack on an unknown piece counts what
                               // that piece can be, not the kind one drawn position gave it
+    // An unknown enemy piece near its flag is more likely a miner.
+    bool devineDemineurs = false;
+    // An enemy piece near its flag is a threat until one of its pieces that beats it stands
+    // beside it, ready to strike.
+    bool vigilance = false;
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
     // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.

@@ -515,6 +515,50 @@ TEST(Ordinateur, StrikesAnUnknownPieceThatComesForItsWalledFlag) {
         }
 }
 
+// Blue has its whole army; one of its pieces, unknown, walked from its front row down to
+// red's corner, where red's flag stands behind two bombs, and now stands one step from the
+// bombs, beside a red sergeant. A random piece of blue's would beat the sergeant; but what
+// walks up to the bombs is most likely a miner, which would open one and take the flag: the
+// hard level strikes it now.
+TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 3));
+    // A piece that can move on blue's front row, in column 1.
+    for (int c = 0; c < 10 && EstImmobile(p.Case(1, 3)); ++c)
+        if (!EstImmobile(p.Case(c, 3))) {
+            const int code = p.Case(c, 3);
+            p.FixeCase(c, 3, p.Case(1, 3));
+            p.FixeCase(1, 3, code);
+        }
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(2, 7, Sergent);
+    p.FixeCase(7, 6, Marechal);
+    for (int t = 1; t <= NbTypes; ++t) {
+        int reste = NbParType[t];
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l) reste -= p.Case(c, l) == t;
+        for (int i = 0; i < reste; ++i) p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t);
+    }
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    // Blue's piece goes down column 1 while red's marshal goes back and forth.
+    for (int l = 3; l < 6; ++l) {
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(1, l, 1, l + 1))));
+        const int c = 7 + (l + 1) % 2;
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(c, 6, 15 - c, 6))));
+    }
+    ASSERT_TRUE(vue.Applique(Joue(p, Coup(1, 6, 1, 7))));
+    ASSERT_EQ(vue.Trait(), CouleurRouge);
+    ASSERT_FALSE(vue.Connu(1, 7).revele);
+    for (std::uint64_t s = 0; s < 4; ++s) {
+        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(*m, Coup(2, 7, 1, 7)) << "seed " << s;
+    }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
