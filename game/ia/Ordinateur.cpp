@@ -125,10 +125,12 @@ inline int Distance(int k1, int k2) {
 
 // What an enemy piece at distance d from our flag threatens: beside it, the flag itself; a
 // miner, the bombs around it.
-int Menace(int type, int d) {
+int Menace(int type, int d, const TContexte& x) {
     if (d == 1) return 900;
     int m = d <= 4 ? 12 * (5 - d) : 0;
-    if (type == Codes::Demineur && d <= 3) m += 140 * (4 - d);
+    // A vigilant side sees the miner coming one cell sooner.
+    const int portee = x.vigilance ? 5 : 4;
+    if (type == Codes::Demineur && d < portee) m += 140 * (portee - d);
     return m;
 }
 
@@ -170,7 +172,7 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 const int kv = Indice(cc, ll);
                 // Taking an enemy piece that threatens our flag also lifts the threat.
                 const int menace = (trait == x.moi && x.drapeauPropre >= 0)
-                                       ? Menace(Codes::Type(v), Distance(kv, x.drapeauPropre))
+                                       ? Menace(Codes::Type(v), Distance(kv, x.drapeauPropre), x)
                                        : 0;
                 if (trait == x.moi && x.esperance && n.incertains[kv]) {
                     const bool gagne = Regles::ResoudCombat(a, v) == Combat::Gagne;
@@ -216,7 +218,7 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise = true) {
                 if (cache) score -= Cache[type] / 2;
                 if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
                     const int d = Distance(k, x.drapeauPropre);
-                    const int menace = Menace(type, d);
+                    const int menace = Menace(type, d, x);
                     if (menace > 0 && nbMenaces < 8) menaces[nbMenaces++] = {k, code, menace, d};
                 }
             }
@@ -462,7 +464,7 @@ public:
         // The miners first, when asked, most likely on the pieces nearest our flag.
         while (cibleDemineurs_ >= 0 && reste[Codes::Demineur] > 0) {
             const int i = choisit([&](const TInconnue& u) {
-                return 1.0 + 4.0 * std::max(0, 6 - Distance(u.indice, cibleDemineurs_));
+                return 1.0 + 8.0 * std::max(0, 7 - Distance(u.indice, cibleDemineurs_));
             });
             if (i < 0) break;
             types[i] = Codes::Demineur;
