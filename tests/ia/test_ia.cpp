@@ -475,6 +475,18 @@ TEST(Ordinateur, SendsAMinerRatherThanTheMarshalOntoTheStillPiecesAroundALikelyF
         }
 }
 
+// The pieces of `couleur` that are not on the board are out of play.
+void RetireLeReste(TPosition& p, int couleur) {
+    const int decalage = couleur == CouleurBleue ? DecalageBleu : 0;
+    for (int t = 1; t <= NbTypes; ++t) {
+        int reste = NbParType[t];
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l) reste -= p.Case(c, l) == t + decalage;
+        for (int i = 0; i < reste; ++i)
+            p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t + decalage);
+    }
+}
+
 // Red's flag in its corner behind two bombs; an unknown blue piece that moved stands beside
 // both bombs, next to a red lieutenant. It is a general, a colonel or a miner, so the
 // lieutenant expects to lose the fight; yet a miner there would open a bomb and take the
@@ -492,16 +504,7 @@ TEST(Ordinateur, StrikesAnUnknownPieceThatComesForItsWalledFlag) {
     p.FixeCase(9, 0, DrapeauBleu);
     p.FixeCase(8, 0, Bombe + DecalageBleu);
     p.FixeCase(9, 1, Bombe + DecalageBleu);
-    for (int couleur : {CouleurRouge, CouleurBleue}) {
-        const int decalage = couleur == CouleurBleue ? DecalageBleu : 0;
-        for (int t = 1; t <= NbTypes; ++t) {
-            int reste = NbParType[t];
-            for (int c = 0; c < 10; ++c)
-                for (int l = 0; l < 10; ++l) reste -= p.Case(c, l) == t + decalage;
-            for (int i = 0; i < reste; ++i)
-                p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t + decalage);
-        }
-    }
+    for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
     for (const TCoup& m : {Coup(1, 6, 1, 7), Coup(7, 6, 8, 6), Coup(1, 7, 1, 8)})
@@ -535,12 +538,7 @@ TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
     p.FixeCase(0, 8, Bombe);
     p.FixeCase(2, 7, Sergent);
     p.FixeCase(7, 6, Marechal);
-    for (int t = 1; t <= NbTypes; ++t) {
-        int reste = NbParType[t];
-        for (int c = 0; c < 10; ++c)
-            for (int l = 0; l < 10; ++l) reste -= p.Case(c, l) == t;
-        for (int i = 0; i < reste; ++i) p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(t);
-    }
+    RetireLeReste(p, CouleurRouge);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
     // Blue's piece goes down column 1 while red's marshal goes back and forth.
