@@ -241,7 +241,9 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise = true) {
         if (menaces[i].distance == 1 && proche > 1 && trait == x.moi)
             score -= PerteDrapeau;
         else if (x.vigilance)
-            score -= proche <= 1 ? menaces[i].menace / 4 : menaces[i].menace;
+            // Held only by a piece that can strike it now: at its own move the intruder steps
+            // on, and a defender that was beside it falls a step behind.
+            score -= proche <= 1 && trait == x.moi ? menaces[i].menace / 4 : menaces[i].menace;
         else
             score -= menaces[i].menace * std::min(4, proche) / 4;
     }

@@ -557,6 +557,48 @@ TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
     }
 }
 
+// Red's flag in its corner behind two bombs; an unknown blue piece walked down the left edge
+// to four cells from it, and a red sergeant stands beside it. Walking alongside would not
+// do: at each of its moves the intruder steps on and the sergeant falls behind, until it
+// opens the bomb and takes the flag. Three of blue's miners are out of play, so the piece is
+// less likely one, yet the hard level strikes now.
+TEST(Ordinateur, HardLevelStrikesAnIntruderBesideItsDefenderRatherThanWalkAlongside) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 5));
+    // A piece that can move on blue's front row, in column 0.
+    for (int c = 1; c < 10 && EstImmobile(p.Case(0, 3)); ++c)
+        if (!EstImmobile(p.Case(c, 3))) {
+            const int code = p.Case(c, 3);
+            p.FixeCase(c, 3, p.Case(0, 3));
+            p.FixeCase(0, 3, code);
+        }
+    int demineurs = 3;
+    for (int c = 0; c < 10; ++c)
+        for (int l = 0; l < 4; ++l)
+            if (demineurs > 0 && (c != 0 || l != 3) && p.Case(c, l) == Demineur + DecalageBleu) {
+                p.FixeCase(c, l, Vide);
+                p.Elimines[std::size_t(p.NbElimines++)] = std::int8_t(Demineur + DecalageBleu);
+                --demineurs;
+            }
+    ASSERT_EQ(demineurs, 0);
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(1, 5, Sergent);
+    p.FixeCase(7, 6, Marechal);
+    RetireLeReste(p, CouleurRouge);
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    for (const TCoup& m : {Coup(0, 3, 0, 4), Coup(7, 6, 8, 6), Coup(0, 4, 0, 5)})
+        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_FALSE(vue.Connu(0, 5).revele);
+    for (std::uint64_t s = 0; s < 8; ++s) {
+        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(*m, Coup(1, 5, 0, 5)) << "seed " << s;
+    }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
