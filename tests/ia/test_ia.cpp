@@ -487,6 +487,16 @@ void RetireLeReste(TPosition& p, int couleur) {
     }
 }
 
+// Swaps a piece that can move into blue's front row at `colonne`, if none stands there.
+void MetUnePieceMobile(TPosition& p, int colonne) {
+    for (int c = 0; c < 10 && EstImmobile(p.Case(colonne, 3)); ++c)
+        if (!EstImmobile(p.Case(c, 3))) {
+            const int code = p.Case(c, 3);
+            p.FixeCase(c, 3, p.Case(colonne, 3));
+            p.FixeCase(colonne, 3, code);
+        }
+}
+
 // Red's flag in its corner behind two bombs; an unknown blue piece that moved stands beside
 // both bombs, next to a red lieutenant. It is a general, a colonel or a miner, so the
 // lieutenant expects to lose the fight; yet a miner there would open a bomb and take the
@@ -526,13 +536,7 @@ TEST(Ordinateur, StrikesAnUnknownPieceThatComesForItsWalledFlag) {
 TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
     TPosition p = TPosition::Nouvelle();
     PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 3));
-    // A piece that can move on blue's front row, in column 1.
-    for (int c = 0; c < 10 && EstImmobile(p.Case(1, 3)); ++c)
-        if (!EstImmobile(p.Case(c, 3))) {
-            const int code = p.Case(c, 3);
-            p.FixeCase(c, 3, p.Case(1, 3));
-            p.FixeCase(1, 3, code);
-        }
+    MetUnePieceMobile(p, 1);
     p.FixeCase(0, 9, DrapeauRouge);
     p.FixeCase(1, 9, Bombe);
     p.FixeCase(0, 8, Bombe);
@@ -565,13 +569,7 @@ TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
 TEST(Ordinateur, HardLevelStrikesAnIntruderBesideItsDefenderRatherThanWalkAlongside) {
     TPosition p = TPosition::Nouvelle();
     PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 5));
-    // A piece that can move on blue's front row, in column 0.
-    for (int c = 1; c < 10 && EstImmobile(p.Case(0, 3)); ++c)
-        if (!EstImmobile(p.Case(c, 3))) {
-            const int code = p.Case(c, 3);
-            p.FixeCase(c, 3, p.Case(0, 3));
-            p.FixeCase(0, 3, code);
-        }
+    MetUnePieceMobile(p, 0);
     int demineurs = 3;
     for (int c = 0; c < 10; ++c)
         for (int l = 0; l < 4; ++l)
