@@ -242,8 +242,12 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise = true) {
             score -= PerteDrapeau;
         else if (x.vigilance)
             // Held only by a piece that can strike it now: at its own move the intruder steps
-            // on, and a defender that was beside it falls a step behind.
-            score -= proche <= 1 && trait == x.moi ? menaces[i].menace / 4 : menaces[i].menace;
+            // on, and a defender that was beside it falls a step behind. A defender on its way
+            // still counts a little for each step it has come, so that one sets out before
+            // the intruder reaches the bombs.
+            score -= proche <= 1 && trait == x.moi
+                         ? menaces[i].menace / 4
+                         : menaces[i].menace * (12 + std::min(4, proche)) / 16;
         else
             score -= menaces[i].menace * std::min(4, proche) / 4;
     }

@@ -50,7 +50,8 @@ struct TReglagesOrdinateur {
     // An unknown enemy piece near its flag is more likely a miner.
     bool devineDemineurs = false;
     // An enemy piece near its flag is a threat until one of its pieces that beats it stands
-    // beside it with the move, ready to strike; a miner is a threat from one cell further.
+    // beside it with the move, ready to strike (one on its way counts a little); a miner is
+    // a threat from one cell further.
     bool vigilance = false;
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives

@@ -597,6 +597,45 @@ TEST(Ordinateur, HardLevelStrikesAnIntruderBesideItsDefenderRatherThanWalkAlongs
     }
 }
 
+// Red's flag on its back row behind three bombs, a red sergeant two cells from it; an
+// unknown blue piece walked down column 8 and stands against the front bomb. The sergeant
+// needs three moves to strike it, more than the hard level looks ahead, and stepping out
+// takes it further from the flag; yet a miner there opens the bomb and takes the flag, so
+// the sergeant sets out now rather than wait until it happens to stand beside the intruder.
+TEST(Ordinateur, HardLevelSetsOutTowardsAnIntruderBeforeItOpensTheBombs) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 5));
+    MetUnePieceMobile(p, 8);
+    p.FixeCase(8, 9, DrapeauRouge);
+    p.FixeCase(7, 9, Bombe);
+    p.FixeCase(9, 9, Bombe);
+    p.FixeCase(8, 8, Bombe);
+    p.FixeCase(6, 9, Sergent);
+    p.FixeCase(2, 6, Marechal);
+    RetireLeReste(p, CouleurRouge);
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    // Blue's piece goes down column 8 while red's marshal goes back and forth.
+    for (int l = 3; l < 6; ++l) {
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(8, l, 8, l + 1))));
+        const int c = 2 + (l + 1) % 2;
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(c, 6, 5 - c, 6))));
+    }
+    ASSERT_TRUE(vue.Applique(Joue(p, Coup(8, 6, 8, 7))));
+    ASSERT_EQ(vue.Trait(), CouleurRouge);
+    ASSERT_FALSE(vue.Connu(8, 7).revele);
+    auto distance = [](int c, int l) { return std::abs(c - 8) + std::abs(l - 7); };
+    for (std::uint64_t s = 0; s < 8; ++s) {
+        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
+        ASSERT_TRUE(m);
+        const int avant = distance(m->colonneDepart, m->ligneDepart);
+        const int apres = distance(m->colonneArrivee, m->ligneArrivee);
+        EXPECT_TRUE(apres < avant && apres <= 3)
+            << "seed " << s << ": " << int(m->colonneDepart) << "," << int(m->ligneDepart) << " -> "
+            << int(m->colonneArrivee) << "," << int(m->ligneArrivee);
+    }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
