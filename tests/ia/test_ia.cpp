@@ -497,6 +497,17 @@ void MetUnePieceMobile(TPosition& p, int colonne) {
         }
 }
 
+// Blue's piece at `colonne` on its front row goes down to row 7 while red's marshal goes back
+// and forth between row 6's cells `marechal` and `marechal` + 1.
+void DescendLaColonne(TPosition& p, TVue& vue, int colonne, int marechal) {
+    for (int l = 3; l < 6; ++l) {
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(colonne, l, colonne, l + 1))));
+        const int c = marechal + (l + 1) % 2;
+        ASSERT_TRUE(vue.Applique(Joue(p, Coup(c, 6, 2 * marechal + 1 - c, 6))));
+    }
+    ASSERT_TRUE(vue.Applique(Joue(p, Coup(colonne, 6, colonne, 7))));
+}
+
 // Red's flag in its corner behind two bombs; an unknown blue piece that moved stands beside
 // both bombs, next to a red lieutenant. It is a general, a colonel or a miner, so the
 // lieutenant expects to lose the fight; yet a miner there would open a bomb and take the
@@ -545,13 +556,7 @@ TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
     RetireLeReste(p, CouleurRouge);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    // Blue's piece goes down column 1 while red's marshal goes back and forth.
-    for (int l = 3; l < 6; ++l) {
-        ASSERT_TRUE(vue.Applique(Joue(p, Coup(1, l, 1, l + 1))));
-        const int c = 7 + (l + 1) % 2;
-        ASSERT_TRUE(vue.Applique(Joue(p, Coup(c, 6, 15 - c, 6))));
-    }
-    ASSERT_TRUE(vue.Applique(Joue(p, Coup(1, 6, 1, 7))));
+    ASSERT_NO_FATAL_FAILURE(DescendLaColonne(p, vue, 1, 7));
     ASSERT_EQ(vue.Trait(), CouleurRouge);
     ASSERT_FALSE(vue.Connu(1, 7).revele);
     for (std::uint64_t s = 0; s < 4; ++s) {
@@ -615,13 +620,7 @@ TEST(Ordinateur, HardLevelSetsOutTowardsAnIntruderBeforeItOpensTheBombs) {
     RetireLeReste(p, CouleurRouge);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    // Blue's piece goes down column 8 while red's marshal goes back and forth.
-    for (int l = 3; l < 6; ++l) {
-        ASSERT_TRUE(vue.Applique(Joue(p, Coup(8, l, 8, l + 1))));
-        const int c = 2 + (l + 1) % 2;
-        ASSERT_TRUE(vue.Applique(Joue(p, Coup(c, 6, 5 - c, 6))));
-    }
-    ASSERT_TRUE(vue.Applique(Joue(p, Coup(8, 6, 8, 7))));
+    ASSERT_NO_FATAL_FAILURE(DescendLaColonne(p, vue, 8, 2));
     ASSERT_EQ(vue.Trait(), CouleurRouge);
     ASSERT_FALSE(vue.Connu(8, 7).revele);
     auto distance = [](int c, int l) { return std::abs(c - 8) + std::abs(l - 7); };
