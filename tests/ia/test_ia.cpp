@@ -700,14 +700,38 @@ TEST(Arene, AGameBetweenTheComputerAndTheUniformPlayerEnds) {
     const TJoueurOrdinateur ordinateur;
     const TJoueurUniforme uniforme;
     for (int camp : {CouleurRouge, CouleurBleue}) {
-        const TResultatPartie r = camp == CouleurRouge ? JouePartie(ordinateur, uniforme, 2024)
-                                                       : JouePartie(uniforme, ordinateur, 2024);
+        TPosition fin;
+        TIssue derniere;
+        auto suivi = [&](const TPosition& p, const TCoup&, const TIssue& issue) {
+            fin = p;
+            derniere = issue;
+        };
+        const TResultatPartie r =
+            camp == CouleurRouge ? JouePartie(ordinateur, uniforme, 2024, CoupsMaxPartie, suivi)
+                                 : JouePartie(uniforme, ordinateur, 2024, CoupsMaxPartie, suivi);
         EXPECT_EQ(r.coupsRefuses[CouleurRouge] + r.coupsRefuses[CouleurBleue], 0);
         EXPECT_EQ(r.vuesRefusees, 0);
         EXPECT_GT(r.nbCoups, 0);
         EXPECT_LE(r.nbCoups, CoupsMaxPartie);
         EXPECT_EQ(r.vainqueur, camp) << "the computer wins this game";
         EXPECT_LE(r.navetteMax[camp], TOrdinateur::NavetteMax);
+        // How it ended: the kind that took the flag, and what each side lost, from the board
+        // as the game left it.
+        ASSERT_FALSE(r.blocage);
+        ASSERT_TRUE(derniere.drapeauPris);
+        EXPECT_EQ(r.preneur, Type(derniere.attaquant));
+        for (int couleur : {CouleurRouge, CouleurBleue})
+            for (int t = 1; t <= NbTypes; ++t) {
+                int restants = 0;
+                for (int c = 0; c < 10; ++c)
+                    for (int l = 0; l < 10; ++l)
+                        restants += EstPiece(fin.Case(c, l)) &&
+                                    Couleur(fin.Case(c, l)) == couleur && Type(fin.Case(c, l)) == t;
+                EXPECT_EQ(r.perdus[couleur][std::size_t(t)], NbParType[t] - restants)
+                    << "colour " << couleur << ", kind " << t;
+            }
+        EXPECT_EQ(r.perdus[camp][Drapeau], 0);
+        EXPECT_EQ(r.perdus[camp == CouleurRouge ? CouleurBleue : CouleurRouge][Drapeau], 1);
     }
 }
 

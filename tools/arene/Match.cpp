@@ -56,6 +56,12 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
         ++r.nbCoups;
         if (suivi) suivi(arbitre.Position(), m, reponse.issue);
     }
+    ConclutPartie(arbitre, coupsMax, r);
+    return r;
+}
+
+void ConclutPartie(const TArbitre& arbitre, int coupsMax, TResultatPartie& r) {
+    using namespace Codes;
     // A side left without a move after the last move allowed is a draw, like any game that
     // reaches the limit; a flag taken by that move still wins.
     const bool limite = r.nbCoups >= coupsMax && arbitre.Fin() == TFinPartie::Blocage;
@@ -63,5 +69,13 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
         r.vainqueur = arbitre.Vainqueur();
         r.blocage = arbitre.Fin() == TFinPartie::Blocage;
     }
-    return r;
+    if (arbitre.Fin() == TFinPartie::Drapeau && !arbitre.Coups().empty())
+        r.preneur = Type(arbitre.Coups().back().piece);
+    // From the pieces out of play: each side's referee knows their codes, while in a network
+    // game it sees the other side's pieces still on the board only as hidden faces.
+    const TPosition& fin = arbitre.Position();
+    for (int i = 0; i < fin.NbElimines; ++i) {
+        const int code = fin.Elimines[std::size_t(i)];
+        if (EstPiece(code)) ++r.perdus[Couleur(code)][std::size_t(Type(code))];
+    }
 }

@@ -5,7 +5,10 @@
 // stays with the game's referee (TArbitre); each player sees only its own view, fed with the
 // public events.
 
+#include "game/Arbitre.h"
 #include "tools/arene/Joueurs.h"
+
+#include <array>
 
 #include <cstdint>
 #include <functional>
@@ -24,9 +27,17 @@ struct TResultatPartie {
     std::vector<double> temps[3];
     // The longest shuttle of one piece between two cells, by colour.
     int navetteMax[3] = {0, 0, 0};
+    // The kind (1..12) of the piece that took the flag, 0 when no flag was taken.
+    int preneur = 0;
+    // The pieces of each kind (index 1..12) each colour lost, the flag taken included.
+    std::array<int, 13> perdus[3] = {};
 };
 
 constexpr int CoupsMaxPartie = 2000;
+
+// Fills in how a game ended once play stopped after r.nbCoups moves: the winner (none at the
+// move limit), an end by blockage, the kind that took the flag and what each side lost.
+void ConclutPartie(const TArbitre& arbitre, int coupsMax, TResultatPartie& r);
 
 // Told of every move played, with the real position after it.
 using TSuiviPartie = std::function<void(const TPosition&, const TCoup&, const TIssue&)>;

@@ -135,10 +135,6 @@ TPartieReseauArene JouePartieReseau(const TJoueur& rouge, const TJoueur& bleu, s
     const TArbitre& arbitre = *rougeCote->Arbitre();
     sortie.coups = arbitre.Coups();
     r.nbCoups = int(arbitre.Coups().size());
-    const bool limite = r.nbCoups >= coupsMax && arbitre.Fin() == TFinPartie::Blocage;
-    if (arbitre.Fin() != TFinPartie::EnCours && !limite) {
-        r.vainqueur = arbitre.Vainqueur();
-        r.blocage = arbitre.Fin() == TFinPartie::Blocage;
-    }
+    ConclutPartie(arbitre, coupsMax, r);
     return sortie;
 }

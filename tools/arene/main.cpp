@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +42,16 @@ void Intervalle(int k, int n, double& bas, double& haut) {
     const double marge = z * std::sqrt(p * (1 - p) / n + z * z / (4.0 * n * n)) / d;
     bas = std::max(0.0, centre - marge);
     haut = std::min(1.0, centre + marge);
+}
+
+// The kinds 1..12, as the summary names them.
+constexpr const char* Sortes[13] = {"",          "maréchal",   "général", "colonel",  "commandant",
+                                    "capitaine", "lieutenant", "sergent", "démineur", "éclaireur",
+                                    "espion",    "bombe",      "drapeau"};
+
+// What a side lost, kind by kind from the marshal to the flag.
+void EcritPertes(const std::array<int, 13>& perdus) {
+    for (int t = 1; t <= Codes::NbTypes; ++t) std::printf(" %d", perdus[std::size_t(t)]);
 }
 
 double Centile(std::vector<double> v, double q) {
@@ -168,6 +179,8 @@ int main(int argc, char** argv) {
     int victoires = 0, defaites = 0, nulles = 0, blocages = 0, refus = 0;
     std::vector<double> coups, temps[2];
     int navette[2] = {0, 0};
+    int preneurs[13] = {};
+    std::array<int, 13> pertes[2] = {};
     for (int g = 0; g < parties; ++g) {
         const TResultatPartie& r = resultats[std::size_t(g)];
         const int couleurPremier = g % 2 == 0 ? Codes::CouleurRouge : Codes::CouleurBleue;
@@ -186,6 +199,19 @@ int main(int argc, char** argv) {
                         : r.vainqueur == couleurPremier     ? "gagnée"
                                                             : "perdue",
                         r.nbCoups, r.blocage ? " (blocage)" : "");
+        if (detail) {
+            std::printf("  drapeau pris par : %s ; pertes, du maréchal au drapeau :",
+                        r.preneur ? Sortes[r.preneur] : "aucun");
+            EcritPertes(r.perdus[couleurPremier]);
+            std::printf(" contre");
+            EcritPertes(r.perdus[couleurSecond]);
+            std::printf("\n");
+        }
+        if (r.preneur) ++preneurs[r.preneur];
+        for (int t = 1; t <= Codes::NbTypes; ++t) {
+            pertes[0][std::size_t(t)] += r.perdus[couleurPremier][std::size_t(t)];
+            pertes[1][std::size_t(t)] += r.perdus[couleurSecond][std::size_t(t)];
+        }
         blocages += r.blocage;
         refus += r.coupsRefuses[Codes::CouleurRouge] + r.coupsRefuses[Codes::CouleurBleue];
         coups.push_back(r.nbCoups);
@@ -217,6 +243,21 @@ int main(int argc, char** argv) {
                     "navette la plus longue %d\n",
                     noms[std::size_t(j)].c_str(), temps[j].size(), Centile(temps[j], 0.5),
                     Centile(temps[j], 0.99), Centile(temps[j], 1.0), navette[j]);
+    std::printf("drapeaux pris par :");
+    bool aucun = true;
+    for (int t = 1; t <= Codes::NbTypes; ++t)
+        if (preneurs[t]) {
+            std::printf("%s %s %d", aucun ? "" : ",", Sortes[t], preneurs[t]);
+            aucun = false;
+        }
+    std::printf("%s\n", aucun ? " aucun" : "");
+    for (int j = 0; j < 2; ++j) {
+        std::printf("pertes moyennes de %s, du maréchal au drapeau :",
+                    noms[std::size_t(j)].c_str());
+        for (int t = 1; t <= Codes::NbTypes; ++t)
+            std::printf(" %.1f", double(pertes[j][std::size_t(t)]) / parties);
+        std::printf("\n");
+    }
     std::printf("victoires %d, défaites %d, nulles %d\n", victoires, defaites, nulles);
     if (echecs > 0) std::printf("parties en réseau interrompues : %d\n", echecs.load());
     return echecs > 0 ? 1 : 0;
