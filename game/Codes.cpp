@@ -12,10 +12,6 @@ const char* const Fichiers[NbCodes] = {
     "pion_bleu_7",        "pion_bleu_8",       "pion_bleu_9",       "pion_bleu_espion",
     "pion_bleu_bombe",    "pion_bleu_drapeau", "pion_bleu"};
 
-const char* const Types[14] = {"",          "Maréchal",   "Général", "Colonel",      "Commandant",
-                               "Capitaine", "Lieutenant", "Sergent", "Démineur",     "Éclaireur",
-                               "Espion",    "Bombe",      "Drapeau", "Unité ennemie"};
-
 bool CodeValide(int code) {
     return code >= 0 && code < NbCodes;
 }
@@ -30,7 +26,7 @@ QString Image(int code) {
 QString Nom(int code) {
     if (!CodeValide(code) || code == Lac) return QStringLiteral("Zone interdite");
     const char* couleur = code > 13 ? "Pion bleu : " : "Pion rouge : ";
-    return QString::fromUtf8(couleur) + QString::fromUtf8(Types[Type(code)]);
+    return QString::fromUtf8(couleur) + QString::fromUtf8(NomsTypes[Type(code)]);
 }
 
 QString FichierCurseur(int code) {

@@ -101,6 +101,11 @@ constexpr bool EstCodeDeCase(int code) {
 constexpr int NbParType[13] = {0, 1, 1, 2, 3, 4, 4, 4, 5, 8, 1, 6, 1};
 constexpr int NbPiecesParCamp = 40;
 
+// The name of each kind 1..12 as the game shows it, and of a hidden face (13).
+constexpr const char* NomsTypes[14] = {
+    "",        "Maréchal", "Général",   "Colonel", "Commandant", "Capitaine", "Lieutenant",
+    "Sergent", "Démineur", "Éclaireur", "Espion",  "Bombe",      "Drapeau",   "Unité ennemie"};
+
 } // namespace Codes
 
 // The grid: columns 0..9 are the board, 10..13 the reserve shown during placement; rows

@@ -9,7 +9,6 @@
 #include "tools/arene/Joueurs.h"
 
 #include <array>
-
 #include <cstdint>
 #include <functional>
 #include <vector>

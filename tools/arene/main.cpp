@@ -44,11 +44,6 @@ void Intervalle(int k, int n, double& bas, double& haut) {
     haut = std::min(1.0, centre + marge);
 }
 
-// The kinds 1..12, as the summary names them.
-constexpr const char* Sortes[13] = {"",          "maréchal",   "général", "colonel",  "commandant",
-                                    "capitaine", "lieutenant", "sergent", "démineur", "éclaireur",
-                                    "espion",    "bombe",      "drapeau"};
-
 // What a side lost, kind by kind from the marshal to the flag.
 void EcritPertes(const std::array<int, 13>& perdus) {
     for (int t = 1; t <= Codes::NbTypes; ++t) std::printf(" %d", perdus[std::size_t(t)]);
@@ -201,7 +196,7 @@ int main(int argc, char** argv) {
                         r.nbCoups, r.blocage ? " (blocage)" : "");
         if (detail) {
             std::printf("  drapeau pris par : %s ; pertes, du maréchal au drapeau :",
-                        r.preneur ? Sortes[r.preneur] : "aucun");
+                        r.preneur ? Codes::NomsTypes[r.preneur] : "aucun");
             EcritPertes(r.perdus[couleurPremier]);
             std::printf(" contre");
             EcritPertes(r.perdus[couleurSecond]);
@@ -247,7 +242,7 @@ int main(int argc, char** argv) {
     bool aucun = true;
     for (int t = 1; t <= Codes::NbTypes; ++t)
         if (preneurs[t]) {
-            std::printf("%s %s %d", aucun ? "" : ",", Sortes[t], preneurs[t]);
+            std::printf("%s %s %d", aucun ? "" : ",", Codes::NomsTypes[t], preneurs[t]);
             aucun = false;
         }
     std::printf("%s\n", aucun ? " aucun" : "");
