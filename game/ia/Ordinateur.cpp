@@ -51,6 +51,8 @@ struct TNoeud {
     // moved during the search (they no longer stand on the cell they had at the root).
     std::bitset<NbCasesPlateau> incertains;
     std::bitset<NbCasesPlateau> deplaces;
+    // Our pieces that the enemy has seen move (neither bomb nor flag to its eyes).
+    std::bitset<NbCasesPlateau> bouges;
 };
 
 inline int Indice(int c, int l) {
@@ -78,6 +80,8 @@ TIssue JoueNoeud(TNoeud& n, const TCoup& m) {
     n.deplaces[kA] = !issue.attaque && n.incertains[kD];
     n.incertains[kD] = false;
     n.deplaces[kD] = false;
+    n.bouges[kA] = issue.attaque ? n.bouges[kA] || issue.combat != Combat::Perd : true;
+    n.bouges[kD] = false;
     return issue;
 }
 
@@ -102,6 +106,11 @@ struct TContexte {
     bool esperance = false;
     std::array<std::array<std::int16_t, 11>, NbCasesPlateau> espere{};
     std::array<std::int16_t, 11> espereDeplace{};
+    // With `vueAdverse`: what an enemy piece of each kind (1..10) expects, to its own eyes,
+    // from attacking one of our pieces whose rank it does not know, [1] one it saw move,
+    // [0] one it did not.
+    bool vueAdverse = false;
+    std::array<std::array<std::int16_t, 11>, 2> croit{};
     long noeuds = 0;
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
@@ -153,6 +162,16 @@ inline int GainEspere(const TNoeud& n, int a, int k, const TContexte& x) {
     return n.deplaces[k] ? x.espereDeplace[t] : x.espere[k][t];
 }
 
+// Whether the enemy, seeing only what it can of our pieces, would attack our piece on cell k
+// with its piece `a`: always when it knows our piece's rank, otherwise when that pays on
+// average to its eyes.
+inline bool EnnemiAttaque(const TNoeud& n, int a, int k, const TContexte& x) {
+    if (!x.vueAdverse || n.reveles[k]) return true;
+    // Our flag and the bombs around it it may well have guessed: they stand where they are set.
+    if (x.drapeauPropre >= 0 && Distance(k, x.drapeauPropre) <= 1) return true;
+    return x.croit[n.bouges[k]][Codes::Type(a)] > 0;
+}
+
 // The best that the side to move gains by one attack from where its pieces stand (scouts'
 // long attacks left out), or 0: the side to move is not forced to attack.
 int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
@@ -174,6 +193,7 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 const int menace = (trait == x.moi && x.drapeauPropre >= 0)
                                        ? Menace(Codes::Type(v), Distance(kv, x.drapeauPropre), x)
                                        : 0;
+                if (trait == x.lui && !EnnemiAttaque(n, a, kv, x)) continue;
                 if (trait == x.moi && x.esperance && n.incertains[kv]) {
                     const bool gagne = Regles::ResoudCombat(a, v) == Combat::Gagne;
                     meilleur = std::max(meilleur, GainEspere(n, a, kv, x) + (gagne ? menace : 0));
@@ -277,9 +297,14 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, int alpha, int 
     const bool maxi = trait == x.moi;
     const int autre = maxi ? x.lui : x.moi;
     int meilleur = maxi ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    bool joue = false;
     for (int i = 0; i < nb; ++i) {
         if (x.Arrete()) return 0;
         const int kA = Indice(coups[i].colonneArrivee, coups[i].ligneArrivee);
+        if (!maxi && n.p.Case(coups[i].colonneArrivee, coups[i].ligneArrivee) > Codes::Lac &&
+            !EnnemiAttaque(n, n.p.Case(coups[i].colonneDepart, coups[i].ligneDepart), kA, x))
+            continue; // an attack the enemy would not risk
+        joue = true;
         if (maxi && x.esperance && n.incertains[kA]) {
             // An attack on a piece we do not know: what it can meet, then no further.
             const int a = n.p.Case(coups[i].colonneDepart, coups[i].ligneDepart);
@@ -309,6 +334,8 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, int alpha, int 
         }
         if (alpha >= beta) break;
     }
+    // The enemy's only moves were attacks it would not risk: it stays where it is.
+    if (!joue) return Evalue(n, trait, x);
     return meilleur;
 }
 
@@ -576,6 +603,55 @@ void Espere(const TTirage& tirage, const TNoeud& base, std::uint64_t graine, TCo
     }
 }
 
+// Fills TContexte::croit: what each enemy kind expects, to its eyes, from attacking one of
+// our pieces whose rank it has not seen. It knows how many of each of our kinds it has not
+// seen; a piece it saw move is none of the bombs and not the flag, one it did not may be.
+void Croyances(const TVue& vue, TContexte& x) {
+    std::array<int, 13> caches{};
+    int immobiles = 0; // our hidden pieces the enemy never saw move
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (!vue.EstPropre(c, l)) continue;
+            const TConnu& k = vue.Connu(c, l);
+            if (k.revele || k.eclaireur) continue;
+            ++caches[Codes::Type(k.code)];
+            immobiles += !k.bouge;
+        }
+    int mobiles = 0;
+    for (int t = 1; t <= Codes::Espion; ++t) mobiles += caches[t];
+    const int fixes = caches[Codes::Bombe] + caches[Codes::Drapeau];
+    const int nous = x.moi == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+    const int eux = x.lui == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+    x.vueAdverse = true;
+    for (int a = 1; a <= Codes::Espion; ++a) {
+        // The enemy's gain in a fight of its `a` against our `t`, a guessed flag as a guess.
+        auto gain = [&](int t) {
+            if (t == Codes::Drapeau) return double(VictoireDevinee) / 2;
+            const int combat = Regles::ResoudCombat(a + eux, t + nous);
+            const double va = x.valeur[x.lui][a];
+            const double vt = x.valeur[x.moi][t];
+            if (combat == Combat::Gagne) return vt;
+            if (combat == Combat::Perd) return -va;
+            return vt - va;
+        };
+        double bouge = 0;
+        double immobile = 0;
+        for (int t = 1; t <= Codes::NbTypes; ++t) {
+            if (caches[t] == 0) continue;
+            const double g = gain(t);
+            if (t <= Codes::Espion) {
+                const double p = double(caches[t]) / mobiles;
+                bouge += p * g;
+                if (immobiles > 0) immobile += p * double(immobiles - fixes) / immobiles * g;
+            } else if (immobiles > 0) {
+                immobile += double(caches[t]) / immobiles * g;
+            }
+        }
+        x.croit[1][a] = std::int16_t(mobiles > 0 ? bouge : 0);
+        x.croit[0][a] = std::int16_t(immobile);
+    }
+}
+
 } // namespace
 
 std::chrono::nanoseconds TempsCalcul() {
@@ -606,6 +682,7 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.profondeur = 3;
         r.devineDemineurs = true;
         r.vigilance = true;
+        r.vueAdverse = true;
     }
     return r;
 }
@@ -660,7 +737,11 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
     base.p = vue.Position();
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
-            base.reveles[Indice(c, l)] = vue.Connu(c, l).revele;
+            // With `vueAdverse`, one of our scouts that the enemy saw run is known to it too.
+            base.reveles[Indice(c, l)] =
+                vue.Connu(c, l).revele ||
+                (reglages_.vueAdverse && vue.EstPropre(c, l) && vue.Connu(c, l).eclaireur);
+            base.bouges[Indice(c, l)] = vue.EstPropre(c, l) && vue.Connu(c, l).bouge;
             const int code = vue.Case(c, l);
             if (Codes::EstDrapeau(code) && Codes::Couleur(code) == x.moi)
                 x.drapeauPropre = Indice(c, l);
@@ -679,6 +760,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
 
     tirage.PourChaqueInconnue([&](int k) { base.incertains[k] = true; });
     if (reglages_.esperance) Espere(tirage, base, graine, x);
+    if (reglages_.vueAdverse) Croyances(vue, x);
 
     constexpr int Infini = std::numeric_limits<int>::max() / 2;
     std::vector<long> sommes(coups.size(), 0);

@@ -11,7 +11,8 @@
 // have) with an evaluation of material, the safety of its flag, the approach to the enemy's
 // and what its own pieces still keep hidden, and plays the move with the best average over
 // the drawn positions. It never moves the same piece back and forth between two cells more
-// than three times in a row.
+// than three times in a row. The hard level also lets the enemy's replies in its search
+// depend on what the enemy can see of its pieces (`vueAdverse`).
 //
 // Everything depends only on the view and the seed: the same view and seed give the same
 // move (unless a time limit is set and reached). Choisit may run on a worker thread: it
@@ -53,6 +54,11 @@ struct TReglagesOrdinateur {
     // beside it with the move, ready to strike (one on its way counts a little); a miner is
     // a threat from one cell further.
     bool vigilance = false;
+    // The enemy decides from what it can see of our pieces: it attacks one of our pieces whose
+    // rank it does not know only when that pays on average over what the piece can be (what
+    // it has not seen of ours; neither bomb nor flag once it moved), as a player would, not
+    // because the drawn position lets it win that fight.
+    bool vueAdverse = false;
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
     // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.

@@ -635,6 +635,59 @@ TEST(Ordinateur, HardLevelSetsOutTowardsAnIntruderBeforeItOpensTheBombs) {
     }
 }
 
+// Moves blue's piece of `type` nearest the left into blue's front row at `colonne`.
+void MetAuFront(TPosition& p, int colonne, int type) {
+    for (int l = 0; l < 4; ++l)
+        for (int c = 0; c < 10; ++c)
+            if (p.Case(c, l) == type + DecalageBleu) {
+                p.FixeCase(c, l, p.Case(colonne, 3));
+                p.FixeCase(colonne, 3, type + DecalageBleu);
+                return;
+            }
+}
+
+// A known blue captain stands beside a red lieutenant that moved but was never shown; a known
+// blue scout stands beside a red sergeant. The captain would win that fight, yet to blue's
+// eyes the piece beside it may as well be one of red's four stronger pieces that moved, so
+// blue would not risk it: the hard level takes the scout rather than run from a threat that
+// only a blue who could see red's ranks would carry out.
+TEST(Ordinateur, HardLevelDoesNotRunFromAnAttackTheEnemyCannotKnowWouldPay) {
+    TPosition p = TPosition::Nouvelle();
+    PosePlacement(p, CouleurBleue, ComposePlacement(CouleurBleue, 5));
+    MetAuFront(p, 5, Capitaine);
+    MetAuFront(p, 8, Eclaireur);
+    MetUnePieceMobile(p, 1);
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(2, 8, Marechal);
+    p.FixeCase(3, 8, General);
+    p.FixeCase(4, 8, Colonel);
+    p.FixeCase(6, 8, Commandant);
+    p.FixeCase(5, 7, Lieutenant);
+    p.FixeCase(8, 5, Sergent);
+    p.FixeCase(7, 9, Demineur);
+    p.FixeCase(8, 9, Eclaireur);
+    p.FixeCase(9, 9, Eclaireur);
+    RetireLeReste(p, CouleurRouge);
+    p.Joueur = JoueurRouge;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    for (const TCoup& m : {Coup(2, 8, 2, 7), Coup(8, 3, 8, 4), Coup(3, 8, 3, 7), Coup(5, 3, 5, 4),
+                           Coup(4, 8, 4, 7), Coup(1, 3, 1, 4), Coup(6, 8, 6, 7), Coup(1, 4, 1, 3),
+                           Coup(5, 7, 5, 6), Coup(1, 3, 1, 4), Coup(5, 6, 5, 5), Coup(1, 4, 1, 3)})
+        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    vue.Revele(5, 4, Capitaine + DecalageBleu);
+    vue.Revele(8, 4, Eclaireur + DecalageBleu);
+    ASSERT_EQ(vue.Trait(), CouleurRouge);
+    for (std::uint64_t s = 0; s < 4; ++s) {
+        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(*m, Coup(8, 5, 8, 4))
+            << "seed " << s << ": " << int(m->colonneDepart) << "," << int(m->ligneDepart) << " -> "
+            << int(m->colonneArrivee) << "," << int(m->ligneArrivee);
+    }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
