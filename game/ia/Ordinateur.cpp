@@ -173,8 +173,9 @@ inline bool EnnemiAttaque(const TNoeud& n, int a, int k, const TContexte& x) {
 }
 
 // The best that the side to move gains by one attack from where its pieces stand (scouts'
-// long attacks left out), or 0: the side to move is not forced to attack.
-int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
+// long attacks left out), or 0: the side to move is not forced to attack. A piece on cell
+// `exclue` is left out as a target.
+int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x, int exclue = -1) {
     static constexpr int dc[4] = {0, 0, -1, 1};
     static constexpr int dl[4] = {-1, 1, 0, 0};
     int meilleur = 0;
@@ -193,6 +194,7 @@ int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x) {
                 const int menace = (trait == x.moi && x.drapeauPropre >= 0)
                                        ? Menace(Codes::Type(v), Distance(kv, x.drapeauPropre), x)
                                        : 0;
+                if (kv == exclue) continue;
                 if (trait == x.lui && !EnnemiAttaque(n, a, kv, x)) continue;
                 if (trait == x.moi && x.esperance && n.incertains[kv]) {
                     const bool gagne = Regles::ResoudCombat(a, v) == Combat::Gagne;
@@ -306,9 +308,13 @@ int Cherche(const TNoeud& n, int trait, int profondeur, int ply, int alpha, int 
             continue; // an attack the enemy would not risk
         joue = true;
         if (maxi && x.esperance && n.incertains[kA]) {
-            // An attack on a piece we do not know: what it can meet, then no further.
+            // An attack on a piece we do not know: what it can meet, then no further but, when
+            // the enemy decides from what it sees, the best capture it then has elsewhere
+            // (the attacker's fate is what it can meet).
+            const int kD = Indice(coups[i].colonneDepart, coups[i].ligneDepart);
             const int a = n.p.Case(coups[i].colonneDepart, coups[i].ligneDepart);
-            const int s = Evalue(n, trait, x, false) + GainEspere(n, a, kA, x);
+            int s = Evalue(n, trait, x, false) + GainEspere(n, a, kA, x);
+            if (x.vueAdverse) s -= MeilleureCapture(n, autre, x, kD) * 3 / 4;
             meilleur = std::max(meilleur, s);
             alpha = std::max(alpha, s);
             if (alpha >= beta) break;

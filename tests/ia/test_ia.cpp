@@ -688,6 +688,41 @@ TEST(Ordinateur, HardLevelDoesNotRunFromAnAttackTheEnemyCannotKnowWouldPay) {
     }
 }
 
+// Blue's marshal just took a red scout and stands beside red's general, which blue saw move
+// there. The general can step into a dead end between two of its bombs, where the marshal
+// takes it next move, or along its row into the open. Red's colonel could also strike an
+// unknown blue piece beside it: an attack like that two moves ahead must not hide that the
+// general would then be lost.
+TEST(Ordinateur, HardLevelDoesNotFleeIntoADeadEnd) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 9, DrapeauRouge);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(5, 9, Bombe);
+    p.FixeCase(7, 9, Bombe);
+    p.FixeCase(5, 8, Lieutenant);
+    p.FixeCase(7, 8, General);
+    p.FixeCase(6, 7, Eclaireur);
+    p.FixeCase(1, 6, Colonel);
+    p.FixeCase(9, 5, Sergent);
+    p.FixeCase(6, 6, Marechal + DecalageBleu);
+    p.FixeCase(1, 4, Eclaireur + DecalageBleu);
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(1, 0, Bombe + DecalageBleu);
+    p.FixeCase(0, 1, Bombe + DecalageBleu);
+    for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
+    p.Joueur = JoueurBleu;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    for (const TCoup& m : {Coup(1, 4, 1, 5), Coup(7, 8, 6, 8), Coup(6, 6, 6, 7)})
+        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_TRUE(vue.Connu(6, 7).revele);
+    ASSERT_FALSE(vue.Connu(1, 5).revele);
+    for (std::uint64_t s = 0; s < 8; ++s) {
+        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(*m, Coup(6, 8, 7, 8)) << "seed " << s;
+    }
+}
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
