@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     rouge.Commence();
     rouge.Valide(ComposePlacement(Codes::CouleurRouge, 1));
     const TSecrets bleu = TireSecrets(ComposePlacement(Codes::CouleurBleue, 2));
-    rouge.Recoit(Bonjour(Codes::CouleurBleue));
+    rouge.Recoit(Bonjour(Codes::CouleurBleue, {}));
     rouge.Recoit(Engagements(Engage(Codes::CouleurBleue, bleu)));
     if (rouge.Etat() != TEtat::Jeu) std::abort();
     // Red moves first when the first byte is odd, so the bytes may answer a move.

@@ -46,7 +46,7 @@ bool TPartieReseau::RepriseEnAttente() const {
 void TPartieReseau::Commence() {
     if (commence_) return;
     commence_ = true;
-    Envoie(Bonjour(couleur_));
+    Envoie(Bonjour(couleur_, TAleat{}));
 }
 
 bool TPartieReseau::Valide(const TPlacement& placement) {
@@ -106,8 +106,9 @@ bool TPartieReseau::Reprend(TEnvoi envoie) {
     attendReprise_ = false;
     reprise_ = true;
     perdue_ = false;
-    Envoie(Bonjour(couleur_));
-    Envoie(Reprise(recus_, secrets_ ? Identite(Engage(couleur_, *secrets_)) : TIdentite{}));
+    Envoie(Bonjour(couleur_, TAleat{}));
+    Envoie(
+        Reprise(recus_, secrets_ ? Identite(Engage(couleur_, *secrets_)) : TIdentite{}, TPreuve{}));
     return true;
 }
 

@@ -5,14 +5,16 @@
 namespace Reseau {
 namespace {
 
-constexpr int TailleBonjour = 1 + 4 + 2 + 1;
+constexpr int TailleBonjour = 1 + 4 + 2 + 1 + TailleAleat;
+static_assert(TailleTrameBonjour == 4 + TailleBonjour);
 constexpr int TailleEngagements = 1 + Codes::NbPiecesParCamp * TailleEmpreinte;
 constexpr int TailleCoup = 1 + 4;
 constexpr int TailleRevelation = 1 + 2 + TailleSel;
 constexpr int TailleImpasse = 1;
 constexpr int TailleBilan = 1 + Codes::NbPiecesParCamp * (1 + TailleSel);
 constexpr int TailleErreur = 1 + 1;
-constexpr int TailleReprise = 1 + 4 + 8;
+constexpr int TailleReprise = 1 + 4 + 8 + TaillePreuve;
+constexpr int TailleAbandon = 1;
 static_assert(TailleEngagements <= TailleMax && TailleBilan <= TailleMax);
 
 // A frame: the body's length (32-bit little-endian), then the body.
@@ -75,6 +77,11 @@ QString Texte(TRaison raison) {
         return QStringLiteral("Le serveur joue déjà avec un autre client.");
     case TRaison::Rejete:
         return QStringLiteral("Le serveur a rejeté la demande de connexion.");
+    case TRaison::Delai:
+        return QStringLiteral("L'autre joueur ne répond plus : la partie vous revient.");
+    case TRaison::Etranger:
+        return QStringLiteral("Une connexion qui ne prouve pas qu'elle vient de l'autre joueur "
+                              "de cette partie a été refusée.");
     }
     return QStringLiteral("Le programme de l'autre camp a mis fin à la connexion.");
 }
@@ -87,18 +94,29 @@ QString TexteRecu(TRaison raison) {
     case TRaison::Occupe:
     case TRaison::Rejete:
         return Texte(raison);
+    case TRaison::Delai:
+        return QStringLiteral("Ce programme n'a pas répondu à temps : l'autre joueur a réclamé la "
+                              "partie, qu'il gagne.");
+    case TRaison::Etranger:
+        return QStringLiteral("Le serveur ne reconnaît pas cette partie : la connexion est "
+                              "refusée.");
+    case TRaison::Mensonge:
+    case TRaison::CoupIllegal:
+        return QStringLiteral("L'autre ordinateur a trouvé un coup ou un rang faux venu de ce "
+                              "programme : la partie est perdue.");
     default:
         return QStringLiteral("Le programme de l'autre camp a refusé un message de ce programme "
                               "et a mis fin à la connexion.");
     }
 }
 
-QByteArray Bonjour(int couleur, std::uint16_t version) {
+QByteArray Bonjour(int couleur, const TAleat& aleat, std::uint16_t version) {
     QByteArray c = Corps(TType::Bonjour);
     c.append(Signature, 4);
     c.append(char(version & 0xFF));
     c.append(char(version >> 8));
     c.append(char(couleur));
+    Ajoute(c, aleat);
     return Trame(c);
 }
 
@@ -142,17 +160,23 @@ QByteArray Erreur(TRaison raison) {
     return Trame(c);
 }
 
-QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite) {
+QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite,
+                   const TPreuve& preuve) {
     QByteArray c = Corps(TType::Reprise);
     for (int i = 0; i < 4; ++i) c.append(char((recus >> (8 * i)) & 0xFF));
     Ajoute(c, identite);
+    Ajoute(c, preuve);
     return Trame(c);
+}
+
+QByteArray Abandon() {
+    return Trame(Corps(TType::Abandon));
 }
 
 QByteArray Ecrit(const TMessage& m) {
     switch (m.type) {
     case TType::Bonjour:
-        return Bonjour(m.couleur, std::uint16_t(m.version));
+        return Bonjour(m.couleur, m.aleat, std::uint16_t(m.version));
     case TType::Engagements:
         return Engagements(m.engagements);
     case TType::Coup:
@@ -164,7 +188,9 @@ QByteArray Ecrit(const TMessage& m) {
     case TType::Bilan:
         return Bilan(m.bilan);
     case TType::Reprise:
-        return Reprise(m.recus, m.identite);
+        return Reprise(m.recus, m.identite, m.preuve);
+    case TType::Abandon:
+        return Abandon();
     case TType::Erreur:
         break;
     }
@@ -177,17 +203,19 @@ bool LitCorps(QByteArrayView corps, TMessage& m, TRaison* raison) {
     m = TMessage{};
     switch (Octet(corps, 0)) {
     case std::uint8_t(TType::Bonjour): {
-        if (!Taille(corps, TailleBonjour, raison) || std::memcmp(corps.data() + 1, Signature, 4))
-            return false;
-        m.type = TType::Bonjour;
+        // The signature and the version come first in every version of the format: another
+        // version is told as such, whatever the size of its greeting.
+        if (corps.size() < 7 || std::memcmp(corps.data() + 1, Signature, 4)) return false;
         m.version = Octet(corps, 5) | Octet(corps, 6) << 8;
-        m.couleur = Octet(corps, 7);
-        if (m.couleur != Codes::CouleurRouge && m.couleur != Codes::CouleurBleue) return false;
         if (m.version != Version) {
             if (raison) *raison = TRaison::AutreVersion;
             return false;
         }
-        return true;
+        if (!Taille(corps, TailleBonjour, raison)) return false;
+        m.type = TType::Bonjour;
+        m.couleur = Octet(corps, 7);
+        Copie(m.aleat, corps, 8);
+        return m.couleur == Codes::CouleurRouge || m.couleur == Codes::CouleurBleue;
     }
     case std::uint8_t(TType::Engagements):
         if (!Taille(corps, TailleEngagements, raison)) return false;
@@ -234,7 +262,7 @@ bool LitCorps(QByteArrayView corps, TMessage& m, TRaison* raison) {
         m.type = TType::Erreur;
         const int r = Octet(corps, 1);
         // A reason this version does not know still ends the connection.
-        m.raison = r <= int(TRaison::Rejete) ? TRaison(r) : TRaison::Aucune;
+        m.raison = r <= int(TRaison::Etranger) ? TRaison(r) : TRaison::Aucune;
         return true;
     }
     case std::uint8_t(TType::Reprise):
@@ -242,6 +270,11 @@ bool LitCorps(QByteArrayView corps, TMessage& m, TRaison* raison) {
         m.type = TType::Reprise;
         for (int i = 0; i < 4; ++i) m.recus |= std::uint32_t(Octet(corps, 1 + i)) << (8 * i);
         Copie(m.identite, corps, 5);
+        Copie(m.preuve, corps, 13);
+        return true;
+    case std::uint8_t(TType::Abandon):
+        if (!Taille(corps, TailleAbandon, raison)) return false;
+        m.type = TType::Abandon;
         return true;
     default:
         return false;

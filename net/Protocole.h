@@ -20,7 +20,7 @@
 
 namespace Reseau {
 
-constexpr std::uint16_t Version = 1;
+constexpr std::uint16_t Version = 2;
 // The four bytes that open Bonjour: a stranger speaking another protocol is refused at once.
 constexpr char Signature[4] = {'K', 'T', 'R', 'V'};
 // The longest message body (Engagements, 1 + 40 × 32 bytes, is the longest there is).
@@ -33,6 +33,15 @@ constexpr int TailleSel = 16;
 constexpr int TailleEmpreinte = 32;
 using TSel = std::array<std::uint8_t, TailleSel>;
 using TEmpreinte = std::array<std::uint8_t, TailleEmpreinte>;
+// Random bytes a side draws for each connection and sends in its greeting: a side that
+// comes back proves that it is the same game by a code that depends on them (Reprise).
+constexpr int TailleAleat = 16;
+using TAleat = std::array<std::uint8_t, TailleAleat>;
+constexpr int TaillePreuve = 32;
+using TPreuve = std::array<std::uint8_t, TaillePreuve>;
+// A whole Bonjour frame, length included: all that a host reads of a guest before the
+// player has accepted it.
+constexpr int TailleTrameBonjour = 4 + 1 + 4 + 2 + 1 + TailleAleat;
 
 enum class TType : std::uint8_t {
     Bonjour = 1,     // signature, version, the sender's colour
@@ -43,6 +52,7 @@ enum class TType : std::uint8_t {
     Bilan = 6,       // the game is over: every piece of the sender with its salt
     Erreur = 7,      // the sender ends the connection, and why
     Reprise = 8,     // after Bonjour on a new connection: how many messages arrived before
+    Abandon = 9,     // the sender gives the game up
 };
 
 // Why a side ends the connection; each has its French message (Texte).
@@ -56,6 +66,8 @@ enum class TRaison : std::uint8_t {
     Flot = 6,         // too many messages at once
     Occupe = 7,       // the host already has a guest
     Rejete = 8,       // the host refused the guest
+    Delai = 9,        // the other side did not answer in time: the sender claimed the game
+    Etranger = 10,    // a return that does not prove it is the same game
 };
 
 // The French text of a reason, as the side that found the fault shows it.
@@ -83,6 +95,7 @@ struct TMessage {
     TType type = TType::Erreur;
     int version = 0;
     int couleur = Codes::CouleurAucune;
+    TAleat aleat{}; // Bonjour: this connection's random bytes
     std::array<TEmpreinte, Codes::NbPiecesParCamp> engagements{};
     TCoup coup{};
     TRevelation revelation;
@@ -90,17 +103,20 @@ struct TMessage {
     TRaison raison = TRaison::Aucune;
     std::uint32_t recus = 0;                // Reprise: messages received so far
     std::array<std::uint8_t, 8> identite{}; // Reprise: which game (see Identite)
+    TPreuve preuve{};                       // Reprise: the proof that the sender knows it
 };
 
 // The writer: each returns one whole frame.
-QByteArray Bonjour(int couleur, std::uint16_t version = Version);
+QByteArray Bonjour(int couleur, const TAleat& aleat, std::uint16_t version = Version);
 QByteArray Engagements(const std::array<TEmpreinte, Codes::NbPiecesParCamp>& empreintes);
 QByteArray Coup(const TCoup& coup);
 QByteArray Revelation(const TRevelation& r);
 QByteArray Impasse();
 QByteArray Bilan(const std::array<TSecret, Codes::NbPiecesParCamp>& secrets);
 QByteArray Erreur(TRaison raison);
-QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite);
+QByteArray Reprise(std::uint32_t recus, const std::array<std::uint8_t, 8>& identite,
+                   const TPreuve& preuve);
+QByteArray Abandon();
 // Any message, as the reader would hand it back.
 QByteArray Ecrit(const TMessage& m);
 

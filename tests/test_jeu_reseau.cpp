@@ -305,7 +305,7 @@ TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
     QObject::connect(&etranger, &QTcpSocket::readyRead, [&] { recu += etranger.readAll(); });
     etranger.connectToHost(QHostAddress::LocalHost, fenetreHote->PortEcoute());
     ASSERT_TRUE(Attend([&] { return etranger.state() == QAbstractSocket::ConnectedState; }));
-    etranger.write(Reseau::Bonjour(Codes::CouleurBleue, Reseau::Version + 1));
+    etranger.write(Reseau::Bonjour(Codes::CouleurBleue, {}, Reseau::Version + 1));
     ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
     fenetreHote->BAccepter->click();
     ASSERT_TRUE(Attend([&] {
@@ -320,7 +320,7 @@ TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
     QTcpServer serveur;
     ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
     QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
-        serveur.nextPendingConnection()->write(Reseau::Bonjour(Codes::CouleurRouge, 7));
+        serveur.nextPendingConnection()->write(Reseau::Bonjour(Codes::CouleurRouge, {}, 7));
     });
     invite->M_ReseauClick();
     fenetreInvite->PageControl1->setCurrentIndex(1);
@@ -505,7 +505,7 @@ TEST_F(JeuReseau, AHostileHostEndsTheConnectionWithAMessageAndTheGameStaysAsItWa
     QTcpSocket* cote = nullptr;
     QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
         cote = serveur.nextPendingConnection();
-        cote->write(Reseau::Bonjour(Codes::CouleurRouge));
+        cote->write(Reseau::Bonjour(Codes::CouleurRouge, {}));
     });
     invite->M_ReseauClick();
     fenetreInvite->PageControl1->setCurrentIndex(1);

@@ -100,7 +100,7 @@ TEST(Protocole, LeLecteurRefuseCeQuiNeSeLitPasEtSArreteLa) {
         for (int i = 0; i < 4; ++i) t.append(char((n >> (8 * i)) & 0xFF));
         return t + corps;
     };
-    QByteArray bonjourV2 = Bonjour(CouleurRouge, 2);
+    QByteArray bonjourV2 = Bonjour(CouleurRouge, {}, 2);
     QByteArray revelationLac = Revelation({42, Lac, {}});
     QByteArray flot;
     for (int i = 0; i < 1000; ++i) flot += Impasse();
@@ -478,7 +478,7 @@ struct TFaux {
     void EnJeu(const TPlacement& rougePlacement) {
         rouge->Commence();
         ASSERT_TRUE(rouge->Valide(rougePlacement));
-        Envoie(Bonjour(CouleurBleue));
+        Envoie(Bonjour(CouleurBleue, {}));
         Envoie(Engagements(Engage(CouleurBleue, secrets)));
         ASSERT_EQ(rouge->Etat(), TEtat::Jeu);
     }
@@ -647,7 +647,7 @@ TEST(PartieReseau, UnMessageHostileEstRefuseSansRienChanger) {
         {"coup d'une pièce rouge", true, Coup(Coup_(4, 6, 4, 5)), TRaison::CoupIllegal},
         {"révélation sans combat", true, Revelation({3, Sergent + DecalageBleu, {}}),
          TRaison::Inattendu},
-        {"second bonjour", true, Bonjour(CouleurBleue), TRaison::Inattendu},
+        {"second bonjour", true, Bonjour(CouleurBleue, {}), TRaison::Inattendu},
         {"bilan en cours de jeu", true, Bilan({}), TRaison::Format},
         {"déluge", true, deluge, TRaison::Flot},
     };
@@ -684,8 +684,8 @@ TEST(PartieReseau, AutreVersionOuCouleurRefuseesDesLeBonjour) {
         QByteArray octets;
         TRaison raison;
     } cas[] = {
-        {"autre version", Bonjour(CouleurBleue, Version + 1), TRaison::AutreVersion},
-        {"même couleur", Bonjour(CouleurRouge), TRaison::Inattendu},
+        {"autre version", Bonjour(CouleurBleue, {}, Version + 1), TRaison::AutreVersion},
+        {"même couleur", Bonjour(CouleurRouge, {}), TRaison::Inattendu},
         {"un coup avant le bonjour", Coup(Coup_(0, 3, 0, 4)), TRaison::Inattendu},
     };
     for (const auto& c : cas) {
@@ -717,22 +717,25 @@ TEST(PartieReseau, UneRepriseDUneAutrePartieEstRefusee) {
     } cas[] = {
         {"les engagements d'une autre partie",
          [&](const TFaux&) {
-             return Bonjour(CouleurBleue) + Reprise(0, Identite(Engage(CouleurBleue, autres)));
+             return Bonjour(CouleurBleue, {}) +
+                    Reprise(0, Identite(Engage(CouleurBleue, autres)), {});
          },
          TRaison::Inattendu},
         {"plus de messages reçus qu'envoyés",
          [&](const TFaux& f) {
-             return Bonjour(CouleurBleue) + Reprise(99, Identite(Engage(CouleurBleue, f.secrets)));
+             return Bonjour(CouleurBleue, {}) +
+                    Reprise(99, Identite(Engage(CouleurBleue, f.secrets)), {});
          },
          TRaison::Inattendu},
         {"une partie nouvelle",
          [&](const TFaux& f) {
-             return Bonjour(CouleurBleue) + Engagements(Engage(CouleurBleue, f.secrets));
+             return Bonjour(CouleurBleue, {}) + Engagements(Engage(CouleurBleue, f.secrets));
          },
          TRaison::Inattendu},
         {"la même partie",
          [&](const TFaux& f) {
-             return Bonjour(CouleurBleue) + Reprise(1, Identite(Engage(CouleurBleue, f.secrets)));
+             return Bonjour(CouleurBleue, {}) +
+                    Reprise(1, Identite(Engage(CouleurBleue, f.secrets)), {});
          },
          TRaison::Aucune},
     };
@@ -777,7 +780,7 @@ TEST(PartieReseau, UnCoupJoueAvantLaRepriseDeLAutrePartUneSeuleFois) {
     ASSERT_TRUE(f.rouge->Reprend([&f](const QByteArray& o) { f.recu += o; }));
     ASSERT_EQ(f.rouge->Joue(Coup_(0, 5, 0, 6)), Verif::Permis);
     // Blue had red's commitments and first move.
-    f.Envoie(Bonjour(CouleurBleue) + Reprise(2, Identite(Engage(CouleurBleue, f.secrets))));
+    f.Envoie(Bonjour(CouleurBleue, {}) + Reprise(2, Identite(Engage(CouleurBleue, f.secrets)), {}));
     EXPECT_TRUE(f.erreur.isEmpty()) << f.erreur.toStdString();
     const std::vector<TMessage> recus = f.Recus();
     ASSERT_EQ(recus.size(), 3u);
@@ -991,7 +994,7 @@ TEST(PartieReseauTcp, UnInviteQuiInondeOuQuiPartSurUneVraieConnexion) {
         bleu.connectToHost(QHostAddress::LocalHost, serveur.serverPort());
         ASSERT_TRUE(Attend([&] { return bleu.state() == QAbstractSocket::ConnectedState; }));
         const TSecrets secrets = TireSecrets(PlacementTest(CouleurBleue));
-        bleu.write(Bonjour(CouleurBleue) + Engagements(Engage(CouleurBleue, secrets)));
+        bleu.write(Bonjour(CouleurBleue, {}) + Engagements(Engage(CouleurBleue, secrets)));
         ASSERT_TRUE(Attend([&] { return rouge && rouge->Etat() == TEtat::Jeu; }));
         ASSERT_EQ(rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
         const TEtatRouge avant = Etat(*rouge);
