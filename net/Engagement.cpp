@@ -41,6 +41,18 @@ TSecrets TireSecrets(const TPlacement& placement) {
     return s;
 }
 
+TSecrets TireSecrets(const TPlacement& placement, std::uint64_t graine) {
+    QRandomGenerator g(quint32(graine) ^ quint32(graine >> 32));
+    TSecrets s{};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        s[i].code = placement[i];
+        quint32 mots[TailleSel / 4];
+        g.fillRange(mots);
+        std::memcpy(s[i].sel.data(), mots, TailleSel);
+    }
+    return s;
+}
+
 TEngagements Engage(int couleur, const TSecrets& secrets) {
     TEngagements e{};
     for (int i = 0; i < Codes::NbPiecesParCamp; ++i)

@@ -24,8 +24,10 @@ int IndiceDepart(int couleur, int cellule);
 
 // The commitment to one piece.
 TEmpreinte Empreinte(int cellule, int code, const TSel& sel);
-// A side's secrets: its set-up's codes with salts drawn from the system's generator.
+// A side's secrets: its set-up's codes with salts drawn from the system's generator (or,
+// for tests and the fuzzer, from a seed, so that the other side's salts are known).
 TSecrets TireSecrets(const TPlacement& placement);
+TSecrets TireSecrets(const TPlacement& placement, std::uint64_t graine);
 // The commitments of a side's secrets.
 TEngagements Engage(int couleur, const TSecrets& secrets);
 // Whether a piece shown matches the commitments of its side.

@@ -18,10 +18,30 @@ QString TextePerte() {
 } // namespace
 
 TSession::TSession(int couleur, QObject* parent)
-    : QObject(parent),
-      partie_(std::make_unique<TPartieReseau>(couleur, [this](const QByteArray& o) {
-          if (liaison_) liaison_->Envoie(o);
-      })) {
+    : QObject(parent), partie_(std::make_unique<TPartieReseau>(couleur,
+                                                               [this](const QByteArray& o) {
+                                                                   if (liaison_)
+                                                                       liaison_->Envoie(o);
+                                                               })),
+      reveil_(new QTimer(this)) {
+    Initialise();
+}
+
+TSession::TSession(std::unique_ptr<TPartieReseau> restauree, QObject* parent)
+    : QObject(parent), partie_(std::move(restauree)), dejaAcceptee_(true),
+      reveil_(new QTimer(this)) {
+    Initialise();
+}
+
+void TSession::Initialise() {
+    etapesGardees_ = partie_->NbEtapes();
+    reveil_->setSingleShot(true);
+    QObject::connect(reveil_, &QTimer::timeout, this, [this] { Change(); });
+    Lie();
+    Chronometre();
+}
+
+void TSession::Lie() {
     partie_->quandCoup = [this](const TReponseArbitre& r) {
         if (quandCoup) quandCoup(r);
     };
@@ -37,6 +57,68 @@ TSession::TSession(int couleur, QObject* parent)
         if (quandErreur) quandErreur(texte);
         if (quandFaute) quandFaute(texte);
     };
+    partie_->quandRefus = [this](const QString& texte) {
+        // Only this connection goes: the game waits for its own other side.
+        if (liaison_) {
+            TLiaison* l = liaison_;
+            liaison_ = nullptr;
+            acceptee_ = false;
+            QTimer::singleShot(0, l, [l] { l->Ferme(); });
+            QObject::connect(l->Socket(), &QTcpSocket::disconnected, l, &QObject::deleteLater);
+            QTimer::singleShot(5000, l, [l] { l->deleteLater(); });
+        }
+        if (quandRefus) quandRefus(texte);
+    };
+}
+
+void TSession::FixeDelais(int reponse, int absence) {
+    delaiReponse_ = reponse;
+    delaiAbsence_ = absence;
+    Chronometre();
+}
+
+void TSession::Chronometre() {
+    const bool attend = partie_->AttendReponse() && Connectee();
+    const bool absent = partie_->EnCours() && !Connectee();
+    if (!attend)
+        attente_.invalidate();
+    else if (!attente_.isValid())
+        attente_.start();
+    if (!absent)
+        absence_.invalidate();
+    else if (!absence_.isValid())
+        absence_.start();
+    // Woken when the first delay runs out, to say that the game may be claimed.
+    qint64 reste = -1;
+    if (attente_.isValid()) reste = std::max<qint64>(0, delaiReponse_ - attente_.elapsed());
+    if (absence_.isValid()) {
+        const qint64 r = std::max<qint64>(0, delaiAbsence_ - absence_.elapsed());
+        reste = reste < 0 ? r : std::min(reste, r);
+    }
+    if (reste < 0 || PeutReclamer())
+        reveil_->stop();
+    else if (!reveil_->isActive() || reveil_->remainingTime() > reste + 1)
+        reveil_->start(int(reste) + 1);
+}
+
+bool TSession::PeutReclamer() const {
+    if (!partie_->EnCours()) return false;
+    return (attente_.isValid() && attente_.elapsed() >= delaiReponse_) ||
+           (absence_.isValid() && absence_.elapsed() >= delaiAbsence_);
+}
+
+bool TSession::Reclame() {
+    if (!PeutReclamer() || !partie_->Reclame()) return false;
+    if (liaison_) liaison_->Ferme();
+    Change();
+    return true;
+}
+
+bool TSession::Abandonne() {
+    if (!partie_->Abandonne()) return false;
+    if (liaison_) liaison_->Ferme();
+    Change();
+    return true;
 }
 
 TSession::~TSession() {
@@ -48,6 +130,8 @@ TSession::~TSession() {
     quandErreur = {};
     quandFaute = {};
     quandPerdue = {};
+    quandRefus = {};
+    quandSauve = {};
     delete connexion_.data();
     if (liaison_) {
         // What was written still goes (a refusal, say); the socket closes and goes after.
@@ -167,7 +251,8 @@ void TSession::Perdue(const QString& texte) {
     l->deleteLater();
     acceptee_ = false;
     // A game ended for a fault, or over and checked, has nothing more to say.
-    const bool rompue = partie_->Etat() == TEtat::Rompue || partie_->Etat() == TEtat::Finie;
+    const bool rompue = partie_->Etat() == TEtat::Rompue || partie_->Etat() == TEtat::Finie ||
+                        partie_->Etat() == TEtat::Forfait;
     enPerte_ = true;
     partie_->Perdue();
     enPerte_ = false;
@@ -188,6 +273,11 @@ int TSession::Joue(const TCoup& coup) {
 }
 
 void TSession::Change() {
+    if (partie_->NbEtapes() != etapesGardees_) {
+        etapesGardees_ = partie_->NbEtapes();
+        if (quandSauve) quandSauve(partie_->Sauvegarde(note_));
+    }
+    Chronometre();
     if (quandChange) quandChange();
 }
 

@@ -7,6 +7,7 @@
 
 #include "net/PartieReseau.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QTcpSocket;
+class QTimer;
 
 namespace Reseau {
 
@@ -22,7 +24,26 @@ class TLiaison;
 class TSession : public QObject {
 public:
     explicit TSession(int couleur, QObject* parent = nullptr);
+    // A game read back from disk (TPartieReseau::Restaure), its connection lost: the next
+    // connection comes back to it.
+    explicit TSession(std::unique_ptr<TPartieReseau> restauree, QObject* parent = nullptr);
     ~TSession() override;
+
+    // How long an answer that the other side's program sends by itself may keep this side
+    // waiting while connected, and how long the other side may stay away, before this side
+    // may claim the game (milliseconds).
+    static constexpr int DelaiReponseDefaut = 30'000;
+    static constexpr int DelaiAbsenceDefaut = 300'000;
+    void FixeDelais(int reponse, int absence);
+    // The other side kept this side waiting past its delay: Reclame may take the game.
+    bool PeutReclamer() const;
+    // Takes the game for the other side's silence (false when PeutReclamer is not true).
+    bool Reclame();
+    // Gives the game up; the other side is told.
+    bool Abandonne();
+    // Kept with the game on disk (the host's address, for the guest).
+    void FixeNote(const QByteArray& note) { note_ = note; }
+    const QByteArray& Note() const { return note_; }
 
     // The host: joins the game to the guest's socket, accepted and connected (the session
     // takes it). The first connection greets the other side; a later one comes back to the
@@ -60,6 +81,11 @@ public:
     std::function<void(const QString&)> quandFaute;
     // The connection was lost, or could not be made: the French message.
     std::function<void(const QString&)> quandPerdue;
+    // A connection that came back did not prove it is this game's other side (or the other
+    // side did not know this one): it was dropped, the game waits as it was.
+    std::function<void(const QString&)> quandRefus;
+    // The game changed in a way that must survive a crash: the bytes to keep on disk.
+    std::function<void(const QByteArray&)> quandSauve;
 
     // Calls of the game that send something: the owner is told of what changed.
     bool Valide(const TPlacement& placement);
@@ -69,6 +95,9 @@ private:
     void Recoit(QByteArrayView octets);
     void Perdue(const QString& texte);
     void Change();
+    void Initialise();
+    void Lie();
+    void Chronometre();
 
     std::unique_ptr<TPartieReseau> partie_;
     QPointer<TLiaison> liaison_;
@@ -78,6 +107,15 @@ private:
     bool enPerte_ = false;
     bool pret_ = true;
     QByteArray avance_; // bytes read before this side greeted on a new connection
+    QByteArray note_;
+    std::size_t etapesGardees_ = 0;
+    int delaiReponse_ = DelaiReponseDefaut;
+    int delaiAbsence_ = DelaiAbsenceDefaut;
+    // Since when this side has waited for an answer while connected, or for the other side
+    // to come back (invalid while it does not).
+    QElapsedTimer attente_;
+    QElapsedTimer absence_;
+    QTimer* reveil_;
 };
 
 } // namespace Reseau

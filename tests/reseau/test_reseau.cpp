@@ -100,7 +100,7 @@ TEST(Protocole, LeLecteurRefuseCeQuiNeSeLitPasEtSArreteLa) {
         for (int i = 0; i < 4; ++i) t.append(char((n >> (8 * i)) & 0xFF));
         return t + corps;
     };
-    QByteArray bonjourV2 = Bonjour(CouleurRouge, {}, 2);
+    QByteArray autreVersion = Bonjour(CouleurRouge, {}, Version + 1);
     QByteArray revelationLac = Revelation({42, Lac, {}});
     QByteArray flot;
     for (int i = 0; i < 1000; ++i) flot += Impasse();
@@ -120,9 +120,13 @@ TEST(Protocole, LeLecteurRefuseCeQuiNeSeLitPasEtSArreteLa) {
          trame(QByteArray::fromHex("01414243440100"
                                    "01")),
          TRaison::Format},
-        {"bonjour d'une couleur inconnue", trame(QByteArray("\x01KTRV\x01\x00\x03", 8)),
+        {"bonjour d'une couleur inconnue",
+         trame(QByteArray("\x01KTRV\x02\x00\x03", 8) + QByteArray(TailleAleat, 0)),
          TRaison::Format},
-        {"autre version", bonjourV2, TRaison::AutreVersion},
+        {"bonjour trop court", trame(QByteArray("\x01KTRV\x02\x00\x02", 8)), TRaison::Format},
+        {"autre version", autreVersion, TRaison::AutreVersion},
+        {"première version, plus courte", trame(QByteArray("\x01KTRV\x01\x00\x02", 8)),
+         TRaison::AutreVersion},
         {"révélation d'un lac", revelationLac, TRaison::Format},
         {"impasse trop longue", trame(QByteArray::fromHex("0500")), TRaison::Format},
         {"déluge", flot, TRaison::Flot},
