@@ -530,7 +530,9 @@ void RefusEnvoye(const TFaux& f, TRaison raison) {
     EXPECT_EQ(recus.back().type, TType::Erreur);
     EXPECT_EQ(recus.back().raison, raison);
     EXPECT_EQ(f.rouge->Etat(), TEtat::Rompue);
-    EXPECT_EQ(f.erreur, Texte(raison));
+    EXPECT_TRUE(f.erreur.startsWith(Texte(raison))) << f.erreur.toStdString();
+    // Once play has begun, the side at fault loses.
+    EXPECT_EQ(f.rouge->Gagnant(), f.rouge->Arbitre() ? CouleurRouge : CouleurAucune);
 }
 
 TEST(PartieReseau, UnMensongeEstDecouvertAuCombatOuALaFin) {
@@ -586,6 +588,9 @@ TEST(PartieReseau, UnMensongeEstDecouvertAuCombatOuALaFin) {
              f.Envoie(Impasse());
              ASSERT_EQ(f.rouge->Etat(), TEtat::Bilan);
              EXPECT_EQ(f.rouge->Arbitre()->Vainqueur(), CouleurRouge);
+             // The claim is proved first: red shows nothing before blue's pieces.
+             EXPECT_TRUE(f.rouge->AttendReponse());
+             for (const TMessage& m : f.Recus()) EXPECT_NE(m.type, TType::Bilan);
              f.Envoie(Bilan(f.secrets));
          },
          TDefaut::ImpasseFausse},
@@ -621,6 +626,8 @@ TEST(PartieReseau, UnMensongeEstDecouvertAuCombatOuALaFin) {
         f.EnJeu(rouge);
         c.joue(f);
         RefusEnvoye(f, TRaison::Mensonge);
+        // Nothing of red's hidden ranks goes after a lie: red never shows all its pieces.
+        for (const TMessage& m : f.Recus()) EXPECT_NE(m.type, TType::Bilan);
         EXPECT_EQ(f.rouge->Controle().defaut, c.defaut);
         if (c.defaut != TDefaut::Aucun) {
             EXPECT_EQ(f.rouge->Controle().couleur, CouleurBleue);
@@ -709,91 +716,6 @@ TEST(PartieReseau, AutreVersionOuCouleurRefuseesDesLeBonjour) {
     EXPECT_EQ(bleu.Etat(), TEtat::Rompue);
     EXPECT_EQ(message, TexteRecu(TRaison::AutreVersion));
     EXPECT_TRUE(message.contains(QStringLiteral("version")));
-}
-
-// A side that comes back must be the same game, and come back as such.
-TEST(PartieReseau, UneRepriseDUneAutrePartieEstRefusee) {
-    const TSecrets autres = TireSecrets(PlacementTest(CouleurBleue));
-    const struct {
-        const char* nom;
-        std::function<QByteArray(const TFaux&)> octets;
-        TRaison raison;
-    } cas[] = {
-        {"les engagements d'une autre partie",
-         [&](const TFaux&) {
-             return Bonjour(CouleurBleue, {}) +
-                    Reprise(0, Identite(Engage(CouleurBleue, autres)), {});
-         },
-         TRaison::Inattendu},
-        {"plus de messages reçus qu'envoyés",
-         [&](const TFaux& f) {
-             return Bonjour(CouleurBleue, {}) +
-                    Reprise(99, Identite(Engage(CouleurBleue, f.secrets)), {});
-         },
-         TRaison::Inattendu},
-        {"une partie nouvelle",
-         [&](const TFaux& f) {
-             return Bonjour(CouleurBleue, {}) + Engagements(Engage(CouleurBleue, f.secrets));
-         },
-         TRaison::Inattendu},
-        {"la même partie",
-         [&](const TFaux& f) {
-             return Bonjour(CouleurBleue, {}) +
-                    Reprise(1, Identite(Engage(CouleurBleue, f.secrets)), {});
-         },
-         TRaison::Aucune},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        TFaux f(PlacementTest(CouleurBleue));
-        f.EnJeu(PlacementTest(CouleurRouge));
-        ASSERT_EQ(f.rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
-        const TEtatRouge avant = Etat(*f.rouge);
-        f.rouge->Perdue();
-        f.recu.clear();
-        ASSERT_TRUE(f.rouge->Reprend([&f](const QByteArray& o) { f.recu += o; }));
-        f.Envoie(c.octets(f));
-        if (c.raison != TRaison::Aucune) {
-            RefusEnvoye(f, c.raison);
-        } else {
-            // Red greets, says it had one message (blue's commitments), and sends again
-            // what blue had not received: its move.
-            const std::vector<TMessage> recus = f.Recus();
-            ASSERT_EQ(recus.size(), 3u);
-            EXPECT_EQ(recus[1].type, TType::Reprise);
-            EXPECT_EQ(recus[1].recus, 1u);
-            EXPECT_EQ(recus[2].type, TType::Coup);
-            EXPECT_EQ(recus[2].coup, Coup_(0, 6, 0, 5));
-            EXPECT_EQ(f.rouge->Etat(), TEtat::Jeu);
-        }
-        Inchange(avant, *f.rouge);
-    }
-}
-
-// A side in turn that moves at once on its return, before the other side's count of what
-// it had arrives, sends that move once, after anything the other side missed.
-TEST(PartieReseau, UnCoupJoueAvantLaRepriseDeLAutrePartUneSeuleFois) {
-    TFaux f(PlacementTest(CouleurBleue));
-    f.EnJeu(PlacementTest(CouleurRouge));
-    ASSERT_EQ(f.rouge->Joue(Coup_(0, 6, 0, 5)), Verif::Permis);
-    f.Envoie(Coup(Coup_(0, 3, 0, 4)));
-    ASSERT_EQ(f.rouge->Arbitre()->Coups().size(), 2u);
-    f.rouge->Perdue();
-    f.recu.clear();
-    f.erreur.clear();
-    ASSERT_TRUE(f.rouge->Reprend([&f](const QByteArray& o) { f.recu += o; }));
-    ASSERT_EQ(f.rouge->Joue(Coup_(0, 5, 0, 6)), Verif::Permis);
-    // Blue had red's commitments and first move.
-    f.Envoie(Bonjour(CouleurBleue, {}) + Reprise(2, Identite(Engage(CouleurBleue, f.secrets)), {}));
-    EXPECT_TRUE(f.erreur.isEmpty()) << f.erreur.toStdString();
-    const std::vector<TMessage> recus = f.Recus();
-    ASSERT_EQ(recus.size(), 3u);
-    EXPECT_EQ(recus[0].type, TType::Bonjour);
-    EXPECT_EQ(recus[1].type, TType::Reprise);
-    EXPECT_EQ(recus[1].recus, 2u);
-    EXPECT_EQ(recus[2].type, TType::Coup);
-    EXPECT_EQ(recus[2].coup, Coup_(0, 5, 0, 6));
-    EXPECT_EQ(f.rouge->Etat(), TEtat::Jeu);
 }
 
 TEST(PartieReseau, ConnexionPerdueEnPlacementEtEnJeuGardeLaPartie) {
@@ -1009,7 +931,7 @@ TEST(PartieReseauTcp, UnInviteQuiInondeOuQuiPartSurUneVraieConnexion) {
             for (int i = 0; i < 8 * 1024 * 1024 / coup.size(); ++i) deluge += coup;
             bleu.write(deluge);
             ASSERT_TRUE(Attend([&] { return rouge->Etat() == TEtat::Rompue; }));
-            EXPECT_EQ(message, Texte(TRaison::Flot));
+            EXPECT_TRUE(message.startsWith(Texte(TRaison::Flot)));
             ASSERT_TRUE(Attend([&] { return recu.contains(Erreur(TRaison::Flot)); }));
             // The refusal reached blue after everything red had sent.
             EXPECT_TRUE(recu.endsWith(Erreur(TRaison::Flot)));

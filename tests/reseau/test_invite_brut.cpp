@@ -1,0 +1,706 @@
+// One side of a game between two computers facing a guest that speaks the wire format by
+// itself: every frame the guest sends is built here from bytes (lengths, kinds, SHA-256
+// commitments, the proof of a return), never through the game's own classes, so its lies
+// are not limited to what those classes can say. Each lie comes from the rules of the game:
+// what a hidden piece may not have done, what may not be shown, who shows first.
+
+#include "game/ia/Alea.h"
+#include "net/PartieReseau.h"
+#include "tools/arene/Joueurs.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Codes;
+using Reseau::TConclusion;
+using Reseau::TEtat;
+using Reseau::TPartieReseau;
+
+// ---------------------------------------------------------------------------------------
+// The wire format, from bytes
+
+QByteArray Le32(std::uint32_t n) {
+    QByteArray o;
+    for (int i = 0; i < 4; ++i) o.append(char((n >> (8 * i)) & 0xFF));
+    return o;
+}
+
+QByteArray Trame(int type, const QByteArray& corps = {}) {
+    return Le32(std::uint32_t(1 + corps.size())) + char(type) + corps;
+}
+
+// Kinds of message, as the format numbers them.
+enum : int { Bonjour = 1, Engagements, Coup, Revelation, Impasse, Bilan, Erreur, Reprise, Abandon };
+
+struct TTrame {
+    int type = 0;
+    QByteArray corps; // after the kind byte
+};
+
+std::vector<TTrame> Decoupe(const QByteArray& flux) {
+    std::vector<TTrame> trames;
+    qsizetype i = 0;
+    while (flux.size() - i >= 5) {
+        std::uint32_t n = 0;
+        for (int k = 0; k < 4; ++k) n |= std::uint32_t(std::uint8_t(flux[i + k])) << (8 * k);
+        if (flux.size() - i - 4 < qsizetype(n)) break;
+        trames.push_back({std::uint8_t(flux[i + 4]), flux.mid(i + 5, n - 1)});
+        i += 4 + n;
+    }
+    return trames;
+}
+
+int Compte(const QByteArray& flux, int type) {
+    int n = 0;
+    for (const TTrame& t : Decoupe(flux)) n += t.type == type;
+    return n;
+}
+
+QByteArray Sha256(const QByteArray& o) {
+    return QCryptographicHash::hash(o, QCryptographicHash::Sha256);
+}
+
+// Blue's army, row by row from its back row (0) to its front row (3), column 0 first: the
+// front row holds one piece of most kinds, so that the tests can bring each forward.
+constexpr int FrontBleu[10] = {Sergent, Bombe,     Capitaine, Lieutenant, Drapeau,
+                               Marechal, Commandant, Colonel,  Demineur,   Eclaireur};
+
+std::array<int, 40> ArmeeBleue(bool deuxMarechaux) {
+    std::array<int, 40> types{};
+    int reste[13];
+    std::copy(std::begin(NbParType), std::end(NbParType), reste);
+    for (int c = 0; c < 10; ++c) {
+        types[std::size_t(30 + c)] = FrontBleu[c];
+        --reste[FrontBleu[c]];
+    }
+    int i = 0;
+    for (int t = 1; t <= 12; ++t)
+        while (reste[t]-- > 0) types[std::size_t(i++)] = t;
+    // A second marshal in place of the front row's scout: an army the rules forbid, which
+    // only its reveals can show.
+    if (deuxMarechaux) types[39] = Marechal;
+    for (int& t : types) t += DecalageBleu;
+    return types;
+}
+
+// Red's army: the same front row on its row 6, seen from the other side.
+TPlacement ArmeeRouge() {
+    TPlacement p{};
+    int reste[13];
+    std::copy(std::begin(NbParType), std::end(NbParType), reste);
+    for (int c = 0; c < 10; ++c) {
+        p[std::size_t(c)] = FrontBleu[c];
+        --reste[FrontBleu[c]];
+    }
+    int i = 10;
+    for (int t = 1; t <= 12; ++t)
+        while (reste[t]-- > 0) p[std::size_t(i++)] = t;
+    return p;
+}
+
+// The guest: blue, written from the format alone.
+struct TInvite {
+    std::array<int, 40> codes;
+    std::array<QByteArray, 40> sels;
+    QByteArray aleat = QByteArray(16, char(0xB1));
+
+    explicit TInvite(bool deuxMarechaux = false) : codes(ArmeeBleue(deuxMarechaux)) {
+        for (int i = 0; i < 40; ++i) sels[std::size_t(i)] = Sha256(QByteArray::number(i)).left(16);
+    }
+    // Piece i of blue stands first in column i % 10 of row i / 10.
+    static int Cellule(int i) { return 10 * (i % 10) + i / 10; }
+    static int Indice(int colonne, int ligne) { return ligne * 10 + colonne; }
+
+    QByteArray Salut() const { return Trame(Bonjour, QByteArray("KTRV\x02\x00\x02", 7) + aleat); }
+    QByteArray Engage() const {
+        QByteArray corps;
+        for (int i = 0; i < 40; ++i)
+            corps += Sha256(QByteArray(1, char(Cellule(i))) + char(codes[std::size_t(i)]) +
+                            sels[std::size_t(i)]);
+        return Trame(Engagements, corps);
+    }
+    static QByteArray Joue(int cD, int lD, int cA, int lA) {
+        const char c[4] = {char(cD), char(lD), char(cA), char(lA)};
+        return Trame(Coup, QByteArray(c, 4));
+    }
+    // The piece that started at (colonne, ligne), shown with its own code and salt unless
+    // told otherwise.
+    QByteArray Montre(int colonne, int ligne, int code = -1, int cellule = -1,
+                      int selDe = -1) const {
+        const int i = Indice(colonne, ligne);
+        return Trame(Revelation,
+                     QByteArray(1, char(cellule >= 0 ? cellule : Cellule(i))) +
+                         char(code >= 0 ? code : codes[std::size_t(i)]) +
+                         sels[std::size_t(selDe >= 0 ? selDe : i)]);
+    }
+    QByteArray Bilan_() const {
+        QByteArray corps;
+        for (int i = 0; i < 40; ++i) corps += char(codes[std::size_t(i)]) + sels[std::size_t(i)];
+        return Trame(Bilan, corps);
+    }
+    // The game's secret, from the random bytes of the first greetings (red's, then blue's),
+    // and a return's Reprise: its count, the game's name and its proof bound to both sides'
+    // random bytes of the new connection.
+    static QByteArray Secret(const QByteArray& aleatRouge, const QByteArray& aleatBleu) {
+        return Sha256("KTRV partie" + aleatRouge + aleatBleu);
+    }
+    static QByteArray Revient(std::uint32_t recus, const QByteArray& secret,
+                              const QByteArray& aleatRouge, const QByteArray& aleatBleu) {
+        QMessageAuthenticationCode code(QCryptographicHash::Sha256, secret);
+        code.addData(QByteArray("KTRV reprise") + char(CouleurBleue) + aleatRouge + aleatBleu);
+        return Trame(Reprise, Le32(recus) + Sha256("KTRV nom" + secret).left(8) + code.result());
+    }
+};
+
+// Red, the side under test, and every byte it sent.
+struct TPartie {
+    TInvite bleu;
+    QByteArray sortie;
+    QString erreur, refus;
+    std::unique_ptr<TPartieReseau> rouge;
+
+    explicit TPartie(bool deuxMarechaux = false) : bleu(deuxMarechaux) {
+        rouge = std::make_unique<TPartieReseau>(CouleurRouge,
+                                                [this](const QByteArray& o) { sortie += o; });
+        rouge->quandErreur = [this](const QString& e) { erreur = e; };
+        rouge->quandRefus = [this](const QString& e) { refus = e; };
+    }
+    void Recoit(const QByteArray& o) { rouge->Recoit(o); }
+    void EnJeu() {
+        rouge->Commence();
+        ASSERT_TRUE(rouge->Valide(ArmeeRouge()));
+        Recoit(bleu.Salut() + bleu.Engage());
+        ASSERT_EQ(rouge->Etat(), TEtat::Jeu);
+    }
+    void R(int cD, int lD, int cA, int lA) {
+        ASSERT_EQ(rouge->Joue({std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)}),
+                  Verif::Permis);
+    }
+    void B(int cD, int lD, int cA, int lA) { Recoit(TInvite::Joue(cD, lD, cA, lA)); }
+    // Red's random bytes of its first greeting.
+    QByteArray AleatRouge() const { return Decoupe(sortie).front().corps.mid(7, 16); }
+};
+
+// Red caught a lie of blue: the game is over, won by red, told to blue, and nothing of red's
+// hidden ranks went after it.
+void Menteur(const TPartie& p, const QByteArray& avantMensonge) {
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Rompue);
+    EXPECT_EQ(p.rouge->Conclusion(), TConclusion::Faute);
+    EXPECT_EQ(p.rouge->Gagnant(), CouleurRouge);
+    EXPECT_TRUE(p.erreur.contains(QStringLiteral("vous revient"))) << p.erreur.toStdString();
+    const std::vector<TTrame> apres = Decoupe(p.sortie.mid(avantMensonge.size()));
+    ASSERT_FALSE(apres.empty());
+    EXPECT_EQ(apres.back().type, Erreur);
+    EXPECT_EQ(apres.back().corps, QByteArray(1, char(Reseau::TRaison::Mensonge)));
+    for (const TTrame& t : apres) {
+        EXPECT_NE(t.type, Revelation);
+        EXPECT_NE(t.type, Bilan);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Lies, each from a rule that a hidden piece could break; each is caught at the first
+// reveal that shows it.
+
+TEST(InviteBrut, ChaqueMensongeEstPrisALaPremiereRevelationQuiLeMontre) {
+    const struct {
+        const char* regle;
+        bool deuxMarechaux;
+        // Plays up to the lie; returns red's bytes sent before it.
+        std::function<void(TPartie&)> avant;
+        std::function<QByteArray(const TPartie&)> mensonge;
+    } cas[] = {
+        {"une bombe ne bouge pas (elle a avancé, puis se défend)", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(1, 3, 1, 4); // the bomb steps forward, hidden
+             p.R(0, 5, 0, 4);
+             p.B(9, 3, 9, 4);
+             p.R(0, 4, 1, 4); // red's sergeant strikes it
+         },
+         [](const TPartie& p) { return p.bleu.Montre(1, 3); }},
+        {"un drapeau ne bouge pas (il a avancé, puis se défend)", false,
+         [](TPartie& p) {
+             p.R(5, 6, 5, 5);
+             p.B(4, 3, 4, 4); // the flag steps forward, hidden
+             p.R(5, 5, 5, 4);
+             p.B(9, 3, 9, 4);
+             p.R(5, 4, 4, 4);
+         },
+         [](const TPartie& p) { return p.bleu.Montre(4, 3); }},
+        {"seul un éclaireur va plus loin qu'une case (un maréchal a sauté, puis se défend)",
+         false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(5, 3, 5, 5); // two cells at once, as a scout would
+             p.R(5, 6, 5, 5);
+         },
+         [](const TPartie& p) { return p.bleu.Montre(5, 3); }},
+        {"seul un éclaireur va plus loin qu'une case (un maréchal a sauté, puis attaque)", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(5, 3, 5, 5);
+             p.R(9, 6, 9, 5);
+             p.B(5, 5, 5, 6); // strikes red's marshal
+         },
+         [](const TPartie& p) { return p.bleu.Montre(5, 3); }},
+        {"seul un éclaireur frappe de plus d'une case", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(5, 3, 5, 4);
+             p.R(9, 6, 9, 5);
+             p.B(5, 4, 5, 6);
+         },
+         [](const TPartie& p) { return p.bleu.Montre(5, 3); }},
+        {"une bombe n'attaque pas", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(1, 3, 1, 4);
+             p.R(9, 6, 9, 5);
+             p.B(1, 4, 1, 5);
+             p.R(9, 5, 9, 6);
+             p.B(1, 5, 1, 6); // on red's bomb
+         },
+         [](const TPartie& p) { return p.bleu.Montre(1, 3); }},
+        {"une armée n'a qu'un maréchal (le second montré)", true,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(5, 3, 5, 4);
+             p.R(5, 6, 5, 5);
+             p.B(5, 4, 5, 5); // marshal against marshal: both fall
+             p.Recoit(p.bleu.Montre(5, 3));
+             ASSERT_EQ(p.rouge->Etat(), TEtat::Jeu);
+             p.R(9, 6, 9, 5);
+             p.B(9, 3, 9, 4);
+             p.R(9, 5, 9, 4); // red's scout strikes blue's second marshal
+         },
+         [](const TPartie& p) { return p.bleu.Montre(9, 3); }},
+        {"un rang est celui de l'engagement", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(0, 3, 0, 4);
+             p.R(0, 5, 0, 4);
+         },
+         [](const TPartie& p) { return p.bleu.Montre(0, 3, Marechal + DecalageBleu); }},
+        {"un sel est celui de la pièce", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(0, 3, 0, 4);
+             p.R(0, 5, 0, 4);
+         },
+         [](const TPartie& p) { return p.bleu.Montre(0, 3, -1, -1, TInvite::Indice(1, 3)); }},
+        {"une pièce est celle de sa case de départ", false,
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(0, 3, 0, 4);
+             p.R(0, 5, 0, 4);
+         },
+         [](const TPartie& p) {
+             // The bomb beside it, shown truly, as if it were the piece in the fight.
+             return p.bleu.Montre(1, 3);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.regle);
+        TPartie p(c.deuxMarechaux);
+        p.EnJeu();
+        c.avant(p);
+        ASSERT_EQ(p.rouge->Etat(), TEtat::Jeu) << p.erreur.toStdString();
+        const TPosition position = p.rouge->Arbitre()->Position();
+        const QByteArray avant = p.sortie;
+        p.Recoit(c.mensonge(p));
+        Menteur(p, avant);
+        // The fight was not settled.
+        EXPECT_EQ(p.rouge->Arbitre()->Position(), position);
+    }
+}
+
+// The same reveals, true, settle their fights: the checks refuse only what the rules forbid.
+TEST(InviteBrut, LesMemesRevelationsVraiesReglentLeCombat) {
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    p.B(9, 3, 9, 5); // a scout goes two cells
+    p.R(5, 6, 5, 5);
+    p.B(9, 5, 9, 6); // and strikes red's scout
+    p.Recoit(p.bleu.Montre(9, 3));
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Jeu) << p.erreur.toStdString();
+    EXPECT_EQ(p.rouge->Arbitre()->Coups().size(), 4u);
+    p.R(5, 5, 5, 4);
+    p.B(1, 3, 1, 4); // moving the bomb is allowed while hidden...
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Jeu);
+}
+
+// ---------------------------------------------------------------------------------------
+// Who shows first
+
+TEST(InviteBrut, LAttaquantMontreDAbordLeDefenseurEnsuite) {
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    p.B(0, 3, 0, 4);
+    p.R(9, 6, 9, 5);
+    // Blue strikes red's sergeant and holds its reveal back: red shows nothing.
+    const QByteArray avant = p.sortie;
+    p.B(0, 4, 0, 5);
+    EXPECT_EQ(Compte(p.sortie.mid(avant.size()), Revelation), 0);
+    EXPECT_TRUE(p.rouge->AttendReponse());
+    EXPECT_FALSE(p.rouge->AuTrait());
+    // Once blue's piece is shown and checked, red shows its own.
+    p.Recoit(p.bleu.Montre(0, 3));
+    const std::vector<TTrame> apres = Decoupe(p.sortie.mid(avant.size()));
+    ASSERT_EQ(apres.size(), 1u);
+    EXPECT_EQ(apres[0].type, Revelation);
+    EXPECT_EQ(apres[0].corps.at(1), char(Sergent));
+    EXPECT_FALSE(p.rouge->AttendReponse());
+
+    // Red attacks: its move and its piece go together, before anything of blue's.
+    TPartie q;
+    q.EnJeu();
+    q.R(0, 6, 0, 5);
+    q.B(0, 3, 0, 4);
+    const QByteArray avantQ = q.sortie;
+    q.R(0, 5, 0, 4);
+    const std::vector<TTrame> attaque = Decoupe(q.sortie.mid(avantQ.size()));
+    ASSERT_EQ(attaque.size(), 2u);
+    EXPECT_EQ(attaque[0].type, Coup);
+    EXPECT_EQ(attaque[1].type, Revelation);
+    EXPECT_TRUE(q.rouge->AttendReponse());
+}
+
+TEST(InviteBrut, QuiFinitLaPartieMontreToutEnPremier) {
+    // Blue's marshal walks to red's flag and takes it.
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    p.B(5, 3, 5, 4);
+    p.R(0, 5, 0, 4);
+    p.B(5, 4, 5, 5);
+    p.R(9, 6, 9, 5);
+    p.B(5, 5, 4, 5);
+    p.R(9, 5, 9, 4);
+    p.B(4, 5, 4, 6);
+    p.Recoit(p.bleu.Montre(5, 3));
+    ASSERT_EQ(p.rouge->Etat(), TEtat::Bilan) << p.erreur.toStdString();
+    EXPECT_EQ(p.rouge->Arbitre()->Vainqueur(), CouleurBleue);
+    // The flag was shown after the marshal; red shows nothing more before blue's pieces.
+    EXPECT_EQ(Compte(p.sortie, Bilan), 0);
+    EXPECT_TRUE(p.rouge->AttendReponse());
+    p.Recoit(p.bleu.Bilan_());
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Finie) << p.erreur.toStdString();
+    EXPECT_EQ(p.rouge->Gagnant(), CouleurBleue);
+    EXPECT_EQ(Compte(p.sortie, Bilan), 1);
+
+    // A side that says it cannot move proves it first: red shows nothing until blue has.
+    TPartie q;
+    q.EnJeu();
+    q.R(0, 6, 0, 5);
+    q.Recoit(Trame(Impasse));
+    EXPECT_EQ(q.rouge->Etat(), TEtat::Bilan);
+    EXPECT_EQ(Compte(q.sortie, Bilan), 0);
+    EXPECT_TRUE(q.rouge->AttendReponse());
+    // Its pieces show that it could move: the claim was false, and red shows nothing.
+    const QByteArray avant = q.sortie;
+    q.Recoit(q.bleu.Bilan_());
+    Menteur(q, avant);
+    EXPECT_EQ(q.rouge->Controle().defaut, Reseau::TDefaut::ImpasseFausse);
+}
+
+// ---------------------------------------------------------------------------------------
+// Silence where an answer is due costs the game; a player thinking does not.
+
+TEST(InviteBrut, UnSilenceOuUneReponseEstDueSeReclame) {
+    const struct {
+        const char* etape;
+        std::function<void(TPartie&)> joue;
+        bool attend;
+    } cas[] = {
+        {"blue to move: a person thinks", [](TPartie& p) { p.R(0, 6, 0, 5); }, false},
+        {"blue attacked and holds its piece back",
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(0, 3, 0, 4);
+             p.R(9, 6, 9, 5);
+             p.B(0, 4, 0, 5);
+         },
+         true},
+        {"red attacked and blue does not show its piece",
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.B(0, 3, 0, 4);
+             p.R(0, 5, 0, 4);
+         },
+         true},
+        {"blue said it cannot move, and shows nothing",
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.Recoit(Trame(Impasse));
+         },
+         true},
+        {"a return without blue's count",
+         [](TPartie& p) {
+             p.R(0, 6, 0, 5);
+             p.rouge->Perdue();
+             ASSERT_TRUE(p.rouge->Reprend([&p](const QByteArray& o) { p.sortie += o; }));
+             p.Recoit(p.bleu.Salut());
+         },
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etape);
+        TPartie p;
+        p.EnJeu();
+        c.joue(p);
+        EXPECT_EQ(p.rouge->AttendReponse(), c.attend);
+        // The window lets the player claim only after the delay; the game takes the claim.
+        const QByteArray avant = p.sortie;
+        ASSERT_TRUE(p.rouge->Reclame());
+        EXPECT_EQ(p.rouge->Etat(), TEtat::Forfait);
+        EXPECT_EQ(p.rouge->Conclusion(), TConclusion::Silence);
+        EXPECT_EQ(p.rouge->Gagnant(), CouleurRouge);
+        EXPECT_EQ(Compte(p.sortie, Bilan), 0);
+        EXPECT_FALSE(p.rouge->Reclame());
+        // What comes late changes nothing.
+        p.Recoit(p.bleu.Montre(0, 3));
+        EXPECT_EQ(p.rouge->Etat(), TEtat::Forfait);
+    }
+}
+
+TEST(InviteBrut, UnAbandonDonneLaPartieALAutre) {
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    p.Recoit(Trame(Abandon));
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Forfait);
+    EXPECT_EQ(p.rouge->Conclusion(), TConclusion::Abandon);
+    EXPECT_EQ(p.rouge->Gagnant(), CouleurRouge);
+    EXPECT_EQ(Compte(p.sortie, Bilan), 0);
+
+    TPartie q;
+    q.EnJeu();
+    ASSERT_TRUE(q.rouge->Abandonne());
+    EXPECT_EQ(q.rouge->Gagnant(), CouleurBleue);
+    EXPECT_EQ(Decoupe(q.sortie).back().type, Abandon);
+}
+
+// ---------------------------------------------------------------------------------------
+// A return must prove the game: a stranger cannot end it.
+
+TEST(InviteBrut, UneRepriseQuiNeProuvePasLaPartieEstRefuseeEtLaPartieAttend) {
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    const TPosition position = p.rouge->Arbitre()->Position();
+    const QByteArray secret = TInvite::Secret(p.AleatRouge(), p.bleu.aleat);
+    auto revient = [&] {
+        p.rouge->Perdue();
+        p.sortie.clear();
+        p.refus.clear();
+        EXPECT_TRUE(p.rouge->Reprend([&p](const QByteArray& o) { p.sortie += o; }));
+    };
+    const struct {
+        const char* nom;
+        std::function<QByteArray(const QByteArray& aleatRouge)> octets;
+    } etrangers[] = {
+        {"un autre secret",
+         [&](const QByteArray& a) {
+             return p.bleu.Salut() + TInvite::Revient(1, Sha256("autre"), a, p.bleu.aleat);
+         }},
+        {"une preuve entendue sur une autre connexion",
+         [&](const QByteArray&) {
+             return p.bleu.Salut() +
+                    TInvite::Revient(1, secret, QByteArray(16, 'x'), p.bleu.aleat);
+         }},
+        {"une partie nouvelle", [&](const QByteArray&) { return p.bleu.Salut() + p.bleu.Engage(); }},
+        {"la même couleur", [&](const QByteArray&) { return Trame(Bonjour, QByteArray("KTRV\x02\x00\x01", 7) + p.bleu.aleat); }},
+        {"des octets quelconques", [&](const QByteArray&) { return QByteArray(64, char(0x7F)); }},
+    };
+    for (const auto& e : etrangers) {
+        SCOPED_TRACE(e.nom);
+        revient();
+        const QByteArray aleatRouge = Decoupe(p.sortie).front().corps.mid(7, 16);
+        p.Recoit(e.octets(aleatRouge));
+        // Refused, and the game waits as it was, for its own guest.
+        EXPECT_FALSE(p.refus.isEmpty());
+        EXPECT_EQ(Decoupe(p.sortie).back().type, Erreur);
+        EXPECT_EQ(p.rouge->Etat(), TEtat::Jeu);
+        EXPECT_TRUE(p.rouge->ConnexionPerdue());
+        EXPECT_EQ(p.rouge->Arbitre()->Position(), position);
+        EXPECT_EQ(Compte(p.sortie, Revelation) + Compte(p.sortie, Coup), 0);
+    }
+    // The real guest then comes back: it had red's commitments only; red sends its move.
+    revient();
+    const QByteArray aleatRouge = Decoupe(p.sortie).front().corps.mid(7, 16);
+    p.Recoit(p.bleu.Salut() + TInvite::Revient(1, secret, aleatRouge, p.bleu.aleat));
+    EXPECT_TRUE(p.refus.isEmpty()) << p.refus.toStdString();
+    const std::vector<TTrame> t = Decoupe(p.sortie);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].type, Bonjour);
+    EXPECT_EQ(t[1].type, Reprise);
+    EXPECT_EQ(t[2].type, Coup);
+    EXPECT_FALSE(p.rouge->ConnexionPerdue());
+    // A count beyond what red sent is a fault of the real guest: the game ends.
+    revient();
+    const QByteArray a2 = Decoupe(p.sortie).front().corps.mid(7, 16);
+    p.Recoit(p.bleu.Salut() + TInvite::Revient(99, secret, a2, p.bleu.aleat));
+    EXPECT_EQ(p.rouge->Etat(), TEtat::Rompue);
+}
+
+// ---------------------------------------------------------------------------------------
+// A crash or a restart: each side's game comes back from what it kept.
+
+TEST(InviteBrut, UnePartieRevientDeSaSauvegarde) {
+    TPartie p;
+    p.EnJeu();
+    p.R(0, 6, 0, 5);
+    p.B(0, 3, 0, 4);
+    p.R(0, 5, 0, 4); // red attacks: its piece is shown, blue's awaited
+    const QByteArray octets = p.rouge->Sauvegarde("note");
+    QByteArray note;
+    QString erreur;
+    auto r = TPartieReseau::Restaure(octets, [&p](const QByteArray& o) { p.sortie += o; }, &note,
+                                     &erreur);
+    ASSERT_TRUE(r) << erreur.toStdString();
+    EXPECT_EQ(note, QByteArray("note"));
+    EXPECT_EQ(r->Arbitre()->Position(), p.rouge->Arbitre()->Position());
+    EXPECT_EQ(r->Arbitre()->Coups(), p.rouge->Arbitre()->Coups());
+    EXPECT_EQ(r->Vue(), p.rouge->Vue());
+    EXPECT_EQ(r->Etat(), TEtat::Jeu);
+    EXPECT_TRUE(r->ConnexionPerdue());
+    EXPECT_EQ(r->Sauvegarde("note"), octets);
+    // Back on a new connection, blue proves the game, had red's three messages but the
+    // reveal: red sends it again, and the fight is settled as it would have been.
+    const QByteArray secret = TInvite::Secret(p.AleatRouge(), p.bleu.aleat);
+    p.sortie.clear();
+    ASSERT_TRUE(r->Reprend([&p](const QByteArray& o) { p.sortie += o; }));
+    const QByteArray aleatRouge = Decoupe(p.sortie).front().corps.mid(7, 16);
+    r->Recoit(p.bleu.Salut() + TInvite::Revient(3, secret, aleatRouge, p.bleu.aleat));
+    std::vector<TTrame> t = Decoupe(p.sortie);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2].type, Revelation);
+    r->Recoit(p.bleu.Montre(0, 3));
+    EXPECT_EQ(r->Etat(), TEtat::Jeu);
+    EXPECT_EQ(r->Arbitre()->Coups().size(), 3u);
+
+    // Damaged or foreign bytes are told, never half read.
+    for (QByteArray faux : {QByteArray("KTRS"), octets.left(octets.size() - 1), QByteArray(200, 'x')}) {
+        erreur.clear();
+        EXPECT_FALSE(TPartieReseau::Restaure(faux, {}, nullptr, &erreur));
+        EXPECT_TRUE(erreur.startsWith(QStringLiteral("La partie en réseau"))) << erreur.toStdString();
+    }
+    QByteArray abime = octets;
+    abime[20] = char(abime[20] ^ 1);
+    EXPECT_FALSE(TPartieReseau::Restaure(abime, {}, nullptr, &erreur));
+}
+
+// Two honest sides play whole games; one of them, then the other, restarts from its kept
+// game at several moments (in placement, in play, in a fight, at the end); both go on and
+// the game is the one played without a restart.
+TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
+    struct TCote {
+        std::unique_ptr<TPartieReseau> p;
+    };
+    for (int qui : {CouleurRouge, CouleurBleue})
+        for (int moment : {-1, 0, 7, 31, 1000}) {
+            SCOPED_TRACE(qui);
+            SCOPED_TRACE(moment);
+            TAlea alea(77);
+            const TPlacement placements[3] = {{},
+                                              ComposePlacement(CouleurRouge, alea.Suivant()),
+                                              PlacementSimple(CouleurBleue, alea.Suivant())};
+            TArbitre reference([&] {
+                TPosition d = TPosition::Nouvelle();
+                PosePlacement(d, CouleurRouge, placements[1]);
+                PosePlacement(d, CouleurBleue, placements[2]);
+                d.Joueur = JoueurRouge;
+                return d;
+            }());
+            std::deque<QByteArray> files[3];
+            TCote cotes[3];
+            auto envoi = [&files](int de) {
+                return [&files, de](const QByteArray& o) {
+                    files[de == CouleurRouge ? CouleurBleue : CouleurRouge].push_back(o);
+                };
+            };
+            for (int c : {CouleurRouge, CouleurBleue}) {
+                cotes[c].p = std::make_unique<TPartieReseau>(c, envoi(c));
+                cotes[c].p->FixeLimite(300);
+                cotes[c].p->Commence();
+            }
+            auto achemine = [&] {
+                for (bool encore = true; encore;) {
+                    encore = false;
+                    for (int c : {CouleurRouge, CouleurBleue})
+                        if (!files[c].empty()) {
+                            const QByteArray o = files[c].front();
+                            files[c].pop_front();
+                            cotes[c].p->Recoit(o);
+                            encore = true;
+                        }
+                }
+            };
+            bool redemarre = false;
+            auto redemarrage = [&] {
+                // The side's program dies: what was on its way is lost; it comes back from
+                // its file, and both sides greet again.
+                redemarre = true;
+                const QByteArray octets = cotes[qui].p->Sauvegarde();
+                files[CouleurRouge].clear();
+                files[CouleurBleue].clear();
+                QString erreur;
+                cotes[qui].p = TPartieReseau::Restaure(octets, {}, nullptr, &erreur);
+                ASSERT_TRUE(cotes[qui].p) << erreur.toStdString();
+                const int autre = qui == CouleurRouge ? CouleurBleue : CouleurRouge;
+                cotes[autre].p->Perdue();
+                for (int c : {CouleurRouge, CouleurBleue}) ASSERT_TRUE(cotes[c].p->Reprend(envoi(c)));
+            };
+            cotes[CouleurRouge].p->Valide(placements[1]);
+            achemine();
+            if (moment < 0) redemarrage();
+            achemine();
+            cotes[CouleurBleue].p->Valide(placements[2]);
+            TJoueurGlouton glouton;
+            int n = 0;
+            for (;;) {
+                achemine();
+                const int trait = cotes[CouleurRouge].p->AuTrait()   ? CouleurRouge
+                                  : cotes[CouleurBleue].p->AuTrait() ? CouleurBleue
+                                                                     : CouleurAucune;
+                if (trait == CouleurAucune) break;
+                TPartieReseau& cote = *cotes[trait].p;
+                std::optional<TCoup> choix = glouton.Choisit(cote.Vue(), ++n);
+                TCoup m{};
+                if (!choix || cote.Arbitre()->Verifie(trait, *choix) != Verif::Permis)
+                    ASSERT_TRUE(CoupDeSecours(*cote.Arbitre(), m));
+                else
+                    m = *choix;
+                ASSERT_EQ(reference.Joue(trait, m).verification, Verif::Permis);
+                ASSERT_EQ(cote.Joue(m), Verif::Permis);
+                // In a fight the attacker's piece is on its way: a restart there too.
+                if (!redemarre && int(reference.Coups().size()) > moment &&
+                    cote.AttendReponse())
+                    redemarrage();
+                if (!redemarre && int(reference.Coups().size()) == moment) redemarrage();
+            }
+            if (!redemarre) redemarrage(); // at the end, while the pieces are being shown
+            achemine();
+            for (int c : {CouleurRouge, CouleurBleue}) {
+                EXPECT_EQ(cotes[c].p->Etat(), TEtat::Finie) << cotes[c].p->Erreur().toStdString();
+                const std::vector<TCoupJoue>& coups = cotes[c].p->Arbitre()->Coups();
+                ASSERT_EQ(coups.size(), reference.Coups().size());
+                for (std::size_t k = 0; k < coups.size(); ++k) {
+                    EXPECT_EQ(coups[k].coup, reference.Coups()[k].coup);
+                    EXPECT_EQ(coups[k].resultat, reference.Coups()[k].resultat);
+                }
+            }
+        }
+}
+
+} // namespace
