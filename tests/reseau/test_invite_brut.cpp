@@ -13,8 +13,8 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -69,8 +69,8 @@ QByteArray Sha256(const QByteArray& o) {
 
 // Blue's army, row by row from its back row (0) to its front row (3), column 0 first: the
 // front row holds one piece of most kinds, so that the tests can bring each forward.
-constexpr int FrontBleu[10] = {Sergent, Bombe,     Capitaine, Lieutenant, Drapeau,
-                               Marechal, Commandant, Colonel,  Demineur,   Eclaireur};
+constexpr int FrontBleu[10] = {Sergent,  Bombe,      Capitaine, Lieutenant, Drapeau,
+                               Marechal, Commandant, Colonel,   Demineur,   Eclaireur};
 
 std::array<int, 40> ArmeeBleue(bool deuxMarechaux) {
     std::array<int, 40> types{};
@@ -135,10 +135,9 @@ struct TInvite {
     QByteArray Montre(int colonne, int ligne, int code = -1, int cellule = -1,
                       int selDe = -1) const {
         const int i = Indice(colonne, ligne);
-        return Trame(Revelation,
-                     QByteArray(1, char(cellule >= 0 ? cellule : Cellule(i))) +
-                         char(code >= 0 ? code : codes[std::size_t(i)]) +
-                         sels[std::size_t(selDe >= 0 ? selDe : i)]);
+        return Trame(Revelation, QByteArray(1, char(cellule >= 0 ? cellule : Cellule(i))) +
+                                     char(code >= 0 ? code : codes[std::size_t(i)]) +
+                                     sels[std::size_t(selDe >= 0 ? selDe : i)]);
     }
     QByteArray Bilan_() const {
         QByteArray corps;
@@ -235,8 +234,7 @@ TEST(InviteBrut, ChaqueMensongeEstPrisALaPremiereRevelationQuiLeMontre) {
              p.R(5, 4, 4, 4);
          },
          [](const TPartie& p) { return p.bleu.Montre(4, 3); }},
-        {"seul un éclaireur va plus loin qu'une case (un maréchal a sauté, puis se défend)",
-         false,
+        {"seul un éclaireur va plus loin qu'une case (un maréchal a sauté, puis se défend)", false,
          [](TPartie& p) {
              p.R(0, 6, 0, 5);
              p.B(5, 3, 5, 5); // two cells at once, as a scout would
@@ -515,11 +513,14 @@ TEST(InviteBrut, UneRepriseQuiNeProuvePasLaPartieEstRefuseeEtLaPartieAttend) {
          }},
         {"une preuve entendue sur une autre connexion",
          [&](const QByteArray&) {
-             return p.bleu.Salut() +
-                    TInvite::Revient(1, secret, QByteArray(16, 'x'), p.bleu.aleat);
+             return p.bleu.Salut() + TInvite::Revient(1, secret, QByteArray(16, 'x'), p.bleu.aleat);
          }},
-        {"une partie nouvelle", [&](const QByteArray&) { return p.bleu.Salut() + p.bleu.Engage(); }},
-        {"la même couleur", [&](const QByteArray&) { return Trame(Bonjour, QByteArray("KTRV\x02\x00\x01", 7) + p.bleu.aleat); }},
+        {"une partie nouvelle",
+         [&](const QByteArray&) { return p.bleu.Salut() + p.bleu.Engage(); }},
+        {"la même couleur",
+         [&](const QByteArray&) {
+             return Trame(Bonjour, QByteArray("KTRV\x02\x00\x01", 7) + p.bleu.aleat);
+         }},
         {"des octets quelconques", [&](const QByteArray&) { return QByteArray(64, char(0x7F)); }},
     };
     for (const auto& e : etrangers) {
@@ -565,8 +566,8 @@ TEST(InviteBrut, UnePartieRevientDeSaSauvegarde) {
     const QByteArray octets = p.rouge->Sauvegarde("note");
     QByteArray note;
     QString erreur;
-    auto r = TPartieReseau::Restaure(octets, [&p](const QByteArray& o) { p.sortie += o; }, &note,
-                                     &erreur);
+    auto r = TPartieReseau::Restaure(
+        octets, [&p](const QByteArray& o) { p.sortie += o; }, &note, &erreur);
     ASSERT_TRUE(r) << erreur.toStdString();
     EXPECT_EQ(note, QByteArray("note"));
     EXPECT_EQ(r->Arbitre()->Position(), p.rouge->Arbitre()->Position());
@@ -590,10 +591,12 @@ TEST(InviteBrut, UnePartieRevientDeSaSauvegarde) {
     EXPECT_EQ(r->Arbitre()->Coups().size(), 3u);
 
     // Damaged or foreign bytes are told, never half read.
-    for (QByteArray faux : {QByteArray("KTRS"), octets.left(octets.size() - 1), QByteArray(200, 'x')}) {
+    for (QByteArray faux :
+         {QByteArray("KTRS"), octets.left(octets.size() - 1), QByteArray(200, 'x')}) {
         erreur.clear();
         EXPECT_FALSE(TPartieReseau::Restaure(faux, {}, nullptr, &erreur));
-        EXPECT_TRUE(erreur.startsWith(QStringLiteral("La partie en réseau"))) << erreur.toStdString();
+        EXPECT_TRUE(erreur.startsWith(QStringLiteral("La partie en réseau")))
+            << erreur.toStdString();
     }
     QByteArray abime = octets;
     abime[20] = char(abime[20] ^ 1);
@@ -659,7 +662,8 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
                 ASSERT_TRUE(cotes[qui].p) << erreur.toStdString();
                 const int autre = qui == CouleurRouge ? CouleurBleue : CouleurRouge;
                 cotes[autre].p->Perdue();
-                for (int c : {CouleurRouge, CouleurBleue}) ASSERT_TRUE(cotes[c].p->Reprend(envoi(c)));
+                for (int c : {CouleurRouge, CouleurBleue})
+                    ASSERT_TRUE(cotes[c].p->Reprend(envoi(c)));
             };
             cotes[CouleurRouge].p->Valide(placements[1]);
             achemine();
@@ -684,8 +688,7 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
                 ASSERT_EQ(reference.Joue(trait, m).verification, Verif::Permis);
                 ASSERT_EQ(cote.Joue(m), Verif::Permis);
                 // In a fight the attacker's piece is on its way: a restart there too.
-                if (!redemarre && int(reference.Coups().size()) > moment &&
-                    cote.AttendReponse())
+                if (!redemarre && int(reference.Coups().size()) > moment && cote.AttendReponse())
                     redemarrage();
                 if (!redemarre && int(reference.Coups().size()) == moment) redemarrage();
             }
