@@ -6,10 +6,15 @@
 
 #include "game/ia/Alea.h"
 #include "net/PartieReseau.h"
+#include "net/Session.h"
 #include "tools/arene/Joueurs.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QMessageAuthenticationCode>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <deque>
 #include <functional>
@@ -105,20 +110,33 @@ TPlacement ArmeeRouge() {
     return p;
 }
 
-// The guest: blue, written from the format alone.
+// The guest: blue, written from the format alone (or red, facing a side under test that
+// plays blue).
 struct TInvite {
+    int couleur;
     std::array<int, 40> codes;
     std::array<QByteArray, 40> sels;
-    QByteArray aleat = QByteArray(16, char(0xB1));
+    QByteArray aleat;
 
-    explicit TInvite(bool deuxMarechaux = false) : codes(ArmeeBleue(deuxMarechaux)) {
+    explicit TInvite(bool deuxMarechaux = false, int c = CouleurBleue)
+        : couleur(c), aleat(16, char(0xA0 + c)) {
+        if (couleur == CouleurBleue) {
+            codes = ArmeeBleue(deuxMarechaux);
+        } else {
+            const TPlacement p = ArmeeRouge();
+            std::copy(p.begin(), p.end(), codes.begin());
+        }
         for (int i = 0; i < 40; ++i) sels[std::size_t(i)] = Sha256(QByteArray::number(i)).left(16);
     }
-    // Piece i of blue stands first in column i % 10 of row i / 10.
-    static int Cellule(int i) { return 10 * (i % 10) + i / 10; }
-    static int Indice(int colonne, int ligne) { return ligne * 10 + colonne; }
+    // Piece i stands first in column i % 10 of the side's row i / 10 (blue's rows 0..3 from
+    // its back row, red's 6..9 from its front row).
+    int Premiere() const { return couleur == CouleurBleue ? 0 : 6; }
+    int Cellule(int i) const { return 10 * (i % 10) + Premiere() + i / 10; }
+    int Indice(int colonne, int ligne) const { return (ligne - Premiere()) * 10 + colonne; }
 
-    QByteArray Salut() const { return Trame(Bonjour, QByteArray("KTRV\x02\x00\x02", 7) + aleat); }
+    QByteArray Salut() const {
+        return Trame(Bonjour, QByteArray("KTRV\x02\x00", 6) + char(couleur) + aleat);
+    }
     QByteArray Engage() const {
         QByteArray corps;
         for (int i = 0; i < 40; ++i)
@@ -153,6 +171,7 @@ struct TInvite {
     static QByteArray Revient(std::uint32_t recus, const QByteArray& secret,
                               const QByteArray& aleatRouge, const QByteArray& aleatBleu) {
         QMessageAuthenticationCode code(QCryptographicHash::Sha256, secret);
+        // Blue's proof: red's bytes of this connection, then its own.
         code.addData(QByteArray("KTRV reprise") + char(CouleurBleue) + aleatRouge + aleatBleu);
         return Trame(Reprise, Le32(recus) + Sha256("KTRV nom" + secret).left(8) + code.result());
     }
@@ -293,7 +312,7 @@ TEST(InviteBrut, ChaqueMensongeEstPrisALaPremiereRevelationQuiLeMontre) {
              p.B(0, 3, 0, 4);
              p.R(0, 5, 0, 4);
          },
-         [](const TPartie& p) { return p.bleu.Montre(0, 3, -1, -1, TInvite::Indice(1, 3)); }},
+         [](const TPartie& p) { return p.bleu.Montre(0, 3, -1, -1, p.bleu.Indice(1, 3)); }},
         {"une pièce est celle de sa case de départ", false,
          [](TPartie& p) {
              p.R(0, 6, 0, 5);
@@ -704,6 +723,77 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
                 }
             }
         }
+}
+
+// ---------------------------------------------------------------------------------------
+// Over a real connection: a guest's session facing a host written from bytes, which goes
+// silent where an answer is due, or away. The player may claim the game once the delay has
+// run out, and the host is told.
+
+// Runs the event loop until `fini` holds (a minute at most).
+bool Jusqua(const std::function<bool()>& fini) {
+    QElapsedTimer t;
+    t.start();
+    while (!fini() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return fini();
+}
+
+TEST(InviteBrut, UnHoteMuetOuPartiLaisseReclamerLaPartieApresLeDelai) {
+    for (const bool part : {false, true}) {
+        SCOPED_TRACE(part ? "red goes away" : "red holds its reveal back");
+        QTcpServer serveur;
+        ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost, 0));
+        QTcpSocket* hote = nullptr;
+        QByteArray recu;
+        QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
+            hote = serveur.nextPendingConnection();
+            QObject::connect(hote, &QTcpSocket::readyRead, [&] { recu += hote->readAll(); });
+        });
+        const TInvite rouge(false, CouleurRouge);
+        Reseau::TSession bleu(CouleurBleue);
+        // A silence of a fifth of a second is enough here; away, a third.
+        bleu.FixeDelais(part ? 60000 : 200, part ? 300 : 60000);
+        int changements = 0;
+        bleu.quandChange = [&] { ++changements; };
+        bleu.Connecte(QStringLiteral("127.0.0.1"), serveur.serverPort());
+        ASSERT_TRUE(Jusqua([&] { return hote && Compte(recu, Bonjour) == 1; }));
+        hote->write(rouge.Salut() + rouge.Engage());
+        TInvite armeeBleue;
+        TPlacement placement{};
+        for (int i = 0; i < 40; ++i) placement[std::size_t(i)] = armeeBleue.codes[std::size_t(i)];
+        ASSERT_TRUE(Jusqua([&] { return bleu.Acceptee(); }));
+        ASSERT_TRUE(bleu.Valide(placement));
+        ASSERT_TRUE(Jusqua([&] { return bleu.Partie().Etat() == TEtat::Jeu; }));
+        hote->write(TInvite::Joue(0, 6, 0, 5));
+        ASSERT_TRUE(Jusqua([&] { return bleu.Partie().AuTrait(); }));
+        // A person thinking is never a silence.
+        EXPECT_FALSE(bleu.PeutReclamer());
+        ASSERT_EQ(bleu.Joue({0, 3, 0, 4}), Verif::Permis);
+        ASSERT_TRUE(Jusqua([&] { return Compte(recu, Coup) == 1; }));
+        // Red strikes, and shows nothing; or it goes.
+        if (part) {
+            hote->abort();
+            ASSERT_TRUE(Jusqua([&] { return !bleu.Connectee(); }));
+        } else {
+            hote->write(TInvite::Joue(0, 5, 0, 4));
+            ASSERT_TRUE(Jusqua([&] { return bleu.Partie().AttendReponse(); }));
+        }
+        EXPECT_FALSE(bleu.Reclame()); // not before the delay
+        // The window learns through a change when the delay has run out.
+        const int avant = changements;
+        ASSERT_TRUE(Jusqua([&] { return changements > avant && bleu.PeutReclamer(); }));
+        EXPECT_EQ(Compte(recu, Revelation), 0);
+        ASSERT_TRUE(bleu.Reclame());
+        EXPECT_EQ(bleu.Partie().Etat(), TEtat::Forfait);
+        EXPECT_EQ(bleu.Partie().Gagnant(), CouleurBleue);
+        if (!part) {
+            // Red is told why the game ended.
+            ASSERT_TRUE(Jusqua([&] { return Compte(recu, Erreur) == 1; }));
+            EXPECT_EQ(Decoupe(recu).back().corps, QByteArray(1, char(Reseau::TRaison::Delai)));
+        }
+        EXPECT_EQ(Compte(recu, Bilan), 0);
+    }
 }
 
 } // namespace
