@@ -48,6 +48,7 @@ TSession::~TSession() {
     quandErreur = {};
     quandFaute = {};
     quandPerdue = {};
+    quandConnexion = {};
     delete connexion_.data();
     if (liaison_) {
         // What was written still goes (a refusal, say); the socket closes and goes after.
@@ -72,16 +73,19 @@ bool TSession::Connectee() const {
     return !liaison_.isNull() || !connexion_.isNull();
 }
 
-bool TSession::Branche(QTcpSocket* socket) {
+bool TSession::Branche(QTcpSocket* socket, const QByteArray& salut) {
     if (partie_->Etat() == TEtat::Rompue) {
         socket->deleteLater();
         return false;
     }
     delete liaison_.data();
     acceptee_ = false;
-    // Bytes already waiting are read at once: they wait here until this side has greeted.
+    // Bytes already read (the greeting) and those already waiting in the socket are taken at
+    // once: they wait here until this side has greeted. The host read no more than a greeting
+    // of a guest before accepting it, and Qt's buffer was bounded as tightly: a few dozen
+    // bytes, never a backlog.
     pret_ = false;
-    avance_.clear();
+    avance_ = salut;
     liaison_ = new TLiaison(
         socket, [this](QByteArrayView o) { Recoit(o); }, [this] { Perdue(TextePerte()); }, this);
     if (dejaAcceptee_) {
@@ -95,9 +99,10 @@ bool TSession::Branche(QTcpSocket* socket) {
     if (!avance_.isEmpty()) {
         const QByteArray octets = std::exchange(avance_, {});
         Recoit(octets);
-        return true;
+    } else {
+        Change();
     }
-    Change();
+    Connexion();
     return true;
 }
 
@@ -138,6 +143,7 @@ void TSession::Ferme() {
         partie_->Perdue();
         enPerte_ = false;
         Change();
+        Connexion();
     }
 }
 
@@ -147,7 +153,7 @@ void TSession::Termine() {
 
 void TSession::Recoit(QByteArrayView octets) {
     if (!pret_) {
-        // Never more than the socket's bounded buffer.
+        // Never more than the socket's bounded buffer (Branche).
         avance_.append(octets.data(), octets.size());
         return;
     }
@@ -173,6 +179,7 @@ void TSession::Perdue(const QString& texte) {
     enPerte_ = false;
     if (!rompue && quandPerdue) quandPerdue(texte);
     Change();
+    Connexion();
 }
 
 bool TSession::Valide(const TPlacement& placement) {
@@ -189,6 +196,10 @@ int TSession::Joue(const TCoup& coup) {
 
 void TSession::Change() {
     if (quandChange) quandChange();
+}
+
+void TSession::Connexion() {
+    if (quandConnexion) quandConnexion();
 }
 
 } // namespace Reseau

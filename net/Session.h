@@ -25,9 +25,10 @@ public:
     ~TSession() override;
 
     // The host: joins the game to the guest's socket, accepted and connected (the session
-    // takes it). The first connection greets the other side; a later one comes back to the
-    // same game. False when the game cannot come back (it ended for a fault).
-    bool Branche(QTcpSocket* socket);
+    // takes it); `salut` is what was read from it before (the guest's greeting, read by the
+    // host's THote). The first connection greets the other side; a later one comes back to
+    // the same game. False when the game cannot come back (it ended for a fault).
+    bool Branche(QTcpSocket* socket, const QByteArray& salut = {});
     // The guest: connects to the host (a name or an address). The game greets the host once
     // connected, or comes back to it when it was accepted before.
     void Connecte(const QString& hote, quint16 port);
@@ -60,6 +61,9 @@ public:
     std::function<void(const QString&)> quandFaute;
     // The connection was lost, or could not be made: the French message.
     std::function<void(const QString&)> quandPerdue;
+    // A connection came or went, whatever the cause (for whoever listens for the other side
+    // coming back: the host's network window).
+    std::function<void()> quandConnexion;
 
     // Calls of the game that send something: the owner is told of what changed.
     bool Valide(const TPlacement& placement);
@@ -69,6 +73,7 @@ private:
     void Recoit(QByteArrayView octets);
     void Perdue(const QString& texte);
     void Change();
+    void Connexion();
 
     std::unique_ptr<TPartieReseau> partie_;
     QPointer<TLiaison> liaison_;
