@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -71,14 +73,16 @@ struct TEtranger {
     }
 };
 
-// A stranger sends 1 GiB to the host's waiting connection, in 1 MiB pieces as its socket
-// takes them, until all has gone or the host lets it go.
+// A stranger sends 1 GiB to the host's waiting connection, in 64 KiB pieces as its socket
+// takes them, until all has gone or the host lets it go. The stranger lives in this process
+// too: its piece is made before the first measure, and its socket never holds more than a
+// piece or two.
 void Memoire(TReseauWindow& fenetre, bool salue) {
-    constexpr qint64 Total = qint64(1) << 30, Piece = 1 << 20;
-    const long avant = Statut("VmRSS:");
+    constexpr qint64 Total = qint64(1) << 30, Piece = 64 << 10;
+    const QByteArray zeros(Piece, '\0');
     TEtranger e(fenetre.PortEcoute());
     Attend([&] { return e.socket.state() == QAbstractSocket::ConnectedState || e.fini; });
-    const QByteArray zeros(Piece, '\0');
+    const long avant = Statut("VmRSS:");
     qint64 ecrit = 0;
     if (salue) ecrit += e.socket.write(Salut());
     QElapsedTimer t;
@@ -89,11 +93,12 @@ void Memoire(TReseauWindow& fenetre, bool salue) {
         return e.fini || (ecrit >= Total && e.socket.bytesToWrite() == 0);
     });
     const long apres = Statut("VmRSS:");
-    std::printf("%s : l'hôte a pris %lld octets sur 1 Gio avant de %s ; mémoire résidente "
-                "%ld Kio avant, %ld Kio après (%+ld Kio), en %.2f s\n",
+    // What left the stranger went into the kernel's buffers, not into the host.
+    std::printf("%s : %lld octets sur 1 Gio sont partis avant que l'hôte ne %s ; mémoire "
+                "résidente %ld Kio avant, %ld Kio après (%+ld Kio), en %.2f s\n",
                 salue ? "connexion qui a salué puis inonde" : "connexion qui inonde sans saluer",
-                static_cast<long long>(e.envoye), e.fini ? "la lâcher" : "la garder", avant, apres,
-                apres - avant, double(t.elapsed()) / 1000);
+                static_cast<long long>(e.envoye), e.fini ? "la lâche" : "cesse de lire", avant,
+                apres, apres - avant, double(t.elapsed()) / 1000);
 }
 
 // `n` connections refused one by one while a guest waits; the processor time of each
