@@ -68,6 +68,7 @@ void TSession::Lie() {
             QTimer::singleShot(5000, l, [l] { l->deleteLater(); });
         }
         if (quandRefus) quandRefus(texte);
+        Connexion();
     };
 }
 
@@ -132,6 +133,7 @@ TSession::~TSession() {
     quandPerdue = {};
     quandRefus = {};
     quandSauve = {};
+    quandConnexion = {};
     delete connexion_.data();
     if (liaison_) {
         // What was written still goes (a refusal, say); the socket closes and goes after.
@@ -156,16 +158,19 @@ bool TSession::Connectee() const {
     return !liaison_.isNull() || !connexion_.isNull();
 }
 
-bool TSession::Branche(QTcpSocket* socket) {
+bool TSession::Branche(QTcpSocket* socket, const QByteArray& salut) {
     if (partie_->Etat() == TEtat::Rompue) {
         socket->deleteLater();
         return false;
     }
     delete liaison_.data();
     acceptee_ = false;
-    // Bytes already waiting are read at once: they wait here until this side has greeted.
+    // Bytes already read (the greeting) and those already waiting in the socket are taken at
+    // once: they wait here until this side has greeted. The host read no more than a greeting
+    // of a guest before accepting it, and Qt's buffer was bounded as tightly: a few dozen
+    // bytes, never a backlog.
     pret_ = false;
-    avance_.clear();
+    avance_ = salut;
     liaison_ = new TLiaison(
         socket, [this](QByteArrayView o) { Recoit(o); }, [this] { Perdue(TextePerte()); }, this);
     if (dejaAcceptee_) {
@@ -179,9 +184,10 @@ bool TSession::Branche(QTcpSocket* socket) {
     if (!avance_.isEmpty()) {
         const QByteArray octets = std::exchange(avance_, {});
         Recoit(octets);
-        return true;
+    } else {
+        Change();
     }
-    Change();
+    Connexion();
     return true;
 }
 
@@ -222,6 +228,7 @@ void TSession::Ferme() {
         partie_->Perdue();
         enPerte_ = false;
         Change();
+        Connexion();
     }
 }
 
@@ -231,7 +238,7 @@ void TSession::Termine() {
 
 void TSession::Recoit(QByteArrayView octets) {
     if (!pret_) {
-        // Never more than the socket's bounded buffer.
+        // Never more than the socket's bounded buffer (Branche).
         avance_.append(octets.data(), octets.size());
         return;
     }
@@ -258,6 +265,7 @@ void TSession::Perdue(const QString& texte) {
     enPerte_ = false;
     if (!rompue && quandPerdue) quandPerdue(texte);
     Change();
+    Connexion();
 }
 
 bool TSession::Valide(const TPlacement& placement) {
@@ -279,6 +287,10 @@ void TSession::Change() {
     }
     Chronometre();
     if (quandChange) quandChange();
+}
+
+void TSession::Connexion() {
+    if (quandConnexion) quandConnexion();
 }
 
 } // namespace Reseau

@@ -46,9 +46,10 @@ public:
     const QByteArray& Note() const { return note_; }
 
     // The host: joins the game to the guest's socket, accepted and connected (the session
-    // takes it). The first connection greets the other side; a later one comes back to the
-    // same game. False when the game cannot come back (it ended for a fault).
-    bool Branche(QTcpSocket* socket);
+    // takes it); `salut` is what was read from it before (the guest's greeting, read by the
+    // host's THote). The first connection greets the other side; a later one comes back to
+    // the same game. False when the game cannot come back (it ended for a fault).
+    bool Branche(QTcpSocket* socket, const QByteArray& salut = {});
     // The guest: connects to the host (a name or an address). The game greets the host once
     // connected, or comes back to it when it was accepted before.
     void Connecte(const QString& hote, quint16 port);
@@ -86,6 +87,9 @@ public:
     std::function<void(const QString&)> quandRefus;
     // The game changed in a way that must survive a crash: the bytes to keep on disk.
     std::function<void(const QByteArray&)> quandSauve;
+    // A connection came or went, whatever the cause (for whoever listens for the other side
+    // coming back: the host's network window).
+    std::function<void()> quandConnexion;
 
     // Calls of the game that send something: the owner is told of what changed.
     bool Valide(const TPlacement& placement);
@@ -98,6 +102,7 @@ private:
     void Initialise();
     void Lie();
     void Chronometre();
+    void Connexion();
 
     std::unique_ptr<TPartieReseau> partie_;
     QPointer<TLiaison> liaison_;

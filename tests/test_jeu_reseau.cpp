@@ -8,6 +8,7 @@
 #include "game/Partie.h"
 #include "game/Pion.h"
 #include "game/Plateau.h"
+#include "net/Hote.h"
 #include "net/Protocole.h"
 #include "net/Session.h"
 #include "ui/Fenetres.h"
@@ -28,9 +29,11 @@
 #include <QTcpSocket>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,44 @@ QStringList Lignes(const QListWidget* liste) {
 
 bool Contient(const QListWidget* liste, const QString& morceau) {
     return Lignes(liste).join('\n').contains(morceau);
+}
+
+// A greeting built by hand from the wire format: length 24 (32-bit LE), kind 1, "KTRV",
+// version 2 (16-bit LE), blue, 16 random bytes.
+QByteArray SalutBleu() {
+    QByteArray t("\x18\x00\x00\x00\x01KTRV\x02\x00\x02", 12);
+    return t + QByteArray(16, char(0x33));
+}
+
+// A stranger's socket, with what it received and whether the connection ended.
+struct TEtranger {
+    QTcpSocket socket;
+    QByteArray recu;
+    bool fini = false;
+    bool connecte = false;
+    explicit TEtranger(quint16 port) {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { recu += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::connected, [this] { connecte = true; });
+        QObject::connect(&socket, &QTcpSocket::disconnected, [this] { fini = true; });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] {
+            if (socket.state() == QAbstractSocket::UnconnectedState) fini = true;
+        });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+};
+
+// Whether something listens on `port` of this computer: a connection is made, or refused.
+bool Ecoute(quint16 port) {
+    TEtranger essai(port);
+    EXPECT_TRUE(Attend([&] { return essai.connecte || essai.fini; }));
+    return essai.connecte;
+}
+
+// A port that nothing listens on now, on any address.
+quint16 PortLibre() {
+    QTcpServer essai;
+    EXPECT_TRUE(essai.listen(QHostAddress::Any));
+    return essai.serverPort();
 }
 
 std::string Journal(const std::vector<TCoupJoue>& coups) {
@@ -91,6 +132,7 @@ protected:
     void TearDown() override {
         invite.reset();
         TFenetresTest::TearDown();
+        Reseau::THote::DelaiBonjour = delaiBonjour;
     }
 
     // The host opens its window and listens; the guest asks to join through its own.
@@ -98,6 +140,7 @@ protected:
         hote->M_ReseauClick();
         ASSERT_TRUE(fenetreHote->isVisible());
         ASSERT_GT(fenetreHote->PortEcoute(), 0);
+        portHote = fenetreHote->PortEcoute();
         invite->M_ReseauClick();
         fenetreInvite->PageControl1->setCurrentIndex(1);
         fenetreInvite->ECAdresse->setText(
@@ -205,6 +248,8 @@ protected:
         });
     }
 
+    const int delaiBonjour = Reseau::THote::DelaiBonjour;
+    quint16 portHote = 0; // where the guest asked
     TMainWindow* hote = nullptr;
     TReseauWindow* fenetreHote = nullptr;
     std::unique_ptr<TMainWindow> invite;
@@ -306,11 +351,11 @@ TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
     etranger.connectToHost(QHostAddress::LocalHost, fenetreHote->PortEcoute());
     ASSERT_TRUE(Attend([&] { return etranger.state() == QAbstractSocket::ConnectedState; }));
     etranger.write(Reseau::Bonjour(Codes::CouleurBleue, {}, Reseau::Version + 1));
-    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
-    fenetreHote->BAccepter->click();
+    // It is told at once: the player never sees it.
     ASSERT_TRUE(Attend([&] {
         return Contient(fenetreHote->LB_SEtat, Reseau::Texte(Reseau::TRaison::AutreVersion));
     }));
+    EXPECT_FALSE(fenetreHote->BAccepter->isEnabled());
     ASSERT_TRUE(
         Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion)); }, 3000))
         << recu.toHex().toStdString();
@@ -402,6 +447,9 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
     }));
     EXPECT_TRUE(hote->LitTexteEtat().endsWith("deux ordinateurs."));
     EXPECT_TRUE(invite->LitTexteEtat().endsWith("deux ordinateurs."));
+    // The game is over: nobody comes back to it, nothing listens.
+    EXPECT_EQ(fenetreHote->PortEcoute(), 0);
+    EXPECT_FALSE(Ecoute(portHote));
     // The history, written whole at the end, replays the game as played.
     ASSERT_TRUE(Attend([&] { return QFileInfo(historique).size() > 0; }));
     hote->RemplacePartie({});
@@ -431,20 +479,18 @@ TEST_F(JeuReseau, LostConnectionInPlacementKeepsBothGamesAndTheGuestComesBack) {
     ASSERT_NE(CampDe(hote), nullptr);
     ASSERT_NE(CampDe(invite.get()), nullptr);
 
-    // It comes back: the host's window opens by itself, the host accepts again.
-    fenetreHote->hide();
-    fenetreInvite->ECAdresse->setText(
-        QStringLiteral("127.0.0.1:%1").arg(fenetreHote->PortEcoute()));
+    // It comes back: the host's game, which listens again on the same port, takes it at once;
+    // no window opens over the host's game.
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == portHote; }));
     fenetreInvite->BConnecter->click();
-    ASSERT_TRUE(
-        Attend([&] { return fenetreHote->isVisible() && fenetreHote->BAccepter->isEnabled(); }));
-    fenetreHote->BAccepter->click();
     ASSERT_TRUE(Attend([&] {
         return Contient(fenetreInvite->LB_CEtat, "Connexion acceptée : la partie reprend.");
     }));
-    EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "Client accepté : la partie reprend."));
+    EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "127.0.0.1 revient : la partie reprend."));
+    EXPECT_FALSE(fenetreHote->isVisible());
     fenetreInvite->BCOK->click();
-    fenetreHote->BSOK->click();
+    // Back with its guest, the host listens no more.
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == 0; }));
     // The guest places now; play begins on both sides as if nothing had happened.
     invite->BJoueurBleuClick();
     invite->BJoueurBleuAutoClick();
@@ -484,9 +530,8 @@ TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
 
     invite->M_ReseauClick();
     fenetreInvite->PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == portHote; }));
     fenetreInvite->BConnecter->click();
-    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
-    fenetreHote->BAccepter->click();
     ASSERT_TRUE(Attend([&] {
         return CampDe(hote)->AuTrait() ? hote->Partie->Plateau->LitPhase() == phJeu
                                        : invite->Partie->Plateau->LitPhase() == phJeu;
@@ -551,4 +596,112 @@ TEST_F(JeuReseau, AGuestThatCannotConnectSaysSoAndMayTryAgain) {
     fenetreInvite->BCAnnuler->click();
     EXPECT_FALSE(fenetreInvite->isVisible());
     EXPECT_EQ(invite->Partie, nullptr);
+}
+
+TEST_F(JeuReseau, TheHostShowsOnlyAGuestThatGreetedAndDropsASilentOne) {
+    Reseau::THote::DelaiBonjour = 300;
+    hote->M_ReseauClick();
+    // Four bytes of a length, then nothing: never shown, let go after the delay.
+    TEtranger muet(fenetreHote->PortEcoute());
+    QObject::connect(&muet.socket, &QTcpSocket::connected,
+                     [&] { muet.socket.write(QByteArray("\x18\x00\x00\x00", 4)); });
+    bool vu = false;
+    ASSERT_TRUE(Attend([&] {
+        vu = vu || fenetreHote->BAccepter->isEnabled() || fenetreHote->BSOK->isEnabled();
+        return muet.fini;
+    }));
+    EXPECT_FALSE(vu);
+    EXPECT_TRUE(Contient(fenetreHote->LB_SEtat, "127.0.0.1 ne s'est pas présenté à temps"));
+    // The slot is free: a real guest asks, is accepted, and only then may the game start.
+    ASSERT_NO_FATAL_FAILURE(Demande());
+    EXPECT_FALSE(fenetreHote->BSOK->isEnabled());
+    fenetreHote->BAccepter->click();
+    ASSERT_TRUE(Attend([&] { return fenetreInvite->BCOK->isEnabled(); }));
+    EXPECT_TRUE(fenetreHote->BSOK->isEnabled());
+}
+
+TEST_F(JeuReseau, ThousandsOfRefusedStrangersLeaveTheStateListsAtTheirCap) {
+    hote->M_ReseauClick();
+    const quint16 port = fenetreHote->PortEcoute();
+    // A guest that greeted waits for the player's answer: every other one is refused.
+    TEtranger invite1(port);
+    QObject::connect(&invite1.socket, &QTcpSocket::connected,
+                     [&] { invite1.socket.write(SalutBleu()); });
+    ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }));
+    constexpr int Total = 2000, Lot = 50;
+    for (int fait = 0; fait < Total; fait += Lot) {
+        std::vector<std::unique_ptr<TEtranger>> lot;
+        for (int i = 0; i < Lot; ++i) lot.push_back(std::make_unique<TEtranger>(port));
+        ASSERT_TRUE(Attend([&] {
+            return std::all_of(lot.begin(), lot.end(), [](const auto& e) { return e->fini; });
+        })) << fait;
+        for (const auto& e : lot) ASSERT_EQ(e->recu, Reseau::Erreur(Reseau::TRaison::Occupe));
+    }
+    EXPECT_EQ(fenetreHote->LB_SEtat->count(), TReseauWindow::LignesEtatMax);
+    EXPECT_EQ(fenetreHote->LB_SEtat->item(TReseauWindow::LignesEtatMax - 1)->text(),
+              "127.0.0.1 refusé : un client est déjà là.");
+    EXPECT_TRUE(fenetreHote->BAccepter->isEnabled());
+    // The guest's list too.
+    fenetreHote->PageControl1->setCurrentIndex(1);
+    fenetreHote->ECAdresse->setText("hote:0");
+    for (int i = 0; i < 2 * TReseauWindow::LignesEtatMax; ++i) fenetreHote->BConnecter->click();
+    EXPECT_EQ(fenetreHote->LB_CEtat->count(), TReseauWindow::LignesEtatMax);
+}
+
+TEST_F(JeuReseau, AConnectionDuringAGameOpensNoWindow) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    // While the game is played, with its guest there, nothing listens.
+    EXPECT_EQ(fenetreHote->PortEcoute(), 0);
+    EXPECT_FALSE(Ecoute(portHote));
+    EXPECT_FALSE(fenetreHote->isVisible());
+    // The guest's connection goes: the host's game waits for it on its port. A stranger that
+    // greets there is handed to the game, which judges it; no window opens over the game.
+    invite->Partie->LitReseau()->Session().Ferme();
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == portHote; }));
+    const int modales = repondeur.modales.count(fenetreHote);
+    TEtranger etranger(portHote);
+    QObject::connect(&etranger.socket, &QTcpSocket::connected,
+                     [&] { etranger.socket.write(SalutBleu()); });
+    bool ouverte = false;
+    ASSERT_TRUE(Attend([&] {
+        ouverte = ouverte || fenetreHote->isVisible();
+        return Contient(fenetreHote->LB_SEtat, "127.0.0.1 revient");
+    }));
+    ASSERT_TRUE(Attend([&] {
+        ouverte = ouverte || fenetreHote->isVisible();
+        return !etranger.recu.isEmpty() || etranger.fini;
+    }));
+    EXPECT_FALSE(ouverte);
+    EXPECT_FALSE(fenetreHote->isVisible());
+    EXPECT_EQ(repondeur.modales.count(fenetreHote), modales);
+}
+
+TEST_F(JeuReseau, TheHostListensOnlyWhileHostingOrWaitingForItsGuest) {
+    const quint16 port = PortLibre();
+    fenetreHote->FixePort(port);
+    // The "Serveur" page listens; the "Client" page, to join, does not.
+    hote->M_ReseauClick();
+    EXPECT_EQ(fenetreHote->PortEcoute(), port);
+    EXPECT_TRUE(Ecoute(port));
+    fenetreHote->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(fenetreHote->PortEcoute(), 0);
+    EXPECT_FALSE(Ecoute(port));
+    fenetreHote->BCAnnuler->click();
+    EXPECT_FALSE(Ecoute(port));
+    // A hosted game: nothing listens while its guest is there; once the guest's connection
+    // is lost, the game waits for it on the same port.
+    fenetreHote->PageControl1->setCurrentIndex(0);
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    EXPECT_EQ(portHote, port);
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == 0; }));
+    EXPECT_FALSE(Ecoute(port));
+    invite->Partie->LitReseau()->Session().Ferme();
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == port; }));
+    EXPECT_TRUE(Ecoute(port));
+    // A local game takes its place: nobody comes back, nothing listens.
+    hote->M_ContreOrdinateurClick();
+    ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == 0; }));
+    EXPECT_FALSE(Ecoute(port));
+    EXPECT_FALSE(fenetreHote->isVisible());
 }

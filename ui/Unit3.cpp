@@ -418,6 +418,20 @@ void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>
     M_Revoir->setEnabled(false);
     Partie.reset();
     if (fabrique) Partie = fabrique();
+    // The network window listens for the guest of a hosted game that lost its connection,
+    // and for nothing once another game (or none) has taken its place.
+    if (TReseauWindow* f = FenetreReseauActive())
+        f->SuitPartie(this,
+                      Partie && Partie->LitReseau() ? &Partie->LitReseau()->Session() : nullptr);
+}
+
+TReseauWindow* TMainWindow::FenetreReseauActive() const {
+    return FenetreReseau ? FenetreReseau : ReseauWindow;
+}
+
+void TMainWindow::PartieReseauTerminee() {
+    if (!Partie || !Partie->LitReseau()) return;
+    if (TReseauWindow* f = FenetreReseauActive()) f->PartieTerminee(this);
 }
 
 void TMainWindow::RemplaceJeu(bool compose) {
@@ -445,6 +459,7 @@ void TMainWindow::FinDePartie() {
 }
 
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
+    PartieReseauTerminee();
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     // Against the computer only the person's win goes into the high-score table.
     // Against the computer or another computer, only this screen's win.
@@ -458,6 +473,7 @@ void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
 }
 
 void TMainWindow::AfficheBlocage(int couleurVainqueur) {
+    PartieReseauTerminee();
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
     VainqueurWindow->FixeScorePossible(
         couleurVainqueur ==
@@ -643,7 +659,7 @@ void TMainWindow::M_ComposerClick() {
 }
 
 void TMainWindow::M_ReseauClick() {
-    if (TReseauWindow* f = FenetreReseau ? FenetreReseau : ReseauWindow) f->Ouvre(this);
+    if (TReseauWindow* f = FenetreReseauActive()) f->Ouvre(this);
 }
 
 void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {

@@ -60,6 +60,8 @@ public:
     void CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session);
     // The network window this main window opens (by default the program's one).
     void FixeFenetreReseau(TReseauWindow* fenetre) { FenetreReseau = fenetre; }
+    // This window's network window: its own, or the program's.
+    TReseauWindow* FenetreReseauActive() const;
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(const TEtatReplay& etat) override;
@@ -167,6 +169,8 @@ private:
     void RemplaceJeu(bool compose);
     // The game is over: revealing and watching it again are offered.
     void FinDePartie();
+    // A network game is over on the board: its network window waits for no guest any more.
+    void PartieReseauTerminee();
     // After a step back or a jump the replay is manual, from the move shown.
     void ReplayManuel();
     QToolButton* Bouton(int gauche, const QString& indice, int image,

@@ -2,8 +2,6 @@
 
 #include "Unit3.h"
 #include "files/Reglages.h"
-#include "game/JeuReseau.h"
-#include "game/Partie.h"
 #include "net/Hote.h"
 #include "net/Session.h"
 #include "platform/Application.h"
@@ -22,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -86,6 +85,14 @@ QLineEdit* Adresse(QWidget* parent, const QString& texte) {
     e->setFont(police);
     e->setGeometry(16, 44, 145, 22);
     return e;
+}
+
+// A line at the end of a state list, which keeps its last lines only: a stream of strangers
+// knocking at the port costs the same for the thousandth as for the first.
+void AjouteLigne(QListWidget* liste, const QString& texte) {
+    liste->addItem(texte);
+    while (liste->count() > TReseauWindow::LignesEtatMax) delete liste->takeItem(0);
+    liste->scrollToBottom();
 }
 
 QListWidget* Etat(QWidget* page) {
@@ -158,12 +165,52 @@ TReseauWindow::TReseauWindow(QWidget* parent) : QDialog(parent) {
     connect(BDeconnecter, &QPushButton::clicked, this, &TReseauWindow::BDeconnecterClick);
     connect(BSOK, &QPushButton::clicked, this, &TReseauWindow::BSOKClick);
     connect(BCOK, &QPushButton::clicked, this, &TReseauWindow::BCOKClick);
-    // The host listens while its page is shown (or a game of its own may come back).
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (isVisible() && page == 0) Ecoute();
+    // The host listens while its page is in use (or a game of its own may come back).
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!isVisible()) return;
+        EtatEcoute();
+        EtatBoutons();
     });
     BAccepter->setEnabled(false);
     BRejeter->setEnabled(false);
+
+    Hote = std::make_unique<Reseau::THote>();
+    Hote->quandDemande = [this](const QHostAddress& adresse) {
+        if (Reseau::TSession* r = SessionReprise(Codes::CouleurRouge)) {
+            // The guest of this side's game comes back: the game takes it at once, and no
+            // window opens over it (the game itself checks that it is the same game).
+            QByteArray salut;
+            QTcpSocket* socket = Hote->Accepte(&salut);
+            LigneServeur(QStringLiteral("%1 revient : la partie reprend.").arg(adresse.toString()));
+            r->Branche(socket, salut);
+            EtatBoutons();
+            return;
+        }
+        if (!isVisible() || PageControl1->currentIndex() != 0) {
+            // Nobody here to answer it (the listening stops with the page).
+            Hote->Rejette();
+            return;
+        }
+        ESAdresse->setText(adresse.toString());
+        LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
+        EtatBoutons();
+    };
+    Hote->quandRefuse = [this](const QHostAddress& adresse) {
+        LigneServeur(QStringLiteral("%1 refusé : un client est déjà là.").arg(adresse.toString()));
+    };
+    Hote->quandFaute = [this](const QHostAddress& adresse, Reseau::TRaison raison) {
+        if (raison == Reseau::TRaison::Aucune)
+            LigneServeur(QStringLiteral("%1 ne s'est pas présenté à temps : connexion fermée.")
+                             .arg(adresse.toString()));
+        else
+            LigneServeur(
+                QStringLiteral("%1 refusé : %2").arg(adresse.toString(), Reseau::Texte(raison)));
+        EtatBoutons();
+    };
+    Hote->quandAbandon = [this] {
+        LigneServeur(QStringLiteral("Le client a retiré sa demande."));
+        EtatBoutons();
+    };
 }
 
 TReseauWindow::~TReseauWindow() = default;
@@ -173,14 +220,19 @@ void TReseauWindow::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormShow();
 }
 
+void TReseauWindow::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (!e->spontaneous()) EtatEcoute();
+}
+
 void TReseauWindow::FormShow() {
     LB_SEtat->clear();
     LB_CEtat->clear();
     LB_SEtat->addItem(QStringLiteral("En attente de connexion..."));
     qInfo().noquote()
         << QStringLiteral("Réseau (serveur) : En attente de connexion... (port %1)").arg(Port);
-    if (PageControl1->currentIndex() == 0) Ecoute();
-    if (Hote && Hote->EnAttente())
+    EtatEcoute();
+    if (Hote->EnAttente())
         LigneServeur(QStringLiteral("Demande de connexion de %1").arg(ESAdresse->text()));
     EtatBoutons();
 }
@@ -198,7 +250,55 @@ void TReseauWindow::Ouvre(TMainWindow* principale) {
 }
 
 quint16 TReseauWindow::PortEcoute() const {
-    return Hote ? Hote->Port() : 0;
+    return Hote->Port();
+}
+
+void TReseauWindow::SuitPartie(const TMainWindow* principale, Reseau::TSession* session) {
+    if (principale != Principale) return;
+    PartieReseau = session;
+    PartieFinie = false;
+    if (session) {
+        const QPointer<TReseauWindow> moi(this);
+        // The session may outlive this window (at the program's end).
+        session->quandConnexion = [moi] {
+            if (moi) moi->EtatEcouteApres();
+        };
+    }
+    EtatEcouteApres();
+}
+
+void TReseauWindow::PartieTerminee(const TMainWindow* principale) {
+    if (principale != Principale) return;
+    PartieFinie = true;
+    EtatEcouteApres();
+}
+
+void TReseauWindow::EtatEcouteApres() {
+    if (EcouteDemandee) return;
+    EcouteDemandee = true;
+    QTimer::singleShot(0, this, [this] {
+        EcouteDemandee = false;
+        EtatEcoute();
+        EtatBoutons();
+    });
+}
+
+void TReseauWindow::EtatEcoute() {
+    const bool retour = SessionReprise(Codes::CouleurRouge) != nullptr;
+    const bool serveur = isVisible() && PageControl1->currentIndex() == 0;
+    const bool client = isVisible() && PageControl1->currentIndex() == 1;
+    if (serveur || (retour && !client)) {
+        Ecoute(retour && PortPartie ? PortPartie : Port);
+        return;
+    }
+    if (!Hote->EcouteEnCours()) return;
+    // A guest that greeted and waits for an answer is told that it will have none.
+    if (Hote->EnAttente()) {
+        Hote->Rejette();
+        LigneServeur(QStringLiteral("Client rejeté."));
+    }
+    Hote->Arrete();
+    qInfo().noquote() << QStringLiteral("Réseau (serveur) : plus d'écoute.");
 }
 
 bool TReseauWindow::LitAdresse(const QString& texte, quint16 defaut, QString& hote, quint16& port) {
@@ -230,73 +330,48 @@ bool TReseauWindow::LitAdresse(const QString& texte, quint16 defaut, QString& ho
     return true;
 }
 
-void TReseauWindow::Ecoute() {
-    if (Hote) return;
-    Hote = std::make_unique<Reseau::THote>();
-    if (!Hote->Ecoute(Port)) {
-        Hote.reset();
+void TReseauWindow::Ecoute(quint16 port) {
+    if (Hote->EcouteEnCours() && (port == 0 || Hote->Port() == port)) return;
+    if (!Hote->Ecoute(port)) {
         LigneServeur(QStringLiteral("Le port %1 n'est pas libre : ce programme ne peut pas être "
                                     "serveur.")
-                         .arg(Port));
+                         .arg(port));
         return;
     }
-    Hote->quandDemande = [this](const QHostAddress& adresse) {
-        ESAdresse->setText(adresse.toString());
-        if (!isVisible() && Principale) {
-            // A guest that comes back to a lost game finds the window closed: it opens
-            // again, and its state list says who asks.
-            PageControl1->setCurrentIndex(0);
-            Ouvre(Principale);
-        } else {
-            LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
-        }
-        EtatBoutons();
-    };
-    Hote->quandRefuse = [this](const QHostAddress& adresse) {
-        LigneServeur(QStringLiteral("%1 refusé : un client est déjà là.").arg(adresse.toString()));
-    };
-    Hote->quandAbandon = [this] {
-        LigneServeur(QStringLiteral("Le client a retiré sa demande."));
-        EtatBoutons();
-    };
+    qInfo().noquote()
+        << QStringLiteral("Réseau (serveur) : écoute sur le port %1.").arg(Hote->Port());
 }
 
 // Each step also goes to the program's log: a player who asks why a connection fails, or a
 // test that drives two copies of the program from outside, reads it there.
 void TReseauWindow::LigneServeur(const QString& texte) {
     qInfo().noquote() << QStringLiteral("Réseau (serveur) : %1").arg(texte);
-    LB_SEtat->addItem(texte);
-    LB_SEtat->scrollToBottom();
+    AjouteLigne(LB_SEtat, texte);
 }
 
 void TReseauWindow::LigneClient(const QString& texte) {
     qInfo().noquote() << QStringLiteral("Réseau (client) : %1").arg(texte);
-    LB_CEtat->addItem(texte);
-    LB_CEtat->scrollToBottom();
+    AjouteLigne(LB_CEtat, texte);
 }
 
 Reseau::TSession* TReseauWindow::SessionReprise(int couleur) const {
-    if (!Principale || !Principale->Partie) return nullptr;
-    TJeuReseau* jeu = Principale->Partie->LitReseau();
-    if (!jeu) return nullptr;
-    Reseau::TSession& s = jeu->Session();
+    if (!PartieReseau || PartieFinie) return nullptr;
+    Reseau::TSession& s = *PartieReseau;
+    // Only a game still going on comes back: not one over here (Bilan), over and checked,
+    // or ended for a fault.
     const Reseau::TEtat etat = s.Partie().Etat();
-    if (s.Partie().Couleur() != couleur || etat == Reseau::TEtat::Rompue ||
-        etat == Reseau::TEtat::Finie || !s.DejaAcceptee() || s.Connectee())
+    if (s.Partie().Couleur() != couleur ||
+        (etat != Reseau::TEtat::Attente && etat != Reseau::TEtat::Jeu) || !s.DejaAcceptee() ||
+        s.Connectee())
         return nullptr;
     return &s;
 }
 
-namespace {
-
-// The main window's game against another computer, as guest (blue), while connected.
-Reseau::TSession* SessionClientConnectee(TMainWindow* principale) {
-    if (!principale || !principale->Partie || !principale->Partie->LitReseau()) return nullptr;
-    Reseau::TSession& s = principale->Partie->LitReseau()->Session();
+Reseau::TSession* TReseauWindow::SessionClientConnectee() const {
+    if (!PartieReseau) return nullptr;
+    Reseau::TSession& s = *PartieReseau;
     return s.Partie().Couleur() == Codes::CouleurBleue && s.Connectee() ? &s : nullptr;
 }
-
-} // namespace
 
 void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
     // The session of a game may outlive this window (at the program's end).
@@ -341,42 +416,37 @@ void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
 }
 
 void TReseauWindow::EtatBoutons() {
-    const bool attente = Hote && Hote->EnAttente();
+    const bool attente = Hote->EnAttente();
     BAccepter->setEnabled(attente);
     BRejeter->setEnabled(attente);
     const bool hote = Session && Session->Partie().Couleur() == Codes::CouleurRouge;
     const bool client = Session && !hote;
-    const bool repriseHote = Reprise && Reprise->Partie().Couleur() == Codes::CouleurRouge;
-    const bool repriseClient = Reprise && !repriseHote;
-    BSOK->setEnabled((hote && Session->Connectee()) || (repriseHote && Reprise->Connectee()));
+    const bool repriseClient = Reprise && Reprise->Partie().Couleur() == Codes::CouleurBleue;
+    // The guest greeted and its greeting was taken: the game may start.
+    BSOK->setEnabled(hote && Session->Connectee() && Session->Acceptee());
     const bool connexion = (client && Session->Connectee()) ||
-                           (repriseClient && Reprise->Connectee()) ||
-                           SessionClientConnectee(Principale);
+                           (repriseClient && Reprise->Connectee()) || SessionClientConnectee();
     BConnecter->setEnabled(!connexion && !hote);
     BDeconnecter->setEnabled(connexion);
     BCOK->setEnabled((client && Session->Acceptee()) || (repriseClient && Reprise->Acceptee()));
 }
 
 void TReseauWindow::BAccepterClick() {
-    if (!Hote || !Hote->EnAttente()) return;
-    QTcpSocket* socket = Hote->Accepte();
-    if (Reseau::TSession* r = SessionReprise(Codes::CouleurRouge)) {
-        Reprise = r;
-        SuitSession(r, false);
-        LigneServeur(QStringLiteral("Client accepté : la partie reprend."));
-        r->Branche(socket);
-    } else {
-        Session.reset();
-        Session = std::make_unique<Reseau::TSession>(Codes::CouleurRouge);
-        SuitSession(Session.get(), false);
-        LigneServeur(QStringLiteral("Client accepté : OK lance le jeu réseau."));
-        Session->Branche(socket);
-    }
+    if (!Hote->EnAttente()) return;
+    QByteArray salut;
+    QTcpSocket* socket = Hote->Accepte(&salut);
+    // The guest of the game to come knows this port: it comes back to it.
+    PortPartie = Hote->Port();
+    Session.reset();
+    Session = std::make_unique<Reseau::TSession>(Codes::CouleurRouge);
+    SuitSession(Session.get(), false);
+    LigneServeur(QStringLiteral("Client accepté : OK lance le jeu réseau."));
+    Session->Branche(socket, salut);
     EtatBoutons();
 }
 
 void TReseauWindow::BRejeterClick() {
-    if (!Hote || !Hote->EnAttente()) return;
+    if (!Hote->EnAttente()) return;
     Hote->Rejette();
     LigneServeur(QStringLiteral("Client rejeté."));
     EtatBoutons();
@@ -408,7 +478,7 @@ void TReseauWindow::BDeconnecterClick() {
     Reseau::TSession* session = Session && Session->Partie().Couleur() == Codes::CouleurBleue
                                     ? Session.get()
                                 : Reprise ? Reprise.data()
-                                          : SessionClientConnectee(Principale);
+                                          : SessionClientConnectee();
     if (!session) return;
     if (session == Session.get()) {
         Session.reset();
@@ -421,7 +491,8 @@ void TReseauWindow::BDeconnecterClick() {
 }
 
 void TReseauWindow::BSOKClick() {
-    Lance(Session && Session->Partie().Couleur() == Codes::CouleurRouge && Session->Connectee());
+    Lance(Session && Session->Partie().Couleur() == Codes::CouleurRouge && Session->Connectee() &&
+          Session->Acceptee());
 }
 
 void TReseauWindow::BCOKClick() {
@@ -441,12 +512,10 @@ void TReseauWindow::Lance(bool sessionPrete) {
 
 void TReseauWindow::reject() {
     // A connection being set up ends with the window; a game's stays with its game.
-    if (Hote && Hote->EnAttente()) Hote->Rejette();
+    if (Hote->EnAttente()) Hote->Rejette();
     Session.reset();
     Reprise = nullptr;
-    const bool partieHote = Principale && Principale->Partie && Principale->Partie->LitReseau() &&
-                            Principale->Partie->LitReseau()->Couleur() == Codes::CouleurRouge;
-    if (!partieHote) Hote.reset();
-    EtatBoutons();
     QDialog::reject();
+    EtatEcoute();
+    EtatBoutons();
 }

@@ -15,12 +15,15 @@ class THote;
 class TSession;
 } // namespace Reseau
 
-// "Nouveau jeu réseau": a game against a player on another computer is set up here. The
-// "Serveur" page listens on the settings' port and lets the player accept or refuse the
-// guest that asks; the "Client" page connects to a host. Once accepted, "OK" hands the
-// connection to the main window, which starts the game. A lost game comes back the same
-// way: the guest connects again, the host accepts it again. Nothing here waits: every step
-// comes through the event loop and shows as a line of the page's state list.
+// "Nouveau jeu réseau": a game against a player on another computer is set up here. While
+// its "Serveur" page is in use, it listens on the settings' port and lets the player accept
+// or refuse a guest that greeted; the "Client" page connects to a host. Once accepted, "OK"
+// hands the connection to the main window, which starts the game. A lost game comes back
+// without the player: while the host's own game waits for its guest (its connection lost,
+// the game not over), the window listens again and hands a guest that greets straight to
+// that game; the guest connects again through its "Client" page. It listens at no other
+// time. Nothing here waits: every step comes through the event loop and shows as a line of
+// the page's state list (its last lines only).
 class TReseauWindow : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +48,14 @@ public:
     }
     // The port the host listens on (0 when it does not).
     quint16 PortEcoute() const;
+    // The main window `principale` holds a new game (or none): its network game, none
+    // otherwise. Only the window's own main window is followed. A game of its own that it
+    // hosts and that loses its connection is waited for here.
+    void SuitPartie(const TMainWindow* principale, Reseau::TSession* session);
+    // The main window's game is over on its board: nobody comes back to it.
+    void PartieTerminee(const TMainWindow* principale);
+    // The lines a state list keeps: the last ones only.
+    static constexpr int LignesEtatMax = 50;
     // Reads "name", "address", "name:port" or "[IPv6 address]:port" (a bare IPv6 address
     // takes the default port). False when it names no host or its port is not a number
     // from 1 to 65535.
@@ -62,9 +73,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
-    void Ecoute();
+    // Listens when the "Serveur" page is in use or this side's hosted game waits for its
+    // guest, and not otherwise.
+    void EtatEcoute();
+    // The same, once the handler that asks for it has returned.
+    void EtatEcouteApres();
+    void Ecoute(quint16 port);
     void LigneServeur(const QString& texte);
     void LigneClient(const QString& texte);
     void EtatBoutons();
@@ -74,10 +91,18 @@ private:
     // The main window's game against another computer that lost its connection and may
     // come back on a new one, as host (red) or guest (blue); none otherwise.
     Reseau::TSession* SessionReprise(int couleur) const;
+    // The main window's game as guest (blue), while connected.
+    Reseau::TSession* SessionClientConnectee() const;
     void SuitSession(Reseau::TSession* session, bool client);
 
     TMainWindow* Principale = nullptr;
     std::unique_ptr<Reseau::THote> Hote;
+    // The main window's network game (owned by it), as it told this window; whether it is
+    // over on its board; the port its guest knows, when this side hosts it.
+    QPointer<Reseau::TSession> PartieReseau;
+    bool PartieFinie = false;
+    quint16 PortPartie = 0;
+    bool EcouteDemandee = false;
     // The connection being set up, until "OK" hands it to the main window.
     std::unique_ptr<Reseau::TSession> Session;
     // A lost game coming back (owned by the main window's game, which may go first).

@@ -629,8 +629,12 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
     struct TCote {
         std::unique_ptr<TPartieReseau> p;
     };
-    for (int qui : {CouleurRouge, CouleurBleue})
+    // Each side's record of the game played without a restart: a restarted side's is the
+    // same, hidden faces and shown ranks alike.
+    std::vector<TCoupJoue> sansRedemarrage[3];
+    for (int qui : {CouleurAucune, CouleurRouge, CouleurBleue})
         for (int moment : {-1, 0, 7, 31, 1000}) {
+            if (qui == CouleurAucune && moment != 1000) continue;
             SCOPED_TRACE(qui);
             SCOPED_TRACE(moment);
             TAlea alea(77);
@@ -668,7 +672,7 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
                         }
                 }
             };
-            bool redemarre = false;
+            bool redemarre = qui == CouleurAucune;
             auto redemarrage = [&] {
                 // The side's program dies: what was on its way is lost; it comes back from
                 // its file, and both sides greet again.
@@ -713,6 +717,12 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
             }
             if (!redemarre) redemarrage(); // at the end, while the pieces are being shown
             achemine();
+            for (int c : {CouleurRouge, CouleurBleue}) {
+                if (qui == CouleurAucune)
+                    sansRedemarrage[c] = cotes[c].p->Arbitre()->Coups();
+                else
+                    EXPECT_EQ(cotes[c].p->Arbitre()->Coups(), sansRedemarrage[c]);
+            }
             for (int c : {CouleurRouge, CouleurBleue}) {
                 EXPECT_EQ(cotes[c].p->Etat(), TEtat::Finie) << cotes[c].p->Erreur().toStdString();
                 const std::vector<TCoupJoue>& coups = cotes[c].p->Arbitre()->Coups();

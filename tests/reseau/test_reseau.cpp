@@ -834,7 +834,7 @@ TEST(PartieReseauTcp, LHoteAccepteOuRejetteUnInviteALaFois) {
     // A guest's side: its socket, and the message its game shows.
     struct TInvite {
         QTcpSocket socket;
-        TPartieReseau partie{CouleurBleue, {}};
+        TPartieReseau partie{CouleurBleue, [this](const QByteArray& o) { socket.write(o); }};
         QString message;
         bool deconnecte = false;
     };
@@ -845,7 +845,8 @@ TEST(PartieReseauTcp, LHoteAccepteOuRejetteUnInviteALaFois) {
         QObject::connect(&p->socket, &QTcpSocket::readyRead,
                          [p] { p->partie.Recoit(p->socket.readAll()); });
         QObject::connect(&p->socket, &QTcpSocket::disconnected, [p] { p->deconnecte = true; });
-        p->partie.Commence();
+        // A guest greets as soon as it is connected: the host shows only a guest that did.
+        QObject::connect(&p->socket, &QTcpSocket::connected, [p] { p->partie.Commence(); });
         p->socket.connectToHost(adresse, hote.Port());
         return i;
     };
