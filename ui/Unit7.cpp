@@ -399,6 +399,7 @@ void TReseauWindow::BConnecterClick() {
         session = Session.get();
     }
     SuitSession(session, true);
+    session->FixeNote(NoteAdresse(hote, port));
     LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
     session->Connecte(hote, port);
     EtatBoutons();
@@ -437,6 +438,40 @@ void TReseauWindow::Lance(bool sessionPrete) {
         Reprise = nullptr;
         accept();
     }
+}
+
+QByteArray TReseauWindow::NoteAdresse(const QString& hote, quint16 port) {
+    return QStringLiteral("[%1]:%2").arg(hote).arg(port).toUtf8();
+}
+
+void TReseauWindow::AttendReprise(TMainWindow* principale) {
+    Principale = principale;
+    if (!PortFixe)
+        Port = Reglages::LitPort(
+            TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
+    Ecoute();
+    EtatBoutons();
+}
+
+void TReseauWindow::RepriseClient(TMainWindow* principale, Reseau::TSession* session) {
+    Principale = principale;
+    QString hote;
+    quint16 port = 0;
+    if (!session || !LitAdresse(QString::fromUtf8(session->Note()), Port, hote, port) ||
+        port == 0) {
+        LigneClient(QStringLiteral("L'adresse du serveur n'a pas été gardée : « Connecter » la "
+                                   "demande."));
+        return;
+    }
+    ECAdresse->setText(hote.contains(QLatin1Char(':'))
+                           ? QStringLiteral("[%1]:%2").arg(hote).arg(port)
+                           : QStringLiteral("%1:%2").arg(hote).arg(port));
+    PageControl1->setCurrentIndex(1);
+    Reprise = session;
+    SuitSession(session, true);
+    LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
+    session->Connecte(hote, port);
+    EtatBoutons();
 }
 
 void TReseauWindow::reject() {
