@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -82,6 +83,7 @@ public:
         QObject::connect(&serveur_, &QTcpServer::newConnection, [this, portHote] {
             QTcpSocket* invite = serveur_.nextPendingConnection();
             auto* hote = new QTcpSocket(invite);
+            versHote_ = hote;
             hote->connectToHost(QHostAddress::LocalHost, portHote());
             QObject::connect(invite, &QTcpSocket::readyRead, invite, [this, invite, hote] {
                 const QByteArray o = invite->readAll();
@@ -96,10 +98,15 @@ public:
         });
     }
     quint16 Port() const { return serveur_.serverPort(); }
+    // Bytes for the host as if the guest had sent them.
+    void Injecte(const QByteArray& octets) {
+        if (versHote_) versHote_->write(octets);
+    }
     bool muet = false;
 
 private:
     QTcpServer serveur_;
+    QPointer<QTcpSocket> versHote_;
 };
 
 // Every winner window as it opened: who won, what it said, whether the score was offered.
@@ -691,6 +698,25 @@ TEST_F(JeuReseauFin, ASilentGuestInAFightLetsTheHostClaimTheGame) {
     VainqueurWindow->BScoresClick();
     EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
     // Nothing is left to take up: the host's file is gone.
+    EXPECT_FALSE(Existe(Codes::CouleurRouge));
+}
+
+TEST_F(JeuReseauFin, AFaultOfTheGuestInPlayIsAWinOfTheHost) {
+    TRelais relais([this] { return fenetreHote->PortEcoute(); });
+    ASSERT_NO_FATAL_FAILURE(Connectes(&relais));
+    ASSERT_NO_FATAL_FAILURE(Places());
+    ASSERT_TRUE(CampDe(hote)->AuTrait());
+    // A move of the guest while the host is to move.
+    relais.Injecte(Reseau::Coup({0, 3, 0, 4}));
+    ASSERT_TRUE(Attend([&] { return !fins.fins.isEmpty(); }));
+    EXPECT_EQ(CampDe(hote)->Etat(), Reseau::TEtat::Rompue);
+    EXPECT_EQ(CampDe(hote)->Gagnant(), Codes::CouleurRouge);
+    const TFin& fin = fins.fins.first();
+    EXPECT_EQ(fin.couleur, Codes::CouleurRouge);
+    EXPECT_EQ(fin.texte, CampDe(hote)->Erreur());
+    EXPECT_TRUE(fin.texte.endsWith("La partie vous revient.")) << fin.texte.toStdString();
+    EXPECT_TRUE(fin.score);
+    EXPECT_EQ(hote->LitTexteEtat(), CampDe(hote)->Erreur());
     EXPECT_FALSE(Existe(Codes::CouleurRouge));
 }
 
