@@ -59,4 +59,16 @@ quint16 LitPort(const TFichierIni& ini) {
     return port > 1024 && port <= 65535 ? quint16(port) : PortDefaut;
 }
 
+int LitDelaiReponse(const TFichierIni& ini) {
+    const qint64 s =
+        ini.LitNombre(Reseau, QStringLiteral("DelaiReponse")).value_or(DelaiReponseDefaut);
+    return s >= 5 && s <= 3600 ? int(s) : DelaiReponseDefaut;
+}
+
+int LitDelaiAbsence(const TFichierIni& ini) {
+    const qint64 s =
+        ini.LitNombre(Reseau, QStringLiteral("DelaiAbsence")).value_or(DelaiAbsenceDefaut);
+    return s >= 30 && s <= 86400 ? int(s) : DelaiAbsenceDefaut;
+}
+
 } // namespace Reglages

@@ -47,4 +47,13 @@ void EcritNiveau(TFichierIni& ini, int niveau);
 constexpr quint16 PortDefaut = 47470;
 quint16 LitPort(const TFichierIni& ini);
 
+// How long, in seconds, a network game waits before the player may claim it: for an answer
+// the other side's program sends by itself while connected (`DelaiReponse` in "Reseau", 5 to
+// 3600), and for the other side to come back once its connection is lost (`DelaiAbsence`,
+// 30 to 86400). A missing key, or a value outside its range, gives the default.
+constexpr int DelaiReponseDefaut = 30;
+constexpr int DelaiAbsenceDefaut = 300;
+int LitDelaiReponse(const TFichierIni& ini);
+int LitDelaiAbsence(const TFichierIni& ini);
+
 } // namespace Reglages

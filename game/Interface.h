@@ -79,6 +79,17 @@ public:
     virtual void AfficheVainqueur(int unite, int drapeau) = 0;
     // The other side has no legal move left: the game is over for good.
     virtual void AfficheBlocage(int couleurVainqueur) = 0;
+    // A game between two computers won without a taken flag (a side gave up, did not
+    // answer, or broke the rules): `texte` says how. The window opens without waiting.
+    virtual void AfficheForfait(int couleurVainqueur, const QString& texte) {
+        (void)couleurVainqueur;
+        (void)texte;
+    }
+    // The commands of a game between two computers: giving it up, claiming it.
+    virtual void EtatReseau(bool abandonner, bool reclamer) {
+        (void)abandonner;
+        (void)reclamer;
+    }
     // A fault the players should know of (a record or a move refused where none should be).
     virtual void SignaleErreur(const QString& texte) = 0;
 };

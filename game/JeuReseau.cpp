@@ -6,12 +6,75 @@
 #include "files/Historique.h"
 #include "net/Engagement.h"
 #include "net/Session.h"
+#include "platform/Application.h"
+#include "platform/FichierSur.h"
 
+#include <QFile>
+#include <QLockFile>
 #include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
 using Reseau::TEtat;
+
+namespace {
+
+// The lock beside a role's file: held by the copy of the program that plays that game.
+std::shared_ptr<QLockFile> Verrouille(int couleur) {
+    auto verrou =
+        std::make_shared<QLockFile>(TJeuReseau::Fichier(couleur) + QStringLiteral(".verrou"));
+    // Only a copy that is gone lets it go: a game may last for hours.
+    verrou->setStaleLockTime(0);
+    if (!verrou->tryLock(0)) return {};
+    return verrou;
+}
+
+} // namespace
+
+QString TJeuReseau::Fichier(int couleur) {
+    return Application::FichierDonnees(couleur == Codes::CouleurRouge
+                                           ? QStringLiteral("kel_tarvolen_reseau_serveur.ktr")
+                                           : QStringLiteral("kel_tarvolen_reseau_client.ktr"));
+}
+
+void TJeuReseau::Efface(int couleur) {
+    QFile::remove(Fichier(couleur));
+}
+
+void TJeuReseau::MetDeCote(int couleur) {
+    const QString fichier = Fichier(couleur);
+    const QString abime = fichier + QStringLiteral(".abime");
+    QFile::remove(abime);
+    if (!QFile::rename(fichier, abime))
+        qWarning().noquote()
+            << QStringLiteral("Le fichier %1 n'a pas pu être renommé.").arg(fichier);
+}
+
+std::optional<TJeuReseau::TRelue> TJeuReseau::Relit(int couleur) {
+    const QString fichier = Fichier(couleur);
+    if (!QFile::exists(fichier)) return std::nullopt;
+    TRelue relue;
+    relue.verrou = Verrouille(couleur);
+    // The game of a copy of the program that runs now is that copy's.
+    if (!relue.verrou) return std::nullopt;
+    QFile f;
+    QString raison;
+    if (!FichierSur::OuvreEnLecture(f, fichier, &raison)) {
+        relue.erreur = raison;
+        return relue;
+    }
+    // A kept game is a few hundred kilobytes at most; anything much bigger is not one.
+    const QByteArray octets = f.read(64 * 1024 * 1024);
+    relue.partie = Reseau::TPartieReseau::Restaure(
+        octets, [](const QByteArray&) {}, &relue.note, &relue.erreur);
+    if (relue.partie && relue.partie->Couleur() != couleur) {
+        relue.partie.reset();
+        relue.erreur = QStringLiteral("Ce fichier garde la partie de l'autre camp.");
+    }
+    if (!relue.partie && relue.erreur.isEmpty())
+        relue.erreur = QStringLiteral("Ce fichier ne garde pas une partie en réseau.");
+    return relue;
+}
 
 TJeuReseau::TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> session)
     : partie_(partie), session_(std::move(session)), vue_(session_->Partie().Couleur()) {
@@ -19,14 +82,76 @@ TJeuReseau::TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> sessio
     session_->quandCoup = [this](const TReponseArbitre& r) { attente_.push_back(r); };
     session_->quandChange = [this] { Actualise(); };
     session_->quandErreur = [this](const QString& texte) { Erreur(texte); };
+    session_->quandSauve = [this](const QByteArray& octets) { Garde(octets); };
+    // Play that began before this object existed was read back from disk.
+    relue_ = session_->Partie().Arbitre() != nullptr;
+    session_->quandRefus = [this](const QString& texte) {
+        if (partie_.Fenetre) partie_.Fenetre->FixeTexteEtat(texte);
+    };
+    verrou_ = Verrouille(Couleur());
+    if (!verrou_)
+        erreurDisque_ = QStringLiteral("Une autre copie du jeu garde déjà une partie de ce camp : "
+                                       "celle-ci ne survivra pas à un arrêt du programme.");
+    else
+        // What this side has done so far (its greeting, a game read back) is kept at once.
+        Garde(session_->Partie().Sauvegarde(session_->Note()));
 }
 
 TJeuReseau::~TJeuReseau() {
-    // The other side learns that the connection is gone; nothing comes back here.
+    // The other side learns that the connection is gone; nothing comes back here. The file
+    // stays: the game may be taken up again.
     session_->quandCoup = {};
     session_->quandChange = {};
     session_->quandErreur = {};
+    session_->quandSauve = {};
+    session_->quandRefus = {};
     session_->Ferme();
+}
+
+void TJeuReseau::LacheVerrou() {
+    verrou_.reset();
+}
+
+bool TJeuReseau::Terminee() const {
+    const TEtat etat = session_->Partie().Etat();
+    return etat == TEtat::Finie || etat == TEtat::Rompue || etat == TEtat::Forfait;
+}
+
+void TJeuReseau::Garde(const QByteArray& octets) {
+    if (!verrou_) return;
+    // A game over has nothing left to take up again.
+    if (Terminee()) {
+        if (!efface_) Efface(Couleur());
+        efface_ = true;
+        return;
+    }
+    // It holds this side's salts and the game's secret: for its owner's eyes only.
+    QString raison;
+    if (FichierSur::EcritEntier(Fichier(Couleur()), octets, &raison, 0600)) {
+        erreurDisque_.clear();
+        return;
+    }
+    erreurDisque_ = QStringLiteral("La partie n'a pas pu être gardée sur le disque (%1) : elle "
+                                   "ne survivra pas à un arrêt du programme.")
+                        .arg(raison);
+    qWarning().noquote() << erreurDisque_;
+}
+
+bool TJeuReseau::PeutAbandonner() const {
+    return debut_ && !fini_ && session_->Partie().EnCours();
+}
+
+bool TJeuReseau::Abandonne() {
+    return PeutAbandonner() && session_->Abandonne();
+}
+
+bool TJeuReseau::PeutReclamer() const {
+    // Past the end too: a side that must show its pieces and does not loses the game.
+    return debut_ && session_->PeutReclamer();
+}
+
+bool TJeuReseau::Reclame() {
+    return PeutReclamer() && session_->Reclame();
 }
 
 int TJeuReseau::Couleur() const {
@@ -62,8 +187,10 @@ int TJeuReseau::JoueLocal(int cD, int lD, int cA, int lA) {
 
 void TJeuReseau::Debut() {
     debut_ = true;
+    valide_ = true;
     TPlateau* plateau = partie_.Plateau.get();
     plateau->AfficheReserve(false);
+    if (relue_) return DebutRelu();
     // The start of play as this side knows it: its own pieces, the other side's hidden
     // faces on its four rows (the referee's start position holds nothing else).
     const Reseau::TPartieReseau& p = session_->Partie();
@@ -75,6 +202,34 @@ void TJeuReseau::Debut() {
     partie_.RougePlace = partie_.BleuPlace = true;
     AfficheVue();
     plateau->MontrePions();
+    TFenetreJeu* fenetre = partie_.Fenetre;
+    fenetre->EtatPlacement({});
+    fenetre->ActiveStatistiques(true);
+    fenetre->ActiveSauvegarde(false);
+}
+
+void TJeuReseau::DebutRelu() {
+    TPlateau* plateau = partie_.Plateau.get();
+    const Reseau::TPartieReseau& p = session_->Partie();
+    const TArbitre* arbitre = p.Arbitre();
+    // The side's own view, built from every public event, is what the board shows; the
+    // moves are not played again (no animation, no combat window).
+    vue_ = p.Vue();
+    const TPosition& position = arbitre->Position();
+    for (int i = 0; i < position.NbElimines; ++i) elimines_.push_back(position.Elimines[i]);
+    partie_.Compteurs = arbitre->Compteurs();
+    partie_.RougePlace = partie_.BleuPlace = true;
+    if (!arbitre->Coups().empty()) {
+        const TCoupJoue& d = arbitre->Coups().back();
+        const TCoup c = VersPlateau(d.coup);
+        plateau->RetientCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee);
+        ligneCoup_ = FichierHistorique::Texte(Codes::JoueurDeCouleur(Codes::Couleur(d.piece)),
+                                              c.colonneDepart, c.ligneDepart, c.colonneArrivee,
+                                              c.ligneArrivee, d.piece, d.resultat);
+    }
+    AfficheVue();
+    plateau->MontrePions();
+    plateau->MontreMarques();
     TFenetreJeu* fenetre = partie_.Fenetre;
     fenetre->EtatPlacement({});
     fenetre->ActiveStatistiques(true);
@@ -116,7 +271,18 @@ void TJeuReseau::Actualise() {
         partie_.Plateau->FixePhase(joue ? phJeu : phAttente);
     }
     if (p.Etat() == TEtat::Finie && !historiqueEcrit_) Verifiee();
-    const QString texte = TexteTour();
+    if (debut_ && !fini_ && !combatOuvert_ && attente_.empty() &&
+        (p.Etat() == TEtat::Forfait || p.Etat() == TEtat::Rompue))
+        Forfait();
+    if (Terminee() && !efface_ && verrou_) {
+        Efface(Couleur());
+        efface_ = true;
+    }
+    partie_.Fenetre->EtatReseau(PeutAbandonner(), PeutReclamer());
+    QString texte = TexteTour();
+    // A failed write shows after the move, never as a window in the middle of it.
+    if (!erreurDisque_.isEmpty())
+        texte = texte.isEmpty() ? erreurDisque_ : texte + QStringLiteral(" — ") + erreurDisque_;
     partie_.Fenetre->FixeTexteEtat(texte);
     // The game's steps go to the program's log too, as the network window's do.
     if (texte != journal_) {
@@ -243,11 +409,45 @@ void TJeuReseau::Revele() {
     plateau->RevelePions();
 }
 
+void TJeuReseau::Forfait() {
+    fini_ = true;
+    partie_.Plateau->FixePhase(phAttente);
+    const QString texte = TexteForfait();
+    qInfo().noquote() << QStringLiteral("Réseau (partie) : %1").arg(texte);
+    const int gagnant = session_->Partie().Gagnant();
+    // Shown once the message or the command that ended the game has been handled.
+    // (A fault with no winner was shown by Erreur already.)
+    if (gagnant == Codes::CouleurAucune) return;
+    QTimer::singleShot(0, partie_.Plateau.get(), [f = partie_.Fenetre, gagnant, texte] {
+        f->AfficheForfait(gagnant, texte);
+    });
+}
+
+QString TJeuReseau::TexteForfait() const {
+    const Reseau::TPartieReseau& p = session_->Partie();
+    const bool gagne = p.Gagnant() == Couleur();
+    switch (p.Conclusion()) {
+    case Reseau::TConclusion::Silence:
+        return gagne ? QStringLiteral("L'autre joueur ne répond plus : la partie vous revient.")
+                     : QStringLiteral("L'autre joueur a réclamé la partie : ce programme ne lui "
+                                      "répondait plus.");
+    case Reseau::TConclusion::Abandon:
+        return gagne ? QStringLiteral("L'autre joueur abandonne : la partie vous revient.")
+                     : QStringLiteral("Vous avez abandonné la partie : elle revient à l'autre "
+                                      "joueur.");
+    default:
+        return p.Erreur();
+    }
+}
+
 void TJeuReseau::Erreur(const QString& texte) {
     erreur_ = texte;
     if (!partie_.Plateau) return;
     partie_.Plateau->FixePhase(phAttente);
     partie_.Fenetre->FixeTexteEtat(texte);
+    // Once play has begun, the fault ends the game with a winner: the winner window says so
+    // (Actualise opens it, after the moves still to show).
+    if (debut_ && !fini_ && session_->Partie().Gagnant() != Codes::CouleurAucune) return;
     // Shown once the message that brought it has been handled.
     QTimer::singleShot(0, partie_.Plateau.get(),
                        [f = partie_.Fenetre, texte] { f->SignaleErreur(texte); });
@@ -256,11 +456,15 @@ void TJeuReseau::Erreur(const QString& texte) {
 QString TJeuReseau::TexteTour() const {
     const Reseau::TPartieReseau& p = session_->Partie();
     if (p.Etat() == TEtat::Rompue) return p.Erreur();
+    if (p.Etat() == TEtat::Forfait) return TexteForfait();
     auto avec = [this](const QString& texte) {
         return ligneCoup_.isEmpty() ? texte : ligneCoup_ + QStringLiteral(" — ") + texte;
     };
     if (p.Etat() == TEtat::Finie)
         return avec(QStringLiteral("Partie vérifiée par les deux ordinateurs."));
+    if (PeutReclamer())
+        return QStringLiteral(
+            "L'autre joueur ne répond plus : « Jeu ▸ Réclamer la partie » vous la donne.");
     if (p.ConnexionPerdue())
         return Couleur() == Codes::CouleurRouge
                    ? QStringLiteral("La connexion avec l'autre ordinateur est perdue : la partie "

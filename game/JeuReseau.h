@@ -6,6 +6,10 @@
 // of play is the side's copy of the game (Reseau::TPartieReseau, in its session): a move
 // of this side goes to it, and every move of either side comes back from it once it is
 // settled (a fight once both pieces were shown), to be shown on the board.
+//
+// The side's copy of the game is kept on disk after every step that must survive a crash
+// (one file per role, so that a host and a guest on one machine never share one), and
+// removed once the game is over; a game read back from it is drawn where it stands.
 
 #include "game/Arbitre.h"
 
@@ -13,15 +17,27 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QLockFile;
 class TPartie;
 namespace Reseau {
+class TPartieReseau;
 class TSession;
-}
+} // namespace Reseau
 
 class TJeuReseau {
 public:
+    // A game kept on disk, read back.
+    struct TRelue {
+        std::unique_ptr<Reseau::TPartieReseau> partie; // null when the file does not read
+        QByteArray note;
+        QString erreur; // why the file does not read, in French
+        // Held while the game is offered: another copy of the program does not take it.
+        std::shared_ptr<QLockFile> verrou;
+    };
+
     TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> session);
     ~TJeuReseau();
     TJeuReseau(const TJeuReseau&) = delete;
@@ -47,9 +63,38 @@ public:
     // A finished game: every piece face up once both sides have shown them all (the other
     // side's still hidden faces before).
     void Revele();
+    // Whether the game may be given up (play has begun and is not over), and gives it up:
+    // the other side is told and wins.
+    bool PeutAbandonner() const;
+    bool Abandonne();
+    // Whether the other side kept this one waiting past its delay, and takes the game then.
+    bool PeutReclamer() const;
+    bool Reclame();
+
+    // The file that keeps the game of a role (red: the host, blue: the guest) in the user's
+    // data folder.
+    static QString Fichier(int couleur);
+    // Removes it.
+    static void Efface(int couleur);
+    // The game a role kept on disk: none when there is no file, or when another copy of the
+    // program runs that game now; its French error when the file does not read.
+    static std::optional<TRelue> Relit(int couleur);
+    // A file that does not read is set aside beside it (".ktr.abime"), never lost.
+    static void MetDeCote(int couleur);
+
+    // For tests: the lock of this game's file is given up, as when the program goes.
+    void LacheVerrou();
 
 private:
     void Debut();
+    // Play begun before this object existed (a game read back from disk): the board shows
+    // at once what the side knows, the counters where they stand.
+    void DebutRelu();
+    // The game ended without both sides' pieces shown: a surrender, a claim, a fault.
+    void Forfait();
+    QString TexteForfait() const;
+    bool Terminee() const;
+    void Garde(const QByteArray& octets);
     void Montre(const TReponseArbitre& reponse);
     void Suivants();
     void FinDePartie(const TReponseArbitre& reponse);
@@ -75,5 +120,9 @@ private:
     std::vector<int> elimines_;
     QString ligneCoup_; // the status line of the last move
     QString erreur_;
-    QString journal_; // the last status line written to the log
+    QString journal_;      // the last status line written to the log
+    QString erreurDisque_; // why the game could not be kept on disk (status line)
+    bool efface_ = false;  // the file of a finished game is gone
+    bool relue_ = false;   // play had begun when this object was made: read back from disk
+    std::shared_ptr<QLockFile> verrou_;
 };

@@ -46,6 +46,23 @@ public:
         return r == QMessageBox::Yes ? TReponse::Oui : TReponse::Non;
     }
 
+    void Demande(const TMessage& m, std::function<void(TReponse)> reponse) override {
+        QMessageBox* boite = CreeBoiteMessage(m, QApplication::activeWindow());
+        boite->setAttribute(Qt::WA_DeleteOnClose);
+        const bool ouiNon = m.boutons == TBoutons::OuiNon;
+        QObject::connect(
+            boite, &QDialog::finished, boite,
+            [reponse = std::move(reponse), ouiNon](int r) {
+                if (!reponse) return;
+                if (!ouiNon)
+                    reponse(TReponse::Ok);
+                else
+                    reponse(r == QMessageBox::Yes ? TReponse::Oui : TReponse::Non);
+            },
+            Qt::SingleShotConnection);
+        boite->open();
+    }
+
     QString Fichier(const TChoixFichier& c) override {
         QFileDialog dlg(QApplication::activeWindow(), c.titre, c.repertoire, c.filtre);
         dlg.setAcceptMode(c.sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -191,12 +208,31 @@ bool Question(const QString& texte, const QString& titre) {
     return Message(texte, titre, TIcone::Question, TBoutons::OuiNon) == TReponse::Oui;
 }
 
+void Demande(const QString& texte, std::function<void(bool)> oui, const QString& titre) {
+    Repondeur().Demande({texte, titre, TIcone::Question, TBoutons::OuiNon},
+                        [oui = std::move(oui)](TReponse r) {
+                            if (oui) oui(r == TReponse::Oui);
+                        });
+}
+
+void Avertit(const QString& texte, std::function<void()> fermee) {
+    Repondeur().Demande({texte, QStringLiteral("Erreur"), TIcone::Erreur, TBoutons::Ok},
+                        [fermee = std::move(fermee)](TReponse) {
+                            if (fermee) fermee();
+                        });
+}
+
 QString Fichier(const TChoixFichier& choix) {
     return Repondeur().Fichier(choix);
 }
 
 int Modal(QDialog* fenetre) {
     return Repondeur().Modal(fenetre);
+}
+
+void TRepondeur::Demande(const TMessage& message, std::function<void(TReponse)> reponse) {
+    const TReponse r = Message(message);
+    if (reponse) reponse(r);
 }
 
 std::optional<int> TRepondeur::Entier(const QString&, const QString&, int, int, int) {

@@ -45,6 +45,9 @@ public:
     virtual QString Fichier(const TChoixFichier& choix) = 0;
     // Runs a modal window and returns its result code.
     virtual int Modal(QDialog* fenetre) = 0;
+    // Shows a message without waiting; `reponse` runs once with the answer when it is
+    // closed. By default it is asked as Message and `reponse` runs at once.
+    virtual void Demande(const TMessage& message, std::function<void(TReponse)> reponse);
     // Opens a window-modal window without waiting; `fermee` runs once with its result code
     // when it is closed. By default it is run as Modal and `fermee` runs at once.
     virtual void Ouvre(QDialog* fenetre, std::function<void(int)> fermee);
@@ -76,6 +79,13 @@ void Erreur(const QString& texte);
 void Information(const QString& texte);
 // "Question" with yes and no; true only on yes.
 bool Question(const QString& texte, const QString& titre = QStringLiteral("Question"));
+// The same question without waiting (no event loop of its own runs under the caller, so a
+// network game goes on meanwhile): `oui` runs once with true only on yes.
+void Demande(const QString& texte, std::function<void(bool)> oui,
+             const QString& titre = QStringLiteral("Question"));
+
+// An "Erreur" box without waiting: `fermee` runs once it is closed.
+void Avertit(const QString& texte, std::function<void()> fermee);
 
 QString Fichier(const TChoixFichier& choix);
 int Modal(QDialog* fenetre);

@@ -147,7 +147,7 @@ int NettoieTemporaires(const QString& chemin, int ageMinimal) {
     return enleves;
 }
 
-bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur) {
+bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur, int droits) {
     if (chemin.isEmpty()) {
         Explique(erreur, Raison(ENOENT));
         return false;
@@ -169,8 +169,11 @@ bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur)
         Explique(erreur, Raison(errno));
         return false;
     }
-    // The replaced file keeps its rights.
-    if (existe) ::fchmod(fd, avant.st_mode & 07777);
+    // The replaced file keeps its rights, unless the caller names them.
+    if (droits >= 0)
+        ::fchmod(fd, mode_t(droits) & 07777);
+    else if (existe)
+        ::fchmod(fd, avant.st_mode & 07777);
 
     // Every step is checked: data that the disk refused shows at write() itself (there is no
     // buffer of ours), data that it accepted but could not keep shows at fsync() or close().

@@ -21,8 +21,11 @@ namespace FichierSur {
 // bytes; on any failure (missing folder, no right to write, full disk, a target that is not a
 // regular file) the previous file is left byte for byte as it was, no temporary file stays,
 // and a reason in French goes to `erreur` when given. A symbolic link is followed: the file it
-// names is replaced, the link stays.
-bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur = nullptr);
+// names is replaced, the link stays. The new file keeps the rights of the one it replaces, or
+// takes `droits` when given (0600 for a file that holds secrets: set before any byte is
+// written, so no other user ever reads them).
+bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur = nullptr,
+                 int droits = -1);
 
 // Opens `chemin` for reading only if it is a regular file (a link to one included). A named
 // pipe, a device or a folder is refused at once, without waiting for a writer, with a reason

@@ -20,9 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -112,6 +114,60 @@ Reseau::TPartieReseau* CampDe(TMainWindow* f) {
     return &f->Partie->LitReseau()->Session().Partie();
 }
 
+// Between the guest and the host: passes every byte both ways until it is told to keep the
+// guest's to itself, as a program that hangs would, its connection still open.
+class TRelais {
+public:
+    // The host's port is asked when the guest comes (the host listens by then).
+    explicit TRelais(std::function<quint16()> portHote) {
+        serveur_.listen(QHostAddress::LocalHost);
+        QObject::connect(&serveur_, &QTcpServer::newConnection, [this, portHote] {
+            QTcpSocket* invite = serveur_.nextPendingConnection();
+            auto* hote = new QTcpSocket(invite);
+            versHote_ = hote;
+            hote->connectToHost(QHostAddress::LocalHost, portHote());
+            QObject::connect(invite, &QTcpSocket::readyRead, invite, [this, invite, hote] {
+                const QByteArray o = invite->readAll();
+                if (!muet) hote->write(o);
+            });
+            QObject::connect(hote, &QTcpSocket::readyRead, invite,
+                             [invite, hote] { invite->write(hote->readAll()); });
+            QObject::connect(hote, &QTcpSocket::disconnected, invite,
+                             [invite] { invite->disconnectFromHost(); });
+            QObject::connect(invite, &QTcpSocket::disconnected, hote,
+                             [hote] { hote->disconnectFromHost(); });
+        });
+    }
+    quint16 Port() const { return serveur_.serverPort(); }
+    // Bytes for the host as if the guest had sent them.
+    void Injecte(const QByteArray& octets) {
+        if (versHote_) versHote_->write(octets);
+    }
+    bool muet = false;
+
+private:
+    QTcpServer serveur_;
+    QPointer<QTcpSocket> versHote_;
+};
+
+// Every winner window as it opened: who won, what it said, whether the score was offered.
+struct TFin {
+    int couleur;
+    QString texte;
+    bool score;
+};
+
+class TRepondeurFins : public TRepondeurTest {
+public:
+    QList<TFin> fins;
+    int Modal(QDialog* fenetre) override {
+        if (fenetre == VainqueurWindow)
+            fins.append({VainqueurWindow->LitCouleurVainqueur(), VainqueurWindow->LitTexteFin(),
+                         VainqueurWindow->LitScorePossible()});
+        return TRepondeurTest::Modal(fenetre);
+    }
+};
+
 } // namespace
 
 class JeuReseau : public TFenetresTest {
@@ -135,8 +191,9 @@ protected:
         Reseau::THote::DelaiBonjour = delaiBonjour;
     }
 
-    // The host opens its window and listens; the guest asks to join through its own.
-    void Demande() {
+    // The host opens its window and listens; the guest asks to join through its own (through
+    // a relay when one is given).
+    void Demande(TRelais* relais = nullptr) {
         hote->M_ReseauClick();
         ASSERT_TRUE(fenetreHote->isVisible());
         ASSERT_GT(fenetreHote->PortEcoute(), 0);
@@ -144,15 +201,16 @@ protected:
         invite->M_ReseauClick();
         fenetreInvite->PageControl1->setCurrentIndex(1);
         fenetreInvite->ECAdresse->setText(
-            QStringLiteral("127.0.0.1:%1").arg(fenetreHote->PortEcoute()));
+            QStringLiteral("127.0.0.1:%1")
+                .arg(relais ? relais->Port() : fenetreHote->PortEcoute()));
         fenetreInvite->BConnecter->click();
         ASSERT_TRUE(Attend([&] { return fenetreHote->BAccepter->isEnabled(); }))
             << Lignes(fenetreHote->LB_SEtat).join('|').toStdString();
     }
 
     // Both sides accepted and their games begun, each at its placement.
-    void Connectes() {
-        Demande();
+    void Connectes(TRelais* relais = nullptr) {
+        Demande(relais);
         fenetreHote->BAccepter->click();
         ASSERT_TRUE(Attend([&] { return fenetreInvite->BCOK->isEnabled(); }))
             << Lignes(fenetreInvite->LB_CEtat).join('|').toStdString();
@@ -704,4 +762,281 @@ TEST_F(JeuReseau, TheHostListensOnlyWhileHostingOrWaitingForItsGuest) {
     ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == 0; }));
     EXPECT_FALSE(Ecoute(port));
     EXPECT_FALSE(fenetreHote->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------
+// Claims, surrenders, and a game that survives a restart
+
+namespace {
+
+const QString TexteReclamable =
+    QStringLiteral("L'autre joueur ne répond plus : « Jeu ▸ Réclamer la partie » vous la donne.");
+const QString TexteReclamee =
+    QStringLiteral("L'autre joueur ne répond plus : la partie vous revient.");
+const QString TexteAbandon = QStringLiteral("L'autre joueur abandonne : la partie vous revient.");
+
+bool Existe(int couleur) {
+    return QFile::exists(TJeuReseau::Fichier(couleur));
+}
+
+} // namespace
+
+class JeuReseauFin : public JeuReseau {
+protected:
+    void SetUp() override {
+        JeuReseau::SetUp();
+        Dialogues::FixeRepondeur(&fins);
+    }
+
+    // Plain moves until it is the host's turn with a fight at hand on anything but a flag;
+    // then `avant` runs and the host attacks (through the board's one road).
+    void HoteAttaque(std::mt19937& alea, const std::function<void()>& avant) {
+        for (int i = 0; i < 40; ++i) {
+            const Reseau::TPartieReseau* camp = CampDe(hote);
+            if (camp->AuTrait()) {
+                TCoup coups[Regles::MaxCoups];
+                const int n = camp->Arbitre()->CoupsLegaux(coups);
+                for (int k = 0; k < n; ++k) {
+                    const TCoup& c = coups[k];
+                    const int cible =
+                        camp->Arbitre()->Position().Case(c.colonneArrivee, c.ligneArrivee);
+                    const int reel = CampDe(invite.get())
+                                         ->Arbitre()
+                                         ->Position()
+                                         .Case(c.colonneArrivee, c.ligneArrivee);
+                    if (cible == Codes::Vide || Codes::EstDrapeau(reel)) continue;
+                    avant();
+                    EXPECT_EQ(hote->Partie
+                                  ->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee,
+                                             c.ligneArrivee)
+                                  .verification,
+                              Verif::Permis);
+                    return;
+                }
+            }
+            ASSERT_TRUE(JoueUnCoup(alea, false, true)) << "coup " << i;
+        }
+        FAIL() << "aucun combat en vue";
+    }
+
+    TRepondeurFins fins;
+};
+
+TEST_F(JeuReseauFin, ASilentGuestInAFightLetsTheHostClaimTheGame) {
+    TRelais relais([this] { return fenetreHote->PortEcoute(); });
+    ASSERT_NO_FATAL_FAILURE(Connectes(&relais));
+    ASSERT_NO_FATAL_FAILURE(Places());
+    EXPECT_TRUE(Existe(Codes::CouleurRouge));
+    EXPECT_TRUE(Existe(Codes::CouleurBleue));
+    hote->Partie->LitReseau()->Session().FixeDelais(200, 60000);
+    EXPECT_FALSE(hote->M_Reclamer->isEnabled());
+    EXPECT_TRUE(hote->M_Abandonner->isEnabled());
+    std::mt19937 alea{unsigned(graine)};
+    // The guest's program hangs just before the host attacks: its reveal never comes.
+    ASSERT_NO_FATAL_FAILURE(HoteAttaque(alea, [&] { relais.muet = true; }));
+    EXPECT_TRUE(CampDe(hote)->AttendReponse());
+    ASSERT_TRUE(Attend([&] { return hote->M_Reclamer->isEnabled(); }, 10000));
+    EXPECT_EQ(hote->LitTexteEtat(), TexteReclamable);
+    EXPECT_TRUE(fins.fins.isEmpty());
+    hote->M_ReclamerClick();
+    ASSERT_TRUE(Attend([&] { return !fins.fins.isEmpty(); }));
+    EXPECT_EQ(fins.fins.first().couleur, Codes::CouleurRouge);
+    EXPECT_EQ(fins.fins.first().texte, TexteReclamee);
+    EXPECT_TRUE(fins.fins.first().score);
+    EXPECT_EQ(hote->LitTexteEtat(), TexteReclamee);
+    EXPECT_EQ(CampDe(hote)->Conclusion(), Reseau::TConclusion::Silence);
+    EXPECT_FALSE(hote->M_Reclamer->isEnabled());
+    EXPECT_FALSE(hote->M_Abandonner->isEnabled());
+    // The score of the win is offered, as for any win.
+    VainqueurWindow->BScoresClick();
+    EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
+    // Nothing is left to take up: the host's file is gone.
+    EXPECT_FALSE(Existe(Codes::CouleurRouge));
+}
+
+TEST_F(JeuReseauFin, AFaultOfTheGuestInPlayIsAWinOfTheHost) {
+    TRelais relais([this] { return fenetreHote->PortEcoute(); });
+    ASSERT_NO_FATAL_FAILURE(Connectes(&relais));
+    ASSERT_NO_FATAL_FAILURE(Places());
+    ASSERT_TRUE(CampDe(hote)->AuTrait());
+    // A move of the guest while the host is to move.
+    relais.Injecte(Reseau::Coup({0, 3, 0, 4}));
+    ASSERT_TRUE(Attend([&] { return !fins.fins.isEmpty(); }));
+    EXPECT_EQ(CampDe(hote)->Etat(), Reseau::TEtat::Rompue);
+    EXPECT_EQ(CampDe(hote)->Gagnant(), Codes::CouleurRouge);
+    const TFin& fin = fins.fins.first();
+    EXPECT_EQ(fin.couleur, Codes::CouleurRouge);
+    EXPECT_EQ(fin.texte, CampDe(hote)->Erreur());
+    EXPECT_TRUE(fin.texte.endsWith("La partie vous revient.")) << fin.texte.toStdString();
+    EXPECT_TRUE(fin.score);
+    EXPECT_EQ(hote->LitTexteEtat(), CampDe(hote)->Erreur());
+    EXPECT_FALSE(Existe(Codes::CouleurRouge));
+}
+
+TEST_F(JeuReseauFin, AGuestThatGivesUpShowsTheHostItsWin) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    std::mt19937 alea{unsigned(graine)};
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(alea, false, true));
+    ASSERT_TRUE(invite->M_Abandonner->isEnabled());
+    invite->M_AbandonnerClick();
+    EXPECT_TRUE(fins.Textes().join('\n').contains("Abandonner la partie réseau ?"));
+    ASSERT_TRUE(Attend([&] { return fins.fins.size() == 2; }));
+    for (const TFin& f : fins.fins) EXPECT_EQ(f.couleur, Codes::CouleurRouge);
+    // The guest's own window tells it lost; the host's that it won, its score offered.
+    EXPECT_FALSE(fins.fins[0].score);
+    EXPECT_EQ(fins.fins[1].texte, TexteAbandon);
+    EXPECT_TRUE(fins.fins[1].score);
+    EXPECT_EQ(hote->LitTexteEtat(), TexteAbandon);
+    EXPECT_EQ(CampDe(hote)->Gagnant(), Codes::CouleurRouge);
+    EXPECT_EQ(CampDe(invite.get())->Conclusion(), Reseau::TConclusion::Abandon);
+    // Both files are gone.
+    EXPECT_FALSE(Existe(Codes::CouleurRouge));
+    EXPECT_FALSE(Existe(Codes::CouleurBleue));
+    // A surrender is not a whole game's record: no history.
+    EXPECT_FALSE(hote->M_Revoir->isEnabled());
+}
+
+TEST_F(JeuReseauFin, AGuestThatSaysNoToGivingUpPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    fins.reponses = {Dialogues::TReponse::Non};
+    invite->M_AbandonnerClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fins.fins.isEmpty());
+    EXPECT_TRUE(CampDe(invite.get())->EnCours());
+    EXPECT_TRUE(Existe(Codes::CouleurBleue));
+}
+
+class JeuReseauReprise : public JeuReseauFin {
+protected:
+    // Both programs stop (their games destroyed, as when they quit or crash) and start
+    // again: each takes up its game from its file, the guest connects to its host again.
+    void Redemarrent() {
+        const std::vector<TCoupJoue> coups = CampDe(hote)->Arbitre()->Coups();
+        const TPosition positionHote = hote->Partie->Plateau->LitPosition();
+        const TPosition positionInvite = invite->Partie->Plateau->LitPosition();
+        const TCompteurs compteurs = hote->Partie->LitCompteurs();
+        // A restarted host listens on the same port, as the settings give it.
+        fenetreHote->FixePort(fenetreHote->PortEcoute());
+        hote->RemplacePartie({});
+        invite->RemplacePartie({});
+        ASSERT_TRUE(Existe(Codes::CouleurRouge));
+        ASSERT_TRUE(Existe(Codes::CouleurBleue));
+        for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
+            const QFileDevice::Permissions droits =
+                QFile::permissions(TJeuReseau::Fichier(couleur));
+            EXPECT_TRUE(droits & QFileDevice::ReadOwner);
+            EXPECT_FALSE(droits & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                   QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        }
+        const qsizetype questions = fins.messages.size();
+        hote->M_ReseauClick();
+        ASSERT_EQ(fins.messages.size(), questions + 1);
+        EXPECT_TRUE(fins.messages.last().texte.contains("La reprendre ?"));
+        EXPECT_TRUE(fins.messages.last().texte.contains("serveur"));
+        ASSERT_NE(CampDe(hote), nullptr);
+        EXPECT_FALSE(fenetreHote->isVisible());
+        // The host's own game, taken up, is not offered to the guest's program.
+        invite->M_ReseauClick();
+        ASSERT_EQ(fins.messages.size(), questions + 2);
+        EXPECT_TRUE(fins.messages.last().texte.contains("client"));
+        ASSERT_NE(CampDe(invite.get()), nullptr);
+        // The host takes its guest back by itself, once it has proved it is the same game: no
+        // window opens over the game.
+        ASSERT_TRUE(Attend([&] {
+            return !CampDe(hote)->ConnexionPerdue() && !CampDe(invite.get())->ConnexionPerdue() &&
+                   (CampDe(hote)->AuTrait() ? hote->Partie->Plateau->LitPhase() == phJeu
+                                            : invite->Partie->Plateau->LitPhase() == phJeu);
+        }));
+        EXPECT_FALSE(fenetreHote->isVisible());
+        // The same game where it was, on both screens, without a move played again: the
+        // host's record is the one it kept, hidden faces and shown ranks alike.
+        EXPECT_EQ(CampDe(hote)->Arbitre()->Coups(), coups);
+        const std::vector<TCoupJoue>& relus = CampDe(invite.get())->Arbitre()->Coups();
+        ASSERT_EQ(relus.size(), coups.size());
+        for (std::size_t i = 0; i < coups.size(); ++i) {
+            EXPECT_EQ(relus[i].coup, coups[i].coup) << "coup " << i;
+            EXPECT_EQ(relus[i].resultat, coups[i].resultat) << "coup " << i;
+        }
+        for (int c = 0; c < Grille::NbColonnesPlateau; ++c) {
+            EXPECT_EQ(hote->Partie->Plateau->LitPosition().Cases[c], positionHote.Cases[c]);
+            EXPECT_EQ(invite->Partie->Plateau->LitPosition().Cases[c], positionInvite.Cases[c]);
+        }
+        EXPECT_EQ(hote->Partie->LitCompteurs().Deplacements, compteurs.Deplacements);
+        for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+    }
+
+    // Play goes on, then the host gives up: both files go.
+    void Continue(std::mt19937& alea) {
+        for (int i = 0; i < 4 && CampDe(hote)->Etat() == Reseau::TEtat::Jeu; ++i) {
+            ASSERT_TRUE(JoueUnCoup(alea, i == 1, true));
+            if (CampDe(hote)->Etat() != Reseau::TEtat::Jeu) break;
+            for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+        }
+        ASSERT_TRUE(CampDe(hote)->EnCours());
+        hote->M_AbandonnerClick();
+        ASSERT_TRUE(Attend([&] { return invite->LitTexteEtat() == TexteAbandon; }));
+        EXPECT_FALSE(Existe(Codes::CouleurRouge));
+        EXPECT_FALSE(Existe(Codes::CouleurBleue));
+    }
+};
+
+TEST_F(JeuReseauReprise, BothSidesRestartRightAfterPlacement) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    ASSERT_NO_FATAL_FAILURE(Redemarrent());
+    EXPECT_EQ(hote->LitTexteEtat(), "À vous de jouer.");
+    std::mt19937 alea{unsigned(graine)};
+    ASSERT_NO_FATAL_FAILURE(Continue(alea));
+}
+
+TEST_F(JeuReseauReprise, BothSidesRestartInPlayAfterAFight) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    std::mt19937 alea{unsigned(graine)};
+    bool combat = false;
+    for (int i = 0; i < 60 && !combat; ++i) {
+        ASSERT_TRUE(JoueUnCoup(alea, i % 2 == 0, true));
+        ASSERT_EQ(CampDe(hote)->Etat(), Reseau::TEtat::Jeu) << "partie finie trop tôt";
+        combat = CampDe(hote)->Arbitre()->Coups().back().resultat != Issue::Deplacement;
+    }
+    ASSERT_TRUE(combat);
+    ASSERT_NO_FATAL_FAILURE(JoueUnCoup(alea, false, true));
+    ASSERT_NO_FATAL_FAILURE(Redemarrent());
+    ASSERT_NO_FATAL_FAILURE(Continue(alea));
+}
+
+TEST_F(JeuReseauReprise, SayingNoRemovesTheFileAndOpensTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(Connectes());
+    ASSERT_NO_FATAL_FAILURE(Places());
+    invite->RemplacePartie({});
+    ASSERT_TRUE(Existe(Codes::CouleurBleue));
+    fins.reponses = {Dialogues::TReponse::Non};
+    invite->M_ReseauClick();
+    EXPECT_TRUE(fins.messages.last().texte.contains("La reprendre ?"));
+    EXPECT_FALSE(Existe(Codes::CouleurBleue));
+    EXPECT_TRUE(fenetreInvite->isVisible());
+    EXPECT_EQ(invite->Partie, nullptr);
+}
+
+TEST_F(JeuReseauReprise, AFileThatDoesNotReadIsSaidAndKept) {
+    const QString fichier = TJeuReseau::Fichier(Codes::CouleurRouge);
+    const QByteArray abime = "KTR? ceci n'est pas une partie";
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(abime);
+    }
+    hote->M_ReseauClick();
+    ASSERT_FALSE(fins.messages.isEmpty());
+    const Dialogues::TMessage m = fins.messages.last();
+    EXPECT_EQ(m.icone, Dialogues::TIcone::Erreur);
+    EXPECT_TRUE(m.texte.contains("kel_tarvolen_reseau_serveur.ktr")) << m.texte.toStdString();
+    EXPECT_TRUE(m.texte.contains("ne peut pas être reprise")) << m.texte.toStdString();
+    EXPECT_FALSE(QFile::exists(fichier));
+    EXPECT_EQ(Contenu(fichier + ".abime"), abime);
+    // The window opens as usual once the message is read.
+    EXPECT_TRUE(fenetreHote->isVisible());
+    EXPECT_EQ(hote->Partie, nullptr);
 }

@@ -127,6 +127,31 @@ TEST(Reglages, NiveauDeLOrdinateur) {
 
 // [Reseau] Port: the network game's port, 1025 to 65535; anything else, or nothing (an older
 // file), is the default. The section changes nothing else the file holds.
+TEST(Reglages, DelaisDuJeuEnReseau) {
+    struct TCas {
+        const char* contenu;
+        int reponse, absence;
+    };
+    const int r = Reglages::DelaiReponseDefaut, a = Reglages::DelaiAbsenceDefaut;
+    const TCas cas[] = {
+        {"", r, a},
+        {"[Reseau]\r\nPort=5000\r\n", r, a},
+        {"[Reseau]\r\nDelaiReponse=10\r\nDelaiAbsence=600\r\n", 10, 600},
+        {"[reseau]\r\ndelaireponse=5\r\ndelaiabsence=30\r\n", 5, 30},
+        {"[Reseau]\r\nDelaiReponse=3600\r\nDelaiAbsence=86400\r\n", 3600, 86400},
+        {"[Reseau]\r\nDelaiReponse=4\r\nDelaiAbsence=29\r\n", r, a},
+        {"[Reseau]\r\nDelaiReponse=3601\r\nDelaiAbsence=86401\r\n", r, a},
+        {"[Reseau]\r\nDelaiReponse=-30\r\nDelaiAbsence=99999999999999\r\n", r, a},
+        {"[Reseau]\r\nDelaiReponse=trente\r\nDelaiAbsence=\r\n", r, a},
+        {"[Jeu]\r\nDelaiReponse=10\r\nDelaiAbsence=600\r\n", r, a},
+    };
+    for (const TCas& c : cas) {
+        const TFichierIni ini(QStringLiteral("/nonexistent/kel.ini"), c.contenu);
+        EXPECT_EQ(Reglages::LitDelaiReponse(ini), c.reponse) << c.contenu;
+        EXPECT_EQ(Reglages::LitDelaiAbsence(ini), c.absence) << c.contenu;
+    }
+}
+
 TEST(Reglages, PortDuJeuEnReseau) {
     struct TCas {
         const char* contenu;

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -202,6 +203,11 @@ void TMainWindow::CreeMenus() {
     M_Reveler = action("Ré&véler toutes les pièces", -1, {}, &TMainWindow::M_RevelerClick);
     M_Reveler->setEnabled(false);
     jeu->addAction(M_Reveler);
+    M_Abandonner = action("&Abandonner la partie réseau", -1, {}, &TMainWindow::M_AbandonnerClick);
+    M_Abandonner->setEnabled(false);
+    M_Reclamer = action("Ré&clamer la partie", -1, {}, &TMainWindow::M_ReclamerClick);
+    M_Reclamer->setEnabled(false);
+    jeu->addActions({M_Abandonner, M_Reclamer});
     jeu->addSeparator();
     jeu->addActions({M_Stats, M_Scores, M_Options});
     jeu->addSeparator();
@@ -416,6 +422,7 @@ QString TMainWindow::LitTexteEtat() const {
 void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>& fabrique) {
     M_Reveler->setEnabled(false);
     M_Revoir->setEnabled(false);
+    EtatReseau(false, false);
     Partie.reset();
     if (fabrique) Partie = fabrique();
     // The network window listens for the guest of a hosted game that lost its connection,
@@ -480,6 +487,38 @@ void TMainWindow::AfficheBlocage(int couleurVainqueur) {
         (Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
+}
+
+void TMainWindow::AfficheForfait(int couleurVainqueur, const QString& texte) {
+    VainqueurWindow->AfficheForfait(couleurVainqueur, texte);
+    // Only this screen's win goes into the high-score table.
+    VainqueurWindow->FixeScorePossible(Partie && Partie->LitReseau() &&
+                                       couleurVainqueur == Partie->LitReseau()->Couleur());
+    if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
+    Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
+}
+
+void TMainWindow::EtatReseau(bool abandonner, bool reclamer) {
+    M_Abandonner->setEnabled(abandonner);
+    M_Reclamer->setEnabled(reclamer);
+}
+
+void TMainWindow::M_AbandonnerClick() {
+    TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr;
+    if (!jeu || !jeu->PeutAbandonner()) return;
+    // The game goes on while the question waits: the answer finds it as it is then.
+    const QPointer<TMainWindow> moi(this);
+    Dialogues::Demande(QStringLiteral("Abandonner la partie réseau ? Elle reviendra à l'autre "
+                                      "joueur."),
+                       [moi, jeu](bool oui) {
+                           if (!oui || !moi || !moi->Partie || moi->Partie->LitReseau() != jeu)
+                               return;
+                           jeu->Abandonne();
+                       });
+}
+
+void TMainWindow::M_ReclamerClick() {
+    if (TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr) jeu->Reclame();
 }
 
 void TMainWindow::M_RevelerClick() {
@@ -659,11 +698,90 @@ void TMainWindow::M_ComposerClick() {
 }
 
 void TMainWindow::M_ReseauClick() {
+    ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue});
+}
+
+void TMainWindow::OuvreFenetreReseau() {
     if (TReseauWindow* f = FenetreReseauActive()) f->Ouvre(this);
+}
+
+void TMainWindow::ProposeReprise(std::vector<int> roles) {
+    // A network game still going here is the one the window brings back.
+    if (const TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr) {
+        const Reseau::TEtat etat = jeu->Session().Partie().Etat();
+        if (etat != Reseau::TEtat::Finie && etat != Reseau::TEtat::Rompue &&
+            etat != Reseau::TEtat::Forfait)
+            return OuvreFenetreReseau();
+    }
+    const QPointer<TMainWindow> moi(this);
+    while (!roles.empty()) {
+        const int couleur = roles.front();
+        roles.erase(roles.begin());
+        std::optional<TJeuReseau::TRelue> relue = TJeuReseau::Relit(couleur);
+        if (!relue) continue;
+        const QString fichier = QFileInfo(TJeuReseau::Fichier(couleur)).fileName();
+        if (!relue->partie) {
+            // Never lost: set aside under another name, and the player is told.
+            TJeuReseau::MetDeCote(couleur);
+            Dialogues::Avertit(QStringLiteral("La partie en réseau gardée dans « %1 » ne peut pas "
+                                              "être reprise : %2\nLe fichier est mis de côté "
+                                              "sous le nom « %1.abime ».")
+                                   .arg(fichier, relue->erreur),
+                               [moi, roles] {
+                                   if (moi) moi->ProposeReprise(roles);
+                               });
+            return;
+        }
+        // A game whose play never began, or that is over, has nothing to take up.
+        if (!relue->partie->EnCours()) {
+            TJeuReseau::Efface(couleur);
+            continue;
+        }
+        const QString texte =
+            couleur == Codes::CouleurRouge
+                ? QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le serveur, "
+                                 "rouge). La reprendre ?")
+                : QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le client, "
+                                 "bleu). La reprendre ?");
+        auto gardee = std::make_shared<TJeuReseau::TRelue>(std::move(*relue));
+        Dialogues::Demande(texte, [moi, gardee, couleur, roles](bool oui) {
+            if (!moi) return;
+            if (!oui) {
+                TJeuReseau::Efface(couleur);
+                gardee->verrou.reset();
+                moi->ProposeReprise(roles);
+                return;
+            }
+            // The game takes the file's lock for itself.
+            gardee->verrou.reset();
+            moi->ReprendJeuReseau(std::move(gardee->partie), gardee->note);
+        });
+        return;
+    }
+    OuvreFenetreReseau();
+}
+
+void TMainWindow::ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie,
+                                   const QByteArray& note) {
+    if (!partie) return;
+    const int couleur = partie->Couleur();
+    auto session = std::make_unique<Reseau::TSession>(std::move(partie));
+    session->FixeNote(note);
+    CommenceJeuReseau(std::move(session));
+    TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr;
+    TReseauWindow* fenetre = FenetreReseau ? FenetreReseau : ReseauWindow;
+    if (!jeu || !fenetre) return;
+    if (couleur == Codes::CouleurRouge)
+        fenetre->AttendReprise(this, &jeu->Session());
+    else
+        fenetre->RepriseClient(this, &jeu->Session());
 }
 
 void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
     if (!session) return;
+    const TFichierIni ini(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
+    session->FixeDelais(Reglages::LitDelaiReponse(ini) * 1000,
+                        Reglages::LitDelaiAbsence(ini) * 1000);
     ActiveStatistiques(false);
     ActiveSauvegarde(false);
     RemplacePartie(

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -21,8 +22,9 @@ class TPartie;
 class TCoolBar;
 class TReseauWindow;
 namespace Reseau {
+class TPartieReseau;
 class TSession;
-}
+} // namespace Reseau
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
 // status bar. It owns the game in progress and the seven settings.
@@ -76,6 +78,8 @@ public:
     void SignaleErreur(const QString& texte) override;
     void AfficheVainqueur(int unite, int drapeau) override;
     void AfficheBlocage(int couleurVainqueur) override;
+    void AfficheForfait(int couleurVainqueur, const QString& texte) override;
+    void EtatReseau(bool abandonner, bool reclamer) override;
 
     // The seven settings as one value: the settings file and the options dialog read and
     // write them whole, and FixeReglages applies them (the tool bar's look, the replay's
@@ -107,6 +111,9 @@ public:
     // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
     QAction* M_Reveler;
     QAction* M_ContreOrdinateur;
+    // "Abandonner la partie réseau" and "Réclamer la partie": a game between two computers
+    // given up, or taken when the other side no longer answers.
+    QAction *M_Abandonner, *M_Reclamer;
     // Replay: one move back (Maj+F5), to a move by its number (Ctrl+G), and a game just
     // finished watched again from its start.
     QAction *M_Precedent, *M_Aller, *M_Revoir;
@@ -137,6 +144,8 @@ public slots:
     void M_OptionsClick();
     void M_QuitterClick();
     void M_RevelerClick();
+    void M_AbandonnerClick();
+    void M_ReclamerClick();
     void M_ReplayClick();
     void B_AutoClick();
     void B_ManuelClick();
@@ -167,6 +176,14 @@ private:
     void CreeDialoguesFichiers();
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
+    // "Nouveau jeu réseau ...": a game between two computers kept on disk and not over is
+    // offered first (the roles still to look at: red's file, blue's); the network window
+    // opens when none is taken up.
+    void ProposeReprise(std::vector<int> roles);
+    void OuvreFenetreReseau();
+    // Takes up a game read back from disk: the host listens for its guest, the guest connects
+    // to the host it had.
+    void ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie, const QByteArray& note);
     // The game is over: revealing and watching it again are offered.
     void FinDePartie();
     // A network game is over on the board: its network window waits for no guest any more.

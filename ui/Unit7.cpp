@@ -355,14 +355,16 @@ void TReseauWindow::LigneClient(const QString& texte) {
 }
 
 Reseau::TSession* TReseauWindow::SessionReprise(int couleur) const {
-    if (!PartieReseau || PartieFinie) return nullptr;
+    if (!PartieReseau) return nullptr;
     Reseau::TSession& s = *PartieReseau;
-    // Only a game still going on comes back: not one over here (Bilan), over and checked,
-    // or ended for a fault.
+    // Only a game still going on comes back: one being set up or played, or one over on the
+    // board whose two sides still owe each other their pieces (Bilan); not one over and
+    // checked, ended for a fault, claimed or given up.
     const Reseau::TEtat etat = s.Partie().Etat();
-    if (s.Partie().Couleur() != couleur ||
-        (etat != Reseau::TEtat::Attente && etat != Reseau::TEtat::Jeu) || !s.DejaAcceptee() ||
-        s.Connectee())
+    const bool enCours = etat == Reseau::TEtat::Attente || etat == Reseau::TEtat::Jeu ||
+                         etat == Reseau::TEtat::Bilan;
+    if (s.Partie().Couleur() != couleur || !enCours ||
+        (PartieFinie && etat != Reseau::TEtat::Bilan) || !s.DejaAcceptee() || s.Connectee())
         return nullptr;
     return &s;
 }
@@ -469,6 +471,7 @@ void TReseauWindow::BConnecterClick() {
         session = Session.get();
     }
     SuitSession(session, true);
+    session->FixeNote(NoteAdresse(hote, port));
     LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
     session->Connecte(hote, port);
     EtatBoutons();
@@ -508,6 +511,41 @@ void TReseauWindow::Lance(bool sessionPrete) {
         Reprise = nullptr;
         accept();
     }
+}
+
+QByteArray TReseauWindow::NoteAdresse(const QString& hote, quint16 port) {
+    return QStringLiteral("[%1]:%2").arg(hote).arg(port).toUtf8();
+}
+
+void TReseauWindow::AttendReprise(TMainWindow* principale, Reseau::TSession* session) {
+    Principale = principale;
+    if (!PortFixe)
+        Port = Reglages::LitPort(
+            TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
+    // The game read back waits for its guest: the window listens for it, as for a game of its
+    // own that lost its connection.
+    SuitPartie(principale, session);
+}
+
+void TReseauWindow::RepriseClient(TMainWindow* principale, Reseau::TSession* session) {
+    Principale = principale;
+    QString hote;
+    quint16 port = 0;
+    if (!session || !LitAdresse(QString::fromUtf8(session->Note()), Port, hote, port) ||
+        port == 0) {
+        LigneClient(QStringLiteral("L'adresse du serveur n'a pas été gardée : « Connecter » la "
+                                   "demande."));
+        return;
+    }
+    ECAdresse->setText(hote.contains(QLatin1Char(':'))
+                           ? QStringLiteral("[%1]:%2").arg(hote).arg(port)
+                           : QStringLiteral("%1:%2").arg(hote).arg(port));
+    PageControl1->setCurrentIndex(1);
+    Reprise = session;
+    SuitSession(session, true);
+    LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
+    session->Connecte(hote, port);
+    EtatBoutons();
 }
 
 void TReseauWindow::reject() {

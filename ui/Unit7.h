@@ -60,6 +60,14 @@ public:
     // takes the default port). False when it names no host or its port is not a number
     // from 1 to 65535.
     static bool LitAdresse(const QString& texte, quint16 defaut, QString& hote, quint16& port);
+    // What the guest keeps with its game on disk: the host it joined ("[host]:port", which
+    // LitAdresse reads back).
+    static QByteArray NoteAdresse(const QString& hote, quint16 port);
+    // A host's game read back from disk waits for its guest: the host listens, and the
+    // window opens when the guest asks, as for a lost connection.
+    void AttendReprise(TMainWindow* principale, Reseau::TSession* session);
+    // A guest's game read back from disk connects again to the host its note names.
+    void RepriseClient(TMainWindow* principale, Reseau::TSession* session);
 
 public slots:
     void FormShow();

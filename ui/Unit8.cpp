@@ -86,6 +86,15 @@ void TVainqueurWindow::AfficheBlocage(int couleurVainqueur) {
                           : QStringLiteral("Le joueur rouge ne peut plus déplacer aucune pièce."));
 }
 
+void TVainqueurWindow::AfficheForfait(int couleurVainqueur, const QString& texte) {
+    AfficheBlocage(couleurVainqueur);
+    LBlocage->setText(texte);
+}
+
+QString TVainqueurWindow::LitTexteFin() const {
+    return LBlocage->isVisibleTo(this) ? LBlocage->text() : QString();
+}
+
 void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
     MontreCapture(true);
     LUnite->setText(Codes::Nom(unite));

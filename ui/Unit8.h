@@ -17,8 +17,13 @@ public:
     void AfficheVainqueur(int unite, int drapeau);
     // A game won because the other side could no longer move (against the computer).
     void AfficheBlocage(int couleurVainqueur);
+    // A game between two computers won by forfeit: `texte` says why.
+    void AfficheForfait(int couleurVainqueur, const QString& texte);
+    // The text under the winner of a game not won by a taken flag.
+    QString LitTexteFin() const;
     // Whether the winner may enter the high-score table (not when the computer won).
     void FixeScorePossible(bool possible) { ScorePossible = possible; }
+    bool LitScorePossible() const { return ScorePossible; }
     // The finished game's counters, which its score is taken from.
     void FixeCompteurs(const TCompteurs& compteurs) { Compteurs = compteurs; }
     int LitCouleurVainqueur() const { return CouleurVainqueur; }
