@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# The file checks that root would pass whatever the program does, since root writes through
-# any rights: a file its user may not write, a game folder its user may not write. Run as
-# root (continuous integration), the test program is started as the ordinary user nobody in
-# a folder of nobody's, beside a file of root's that nobody may read but not write; run by an
-# ordinary user, as that user. Where no ordinary user can be had, the test is counted as
-# skipped, except in continuous integration, where it fails.
+# The file checks that root would pass whatever the program does, since root reads and writes
+# through any rights: a file its user may not write, a game folder its user may not write, a
+# settings file its user may not read. Run by root (continuous integration), the test program
+# is started as the ordinary user nobody in a folder of nobody's, beside a file of root's that
+# nobody may read and not write; run by an ordinary user, as that user. Where no ordinary user
+# can be had, the test is counted as skipped, except in continuous integration, where it fails.
 set -uo pipefail
 construction="$1"
 base="$(mktemp -d /tmp/kt_sans_privileges.XXXXXX)"
 trap 'rm -rf "$base"' EXIT
 filtre='--gtest_filter=SansPrivileges.*:*.SansPrivileges*:EcritureEntiere.*'
-filtre+=':FichiersDuJeu.AReadOnly*:TableDesScores.UnScoreRefuse*'
+filtre+=':FichiersDuJeu.AReadOnly*:TableDesScores.UnScoreRefuse*:FichierIni.FichierIllisible*'
 if [ "$(id -u)" != 0 ]; then
   KT_SANS_PRIVILEGES="$base" QT_QPA_PLATFORM=offscreen "$construction/kt_tests" "$filtre"
   exit $?
