@@ -87,9 +87,9 @@ bool LitFichier(const QString& chemin, TDonnees& donnees) {
     return Lit(Enregistrement::DepuisDisque(disque), donnees);
 }
 
-bool EcritFichier(const QString& fichier, const TDonnees& donnees) {
-    if (fichier.isEmpty()) return false;
-    return Enregistrement::EcritFichier(fichier, Enregistrement::VersDisque(Ecrit(donnees)));
+bool EcritFichier(const QString& fichier, const TDonnees& donnees, QString* erreur) {
+    return Enregistrement::EcritFichier(fichier, Enregistrement::VersDisque(Ecrit(donnees)),
+                                        erreur);
 }
 
 } // namespace Sauvegarde

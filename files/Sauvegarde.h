@@ -38,7 +38,7 @@ bool Lit(QByteArrayView record, TDonnees& donnees);
 // is missing, cannot be read, is not a regular file, is too large or holds no valid record.
 bool LitFichier(const QString& chemin, TDonnees& donnees);
 // Writes a saved game through a temporary file: a failed save leaves the previous file as
-// it was. False when it could not be written.
-bool EcritFichier(const QString& fichier, const TDonnees& donnees);
+// it was. False when it could not be written, with the reason in French in `erreur`.
+bool EcritFichier(const QString& fichier, const TDonnees& donnees, QString* erreur = nullptr);
 
 } // namespace Sauvegarde

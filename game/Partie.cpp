@@ -154,8 +154,8 @@ std::unique_ptr<TPartie> TPartie::Revoir(TFenetreJeu* fenetre, const TPosition& 
     return PourReplay(fenetre, depart, coups);
 }
 
-bool TPartie::Sauvegarde(const QString& fichier) const {
-    return Plateau && Sauvegarde::EcritFichier(fichier, Sauvee());
+bool TPartie::Sauvegarde(const QString& fichier, QString* erreur) const {
+    return Plateau && Sauvegarde::EcritFichier(fichier, Sauvee(), erreur);
 }
 
 TPartieSauvee TPartie::Sauvee() const {

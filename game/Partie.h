@@ -59,9 +59,10 @@ public:
     TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
                            int ligneArrivee);
 
-    // What is written to a saved game, and its writing (false when it could not be written).
+    // What is written to a saved game, and its writing (false when it could not be written,
+    // with the reason in French in `erreur`).
     TPartieSauvee Sauvee() const;
-    bool Sauvegarde(const QString& fichier) const;
+    bool Sauvegarde(const QString& fichier, QString* erreur = nullptr) const;
 
     // Replay: the position after the first n records is the start position with those n
     // outcomes applied, the same for a history file and a game just played. EtapeReplay

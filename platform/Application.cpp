@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "platform/Dialogues.h"
+#include "platform/FichierSur.h"
 #include "platform/Identite.h"
 
 #include <QCoreApplication>
@@ -11,11 +13,23 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
 struct TRepertoireForce {
     QString repertoire;
     bool installe = false;
 };
+
+// The program folder whose move to the user's data folder was last told to the player.
+QString& DeplacementAnnonce() {
+    static QString dossier;
+    return dossier;
+}
+
+// Larger than any file of the game's own: such a file is not carried over.
+constexpr qint64 TailleRecopieMax = 16 * 1024 * 1024;
 
 TRepertoireForce& RepertoireForce() {
     static TRepertoireForce force;
@@ -51,6 +65,20 @@ QString DossierUtilisateur() {
         return {};
     return AvecSeparateur(donnees);
 }
+
+// A copy of the game in a folder it cannot write keeps its files in the user's data folder;
+// the settings and scores already in its own folder are its starting point there: copied the
+// first time the user's folder has none of that name. Only a regular file is read, and a
+// failure leaves the user's folder without it, as before.
+void RecopieDepuisLeProgramme(const QString& programme, const QString& donnees) {
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(donnees).constData(), &etat) == 0 || errno != ENOENT) return;
+    QFile source;
+    if (!FichierSur::OuvreEnLecture(source, programme)) return;
+    const QByteArray octets = source.read(TailleRecopieMax + 1);
+    if (source.error() != QFileDevice::NoError || octets.size() > TailleRecopieMax) return;
+    FichierSur::EcritEntier(donnees, octets);
+}
 } // namespace
 
 namespace Application {
@@ -80,7 +108,10 @@ QString FichierDonnees(const QString& nom) {
     // Without a data folder that can be made there is nowhere better for a portable copy: the
     // file stays beside it, and the failure to write is reported with that name.
     const QString donnees = DossierUtilisateur();
-    if (!donnees.isEmpty()) return donnees + nom;
+    if (!donnees.isEmpty()) {
+        if (!Installe()) RecopieDepuisLeProgramme(programme + nom, donnees + nom);
+        return donnees + nom;
+    }
     // An installed program still names the user's file, never one under its own shared
     // folder, which root could write to.
     if (Installe())
@@ -97,6 +128,23 @@ QString DossierFichiers() {
 
 void FixeRepertoire(const QString& repertoire, bool installe) {
     RepertoireForce() = {AvecSeparateur(QDir(repertoire).absolutePath()), installe};
+    DeplacementAnnonce().clear();
+}
+
+void AnnonceDossierDonnees() {
+    const QString programme = Repertoire();
+    if (Installe() || DeplacementAnnonce() == programme || PeutEcrire(programme)) return;
+    const QString donnees = DossierUtilisateur();
+    if (donnees.isEmpty()) return;
+    DeplacementAnnonce() = programme;
+    const auto nomme = [](const QString& dossier) {
+        return QDir::toNativeSeparators(QDir::cleanPath(dossier));
+    };
+    Dialogues::Information(
+        QStringLiteral("Le dossier du jeu « %1 » est protégé en écriture : les réglages et les "
+                       "meilleurs scores y sont lus la première fois, puis enregistrés dans "
+                       "« %2 ».")
+            .arg(nomme(programme), nomme(donnees)));
 }
 
 QString Chemin(const QString& relatif) {

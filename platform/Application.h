@@ -38,6 +38,13 @@ QString Chemin(const QString& relatif);
 // (~/.local/share/Kel Tarvolen), created when needed.
 QString FichierDonnees(const QString& nom);
 
+// Tells the player once, in a "Message" box, when a copy of the game keeps its settings and
+// high scores in the user's data folder because it cannot write its own folder, naming the
+// folder it uses. Nothing for an installed program, whose files are always there, nor when
+// there is no user's folder either (each failed write then names its file). Said again only
+// for another program folder.
+void AnnonceDossierDonnees();
+
 // Where the file dialogs open first: the program's folder for a copy of its own, the user's
 // data folder (created when needed) for an installed program.
 QString DossierFichiers();

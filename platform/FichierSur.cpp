@@ -33,11 +33,47 @@ void Explique(QString* erreur, const QString& texte) {
 
 const QString PasUnFichier = QStringLiteral("ce n'est pas un fichier ordinaire");
 
-// The file a write replaces: the target of a symbolic link, the path itself otherwise.
-QString CheminReel(const QString& chemin) {
-    const QFileInfo info(chemin);
-    if (info.isSymLink()) return info.symLinkTarget();
-    return info.absoluteFilePath();
+// As many links as the system itself follows in one path before it gives up.
+constexpr int LiensMax = 40;
+
+// The file a write replaces: the end of a chain of symbolic links, each relative one read from
+// the folder of the link that holds it, the path itself otherwise; the end may not exist yet.
+// The path is built by hand rather than cleaned by Qt: "lien/.." is where the system goes
+// through the link, not where the text says. A chain longer than LiensMax (a loop among
+// others) gives an empty path and ELOOP in `numero`.
+QString CheminReel(const QString& chemin, int* numero = nullptr) {
+    QString courant = QDir::isAbsolutePath(chemin) ? chemin : QDir::currentPath() + u'/' + chemin;
+    for (int liens = 0;; ++liens) {
+        struct stat etat {};
+        if (::lstat(Natif(courant).constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return courant;
+        if (liens == LiensMax) {
+            if (numero) *numero = ELOOP;
+            return {};
+        }
+        QByteArray cible(qMax<qsizetype>(etat.st_size, 255) + 1, '\0');
+        const ssize_t n =
+            ::readlink(Natif(courant).constData(), cible.data(), size_t(cible.size()));
+        // A target as long as the room given is one that grew under us.
+        if (n < 0 || n >= cible.size()) {
+            if (numero) *numero = n < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        cible.truncate(n);
+        const QString suite = QFile::decodeName(cible);
+        courant = QDir::isAbsolutePath(suite) ? suite
+                                              : courant.left(courant.lastIndexOf(u'/') + 1) + suite;
+    }
+}
+
+// Why an existing regular file may not be replaced, 0 when it may. A file its owner cannot
+// write is one they made read-only: it is refused whoever runs the program, root included,
+// whom the rights would let through. Otherwise this user's own right to write it counts,
+// not only the folder's, which is all that a rename over the file would ask for.
+int RefusRemplacement(const QString& reel, const struct stat& etat) {
+    if (!(etat.st_mode & S_IWUSR)) return EACCES;
+    if (::faccessat(AT_FDCWD, Natif(reel).constData(), W_OK, AT_EACCESS) != 0) return errno;
+    return 0;
 }
 
 bool EstTemporaireDe(const QString& candidat, const QString& nom) {
@@ -118,6 +154,8 @@ QString Raison(int numero) {
         return QStringLiteral("le nom est trop long");
     case EIO:
         return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    case ELOOP:
+        return QStringLiteral("les liens symboliques forment une boucle ou une chaîne trop longue");
     default:
         return QString::fromLocal8Bit(std::strerror(numero));
     }
@@ -152,12 +190,21 @@ bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur,
         Explique(erreur, Raison(ENOENT));
         return false;
     }
-    const QString reel = CheminReel(chemin);
+    int numeroLien = 0;
+    const QString reel = CheminReel(chemin, &numeroLien);
+    if (reel.isEmpty()) {
+        Explique(erreur, Raison(numeroLien));
+        return false;
+    }
     const QFileInfo info(reel);
     struct stat avant {};
     const bool existe = ::stat(Natif(reel).constData(), &avant) == 0;
     if (existe && !S_ISREG(avant.st_mode)) {
         Explique(erreur, PasUnFichier);
+        return false;
+    }
+    if (const int refus = existe ? RefusRemplacement(reel, avant) : 0) {
+        Explique(erreur, Raison(refus));
         return false;
     }
     NettoieTemporaires(reel);
@@ -215,6 +262,12 @@ bool OuvreOrdinaire(QFile& fichier, const QString& chemin, int drapeauxOuverture
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
         Explique(erreur, PasUnFichier);
+        return false;
+    }
+    // A file its owner made read-only is not written, not even by root.
+    if ((drapeauxOuverture & O_ACCMODE) != O_RDONLY && !(etat.st_mode & S_IWUSR)) {
+        ::close(fd);
+        Explique(erreur, Raison(EACCES));
         return false;
     }
     if (vide && ::ftruncate(fd, 0) != 0) {

@@ -20,10 +20,14 @@ namespace FichierSur {
 // Writes `donnees` as the whole content of `chemin`: on success the file holds exactly those
 // bytes; on any failure (missing folder, no right to write, full disk, a target that is not a
 // regular file) the previous file is left byte for byte as it was, no temporary file stays,
-// and a reason in French goes to `erreur` when given. A symbolic link is followed: the file it
-// names is replaced, the link stays. The new file keeps the rights of the one it replaces, or
-// takes `droits` when given (0600 for a file that holds secrets: set before any byte is
-// written, so no other user ever reads them).
+// and a reason in French goes to `erreur` when given. An existing file is replaced only when
+// this user may write it and its owner has not made it read-only (no write right for the
+// owner), even when root runs the program: the rename alone would need only the folder's
+// right. Symbolic links are followed to the end, up to 40 of them like the system: the
+// file at the end of the chain is replaced and every link stays; a longer chain or a loop is
+// refused. The new file keeps the rights of the one it replaces, or takes `droits` when given
+// (0600 for a file that holds secrets: set before any byte is written, so no other user ever
+// reads them).
 bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur = nullptr,
                  int droits = -1);
 
@@ -34,7 +38,8 @@ bool OuvreEnLecture(QFile& fichier, const QString& chemin, QString* erreur = nul
 
 // Opens `chemin` for writing from its start, emptied, created if missing, with no buffer of
 // Qt's (each write reaches the system at once): the same refusal as OuvreEnLecture for what is
-// not a regular file, before anything is emptied. For files written record by record.
+// not a regular file, and like EcritEntier for a file its owner made read-only, before
+// anything is emptied. For files written record by record.
 bool OuvreEnEcriture(QFile& fichier, const QString& chemin, QString* erreur = nullptr);
 
 // Appends `donnees` to a file opened by OuvreEnEcriture, straight to the system: false when

@@ -7,7 +7,7 @@ set -uo pipefail
 construction="$1"
 point="$(mktemp -d /tmp/kt_disque_plein.XXXXXX)"
 trap 'rmdir "$point" 2>/dev/null' EXIT
-lance='mount -t tmpfs -o size=64k kt_plein "$0" && KT_DISQUE_PLEIN="$0" QT_QPA_PLATFORM=offscreen "$1" --gtest_filter=DisquePlein.*'
+lance='mount -t tmpfs -o size=64k kt_plein "$0" && KT_DISQUE_PLEIN="$0" QT_QPA_PLATFORM=offscreen "$1" --gtest_filter=DisquePlein.*:*.DisquePlein*'
 for espace in "--user --map-root-user --mount" "--mount"; do
   # shellcheck disable=SC2086
   if unshare $espace true 2>/dev/null; then

@@ -6,10 +6,12 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 using namespace Geometrie;
@@ -185,10 +187,14 @@ TEST_F(Attaque, BlueTakingTheRedFlagShowsBlueAsWinner) {
     EXPECT_EQ(VainqueurWindow->LitCouleurVainqueur(), 1);
 }
 
+// The score is handed over once it is in the table file, and each showing starts afresh.
 TEST_F(Attaque, WinnerWindowOffersTheScoreOncePerShowing) {
     VainqueurWindow->FormShow();
     EXPECT_FALSE(VainqueurWindow->LitScoreTransmis());
     VainqueurWindow->BScoresClick();
+    EXPECT_TRUE(HighscoresWindow->BAjouter->isEnabled()) << "offered";
+    EXPECT_FALSE(VainqueurWindow->LitScoreTransmis()) << "not yet on disk";
+    HighscoresWindow->BAjouterClick();
     EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
     VainqueurWindow->FormShow();
     EXPECT_FALSE(VainqueurWindow->LitScoreTransmis());

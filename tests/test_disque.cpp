@@ -15,6 +15,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit9.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,9 @@
 #include <QTreeWidget>
 
 #include <cerrno>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +152,113 @@ TEST(EcritureEntiere, RefusalsNameTheirReasonAndLeaveEverythingAsItWas) {
     }
     EXPECT_TRUE(QFileInfo(fifo).exists());
     EXPECT_EQ(Noms(dossier.path()), QStringList("tube"));
+}
+
+namespace {
+
+struct TEtatFichier {
+    ino_t inode = 0;
+    mode_t mode = 0;
+    bool lien = false;
+};
+
+TEtatFichier Etat(const QString& chemin) {
+    struct stat etat {};
+    if (lstat(QFile::encodeName(chemin).constData(), &etat) != 0) return {};
+    return {etat.st_ino, mode_t(etat.st_mode & 07777), S_ISLNK(etat.st_mode)};
+}
+
+} // namespace
+
+// A file its owner made read-only is one they asked us not to change: refused whoever runs the
+// program (root included, which the rights would not stop), the file the same inode with the
+// same bytes and rights, nothing left beside it. A file its owner may write is replaced.
+TEST(EcritureEntiere, AReadOnlyFileIsRefusedAndKeptAsItWas) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const struct {
+        mode_t mode;
+        bool ecrit;
+    } cas[] = {{0444, false}, {0400, false}, {0555, false},
+               {0466, false}, {0644, true},  {0600, true}};
+    const QString chemin = dossier.filePath("partie.ktg");
+    const QString lien = dossier.filePath("lien.ktg");
+    ASSERT_TRUE(QFile::link(chemin, lien));
+    for (const auto& c : cas) {
+        for (const QString& nom : {chemin, lien}) {
+            SCOPED_TRACE(testing::Message() << std::oct << c.mode << " " << nom.toStdString());
+            QFile::remove(chemin);
+            EcritBrut(chemin, "ancien");
+            ASSERT_EQ(chmod(QFile::encodeName(chemin).constData(), c.mode), 0);
+            const TEtatFichier avant = Etat(chemin);
+            QString erreur;
+            EXPECT_EQ(FichierSur::EcritEntier(nom, "nouveau", &erreur), c.ecrit);
+            EXPECT_EQ(Contenu(chemin), c.ecrit ? "nouveau" : "ancien");
+            EXPECT_EQ(Etat(chemin).mode, c.mode);
+            EXPECT_TRUE(Etat(lien).lien);
+            if (!c.ecrit) {
+                EXPECT_EQ(erreur, QStringLiteral("l'accès est refusé"));
+                EXPECT_EQ(Etat(chemin).inode, avant.inode) << "the very same file";
+            }
+            EXPECT_EQ(Noms(dossier.path()), (QStringList{"lien.ktg", "partie.ktg"}));
+        }
+    }
+}
+
+// Links are followed to the end, relative ones from their own folder: the real file is
+// replaced and every link stays a link naming what it named. A loop, or a chain longer than
+// the system itself follows, is refused and nothing is created.
+TEST(EcritureEntiere, AChainOfLinksIsFollowedToTheRealFile) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QDir d(dossier.path());
+    ASSERT_TRUE(d.mkdir("vrai"));
+    EcritBrut(d.filePath("vrai/reglages.ini"), "ancien");
+    ASSERT_EQ(symlink("reglages.ini", QFile::encodeName(d.filePath("vrai/lien2.ini")).constData()),
+              0);
+    ASSERT_EQ(symlink("vrai/lien2.ini", QFile::encodeName(d.filePath("jeu.ini")).constData()), 0);
+    ASSERT_TRUE(QFile::link(d.filePath("jeu.ini"), d.filePath("absolu.ini")));
+    for (const char* nom : {"jeu.ini", "absolu.ini", "vrai/lien2.ini"}) {
+        SCOPED_TRACE(nom);
+        const QByteArray texte = QByteArray("par ") + nom;
+        QString erreur;
+        EXPECT_TRUE(FichierSur::EcritEntier(d.filePath(nom), texte, &erreur))
+            << erreur.toStdString();
+        EXPECT_EQ(Contenu(d.filePath("vrai/reglages.ini")), texte);
+        EXPECT_EQ(QFile::symLinkTarget(d.filePath("jeu.ini")), d.filePath("vrai/lien2.ini"));
+        EXPECT_EQ(QFile::symLinkTarget(d.filePath("vrai/lien2.ini")),
+                  d.filePath("vrai/reglages.ini"));
+        EXPECT_TRUE(Etat(d.filePath("absolu.ini")).lien);
+        EXPECT_EQ(Noms(d.filePath("vrai")), (QStringList{"lien2.ini", "reglages.ini"}));
+    }
+    // A link to a file not yet there creates it where the chain ends.
+    ASSERT_EQ(symlink("vrai/nouveau.hs", QFile::encodeName(d.filePath("table.hs")).constData()), 0);
+    EXPECT_TRUE(FichierSur::EcritEntier(d.filePath("table.hs"), "table"));
+    EXPECT_EQ(Contenu(d.filePath("vrai/nouveau.hs")), "table");
+    EXPECT_TRUE(Etat(d.filePath("table.hs")).lien);
+
+    // A chain of 40 links is followed to its end; one more, or a loop, is refused.
+    ASSERT_TRUE(d.mkdir("chaine"));
+    EcritBrut(d.filePath("chaine/0"), "fin");
+    for (int i = 1; i <= 41; ++i)
+        ASSERT_EQ(
+            symlink(QByteArray::number(i - 1).constData(),
+                    QFile::encodeName(d.filePath("chaine/" + QString::number(i))).constData()),
+            0);
+    EXPECT_TRUE(FichierSur::EcritEntier(d.filePath("chaine/40"), "par 40 liens"));
+    EXPECT_EQ(Contenu(d.filePath("chaine/0")), "par 40 liens");
+    ASSERT_EQ(symlink("boucle2", QFile::encodeName(d.filePath("boucle1")).constData()), 0);
+    ASSERT_EQ(symlink("boucle1", QFile::encodeName(d.filePath("boucle2")).constData()), 0);
+    const QStringList avant = Noms(d.path()) + Noms(d.filePath("chaine"));
+    for (const char* nom : {"chaine/41", "boucle1"}) {
+        SCOPED_TRACE(nom);
+        QString erreur;
+        EXPECT_FALSE(FichierSur::EcritEntier(d.filePath(nom), "rien", &erreur));
+        EXPECT_EQ(erreur, QStringLiteral("les liens symboliques forment une boucle ou une chaîne "
+                                         "trop longue"));
+    }
+    EXPECT_EQ(Noms(d.path()) + Noms(d.filePath("chaine")), avant);
+    EXPECT_EQ(Contenu(d.filePath("chaine/0")), "par 40 liens");
 }
 
 // A write that the disk refuses half-way, for each of the three files, over an earlier file
@@ -292,9 +402,8 @@ TEST_F(FichiersDuJeu, AFullDiskShowsItsMessageAndKeepsEachEarlierFile) {
         repondeur.fichiers = {partie};
         MainWindow->M_SauverClick();
     }
-    EXPECT_EQ(repondeur.Textes(),
-              QStringList("Impossible d'écrire le fichier de sauvegarde : disque plein, protégé "
-                          "en écriture ou répertoire inexistant."));
+    EXPECT_EQ(repondeur.Textes(), QStringList("Impossible d'écrire le fichier de sauvegarde « " +
+                                              partie + " » : le disque est plein."));
     EXPECT_EQ(Contenu(partie), sauvee);
 
     // The settings.
@@ -306,9 +415,11 @@ TEST_F(FichiersDuJeu, AFullDiskShowsItsMessageAndKeepsEachEarlierFile) {
         OptionsDLG->BDefautClick();
         OptionsDLG->BOKClick();
     }
-    ASSERT_EQ(repondeur.messages.size(), 1);
-    EXPECT_TRUE(repondeur.messages[0].texte.startsWith(
-        "Impossible d'enregistrer les options dans le fichier"));
+    EXPECT_EQ(repondeur.Textes(),
+              QStringList("Impossible d'enregistrer les options dans le fichier « " +
+                          Chemin("kel_tarvolen.ini") +
+                          " » : le disque est plein.\nLes nouvelles options s'appliquent "
+                          "jusqu'à la fermeture du jeu."));
     EXPECT_EQ(Contenu(Chemin("kel_tarvolen.ini")), ini);
 
     // The high scores.
@@ -323,9 +434,108 @@ TEST_F(FichiersDuJeu, AFullDiskShowsItsMessageAndKeepsEachEarlierFile) {
         HighscoresWindow->ENom->setText(QStringLiteral("Anne"));
         HighscoresWindow->BAjouterClick();
     }
-    EXPECT_EQ(repondeur.Textes(), QStringList("Impossible d'ouvrir le fichier en écriture"));
+    EXPECT_EQ(repondeur.Textes(),
+              QStringList("Impossible d'ouvrir le fichier des meilleurs scores « " +
+                          Chemin("kel_tarvolen.hs") + " » en écriture : le disque est plein."));
     EXPECT_EQ(Contenu(Chemin("kel_tarvolen.hs")), Scores::VersDisque(table));
     EXPECT_EQ(HighscoresWindow->ListView1->topLevelItemCount(), 1) << "the table keeps its rows";
+    // Once there is room again, the same score goes in from the same window.
+    ASSERT_TRUE(HighscoresWindow->BAjouter->isEnabled());
+    ASSERT_TRUE(HighscoresWindow->ENom->isEnabled());
+    HighscoresWindow->BAjouterClick();
+    table.records += Scores::Record({QStringLiteral("Anne"), 10, 3});
+    EXPECT_EQ(Contenu(Chemin("kel_tarvolen.hs")), Scores::VersDisque(table));
+    EXPECT_EQ(HighscoresWindow->ListView1->topLevelItemCount(), 2);
+    EXPECT_FALSE(HighscoresWindow->BAjouter->isEnabled());
+}
+
+// The three files marked read-only by their owner: each command refuses to replace its file
+// and says which file and why; the file stays the same file with the same bytes and rights.
+TEST_F(FichiersDuJeu, AReadOnlyFileIsRefusedByEachCommandWithItsName) {
+    JeuEnCours(true);
+    const QString partie = Chemin("partie.ktg");
+    const QString ini = Chemin("kel_tarvolen.ini");
+    const QString hs = Chemin("kel_tarvolen.hs");
+    EcritBrut(partie, "ancienne partie");
+    EcritBrut(hs, "");
+    for (const QString& f : {partie, ini, hs})
+        ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0444), 0);
+    QList<QByteArray> octets;
+    QList<TEtatFichier> etats;
+    for (const QString& f : {partie, ini, hs}) {
+        octets << Contenu(f);
+        etats << Etat(f);
+    }
+
+    repondeur.fichiers = {partie};
+    MainWindow->M_SauverClick();
+    MainWindow->M_OptionsClick();
+    OptionsDLG->BDefautClick();
+    OptionsDLG->BOKClick();
+    HighscoresWindow->FormShow();
+    HighscoresWindow->ProposeScore(10, 3);
+    HighscoresWindow->BAjouterClick();
+    EXPECT_EQ(repondeur.Textes(),
+              (QStringList{"Impossible d'écrire le fichier de sauvegarde « " + partie +
+                               " » : l'accès est refusé.",
+                           "Impossible d'enregistrer les options dans le fichier « " + ini +
+                               " » : l'accès est refusé.\nLes nouvelles options s'appliquent "
+                               "jusqu'à la fermeture du jeu.",
+                           "Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                               " » en écriture : l'accès est refusé."}));
+    const QStringList fichiers{partie, ini, hs};
+    for (int i = 0; i < fichiers.size(); ++i) {
+        SCOPED_TRACE(fichiers[i].toStdString());
+        EXPECT_EQ(Contenu(fichiers[i]), octets[i]);
+        EXPECT_EQ(Etat(fichiers[i]).inode, etats[i].inode);
+        EXPECT_EQ(Etat(fichiers[i]).mode, 0444u);
+    }
+    EXPECT_EQ(Noms(dossier.path()),
+              (QStringList{"kel_tarvolen.hs", "kel_tarvolen.ini", "partie.ktg"}));
+
+    // The owner gives the right back: the score still waiting goes in from the same window.
+    ASSERT_EQ(chmod(QFile::encodeName(hs).constData(), 0644), 0);
+    ASSERT_TRUE(HighscoresWindow->BAjouter->isEnabled());
+    HighscoresWindow->BAjouterClick();
+    EXPECT_EQ(HighscoresWindow->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(repondeur.messages.size(), 3);
+}
+
+// The settings file reached through a chain of links, as a player may keep it with their
+// other files: "OK" replaces the file at the end of the chain and keeps both links, so that
+// the next start reads what was just saved. A loop of links is refused with its name.
+TEST_F(FichiersDuJeu, FilesFollowEveryLinkToTheRealFile) {
+    const QDir d(dossier.path());
+    ASSERT_TRUE(d.mkdir("vrai"));
+    ASSERT_TRUE(QFile::rename(Chemin("kel_tarvolen.ini"), Chemin("vrai/reglages.ini")));
+    ASSERT_EQ(symlink("reglages.ini", QFile::encodeName(Chemin("vrai/lien2.ini")).constData()), 0);
+    ASSERT_EQ(symlink("vrai/lien2.ini", QFile::encodeName(Chemin("kel_tarvolen.ini")).constData()),
+              0);
+    MainWindow->M_OptionsClick();
+    OptionsDLG->CBLogo->setChecked(true);
+    OptionsDLG->BOKClick();
+    EXPECT_TRUE(repondeur.messages.isEmpty()) << repondeur.Textes().join("\n").toStdString();
+    EXPECT_TRUE(Etat(Chemin("kel_tarvolen.ini")).lien);
+    EXPECT_TRUE(Etat(Chemin("vrai/lien2.ini")).lien);
+    EXPECT_TRUE(Contenu(Chemin("vrai/reglages.ini")).contains("ShowLogo=1"));
+    EXPECT_EQ(Noms(Chemin("vrai")), (QStringList{"lien2.ini", "reglages.ini"}));
+
+    // A loop, here for the high-score table, is refused and named.
+    ASSERT_EQ(symlink("boucle.hs", QFile::encodeName(Chemin("kel_tarvolen.hs")).constData()), 0);
+    ASSERT_EQ(symlink("kel_tarvolen.hs", QFile::encodeName(Chemin("boucle.hs")).constData()), 0);
+    HighscoresWindow->FormShow();
+    HighscoresWindow->ProposeScore(10, 3);
+    HighscoresWindow->BAjouterClick();
+    const QString hs = Chemin("kel_tarvolen.hs");
+    const QString raison =
+        QStringLiteral(" : les liens symboliques forment une boucle ou une chaîne trop longue.");
+    EXPECT_EQ(repondeur.Textes(),
+              (QStringList{"Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                               " » ou de le créer" + raison,
+                           "Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                               " » en écriture" + raison}));
+    EXPECT_TRUE(Etat(hs).lien);
+    EXPECT_TRUE(Etat(Chemin("boucle.hs")).lien);
 }
 
 // A named pipe where the game expects one of its files never holds it: each command says
@@ -335,7 +545,10 @@ TEST_F(FichiersDuJeu, ANamedPipeNeverHoldsTheGame) {
         ASSERT_EQ(mkfifo(QFile::encodeName(Chemin(nom)).constData(), 0600), 0);
     // The high-score table.
     HighscoresWindow->FormShow();
-    EXPECT_EQ(repondeur.Textes(), QStringList("Impossible d'ouvrir le fichier ou de le créer"));
+    EXPECT_EQ(repondeur.Textes(),
+              QStringList("Impossible d'ouvrir le fichier des meilleurs scores « " +
+                          Chemin("kel_tarvolen.hs") +
+                          " » ou de le créer : ce n'est pas un fichier ordinaire."));
     // A history to replay.
     repondeur.messages.clear();
     repondeur.fichiers = {Chemin("tube.kth")};
@@ -347,6 +560,83 @@ TEST_F(FichiersDuJeu, ANamedPipeNeverHoldsTheGame) {
         ehActif, Chemin("tube.kth"), false, [](const QString&) {}, nullptr);
     EXPECT_EQ(repondeur.Textes(),
               QStringList("Impossible d'ouvrir le fichier pour enregistrer l'historique"));
+}
+
+// Run by tests/disque_plein.sh on its full tmpfs, like DisquePlein above: a won game's score
+// refused by the full disk goes in from the same window once room is made.
+TEST_F(FichiersDuJeu, DisquePleinUnScoreRefuseSEcritQuandLaPlaceRevient) {
+    const QString plein = qEnvironmentVariable("KT_DISQUE_PLEIN");
+    if (plein.isEmpty()) GTEST_SKIP() << "lancé par tests/disque_plein.sh seulement";
+    // The tmpfs is this run's own: what an earlier test filled it with goes.
+    for (const QString& nom : Noms(plein)) ASSERT_TRUE(QFile::remove(QDir(plein).filePath(nom)));
+    Application::FixeRepertoire(plein);
+    const QString hs = QDir(plein).filePath("kel_tarvolen.hs");
+    const QString remplissage = QDir(plein).filePath("remplissage_scores");
+    Scores::TTable table;
+    table.records = Scores::Record({QStringLiteral("Pierre"), 9, 2});
+    EcritBrut(hs, Scores::VersDisque(table));
+    {
+        QFile f(remplissage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray bloc(4096, 'x');
+        while (f.write(bloc) == bloc.size()) {
+        }
+        while (f.write("x", 1) == 1) {
+        }
+    }
+    HighscoresWindow->FormShow();
+    HighscoresWindow->ProposeScore(10, 3);
+    HighscoresWindow->ENom->setText(QStringLiteral("Anne"));
+    HighscoresWindow->BAjouterClick();
+    EXPECT_EQ(repondeur.Textes(),
+              QStringList("Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                          " » en écriture : le disque est plein."));
+    EXPECT_EQ(Contenu(hs), Scores::VersDisque(table));
+    ASSERT_TRUE(HighscoresWindow->BAjouter->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(remplissage));
+    HighscoresWindow->BAjouterClick();
+    table.records += Scores::Record({QStringLiteral("Anne"), 10, 3});
+    EXPECT_EQ(Contenu(hs), Scores::VersDisque(table));
+    EXPECT_EQ(repondeur.messages.size(), 1);
+    EXPECT_FALSE(HighscoresWindow->BAjouter->isEnabled());
+}
+
+// A high-score table that is a named pipe, a device or a folder: reading it, adding to it and
+// emptying it each say which file it is and why it is refused.
+TEST_F(FichiersDuJeu, EveryHighScoreErrorNamesItsFile) {
+    const QString hs = Chemin("kel_tarvolen.hs");
+    const struct {
+        const char* nom;
+        std::function<bool()> cree;
+    } cas[] = {
+        {"named pipe", [&] { return mkfifo(QFile::encodeName(hs).constData(), 0600) == 0; }},
+        {"device", [&] { return QFile::link(QStringLiteral("/dev/null"), hs); }},
+        {"folder", [&] { return QDir().mkdir(hs); }},
+    };
+    const QString raison = QStringLiteral(" : ce n'est pas un fichier ordinaire.");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(hs);
+        QDir().rmdir(hs);
+        ASSERT_TRUE(c.cree());
+        repondeur.messages.clear();
+        HighscoresWindow->FormShow();
+        HighscoresWindow->ProposeScore(10, 3);
+        HighscoresWindow->BAjouterClick();
+        repondeur.reponses = {Dialogues::TReponse::Oui};
+        HighscoresWindow->BDeleteClick();
+        EXPECT_EQ(
+            repondeur.Textes(),
+            (QStringList{"Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                             " » ou de le créer" + raison,
+                         "Impossible d'ouvrir le fichier des meilleurs scores « " + hs +
+                             " » en écriture" + raison,
+                         "Ceci effacera le tableau de scores ainsi que le fichier dans lequel ils "
+                         "sont mémorisés.\nÊtes-vous sûr ?",
+                         "Impossible d'effacer le fichier des meilleurs scores « " + hs + " »" +
+                             raison}));
+    }
 }
 
 // The settings file a pipe: the game starts all the same, with its defaults, and says it

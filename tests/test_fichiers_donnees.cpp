@@ -3,13 +3,22 @@
 // (a system-wide install).
 #include "Outils.h"
 
+#include "files/Scores.h"
 #include "platform/Application.h"
 #include "platform/FichierIni.h"
+#include "platform/FichierSur.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit9.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTreeWidget>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -156,4 +165,130 @@ TEST(RepertoireDesImages, ACoteDuProgrammeSinonDansLeDossierPartage) {
         ASSERT_TRUE(!c.resPartage || QDir().mkpath(partage + QStringLiteral("res")));
         EXPECT_EQ(Application::ChoisitRepertoire(jeux, relatif), c.attendu);
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// As an ordinary user. Root writes through any rights, so these run only from
+// tests/sans_privileges.sh, which starts this program as an ordinary user with
+// KT_SANS_PRIVILEGES naming a folder of that user's.
+
+namespace {
+
+QString DossierSansPrivileges() {
+    return geteuid() == 0 ? QString() : qEnvironmentVariable("KT_SANS_PRIVILEGES");
+}
+
+ino_t Inode(const QString& chemin) {
+    struct stat etat {};
+    return stat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+}
+
+} // namespace
+
+// A file this user may not write is refused even in a folder of theirs, where the folder's
+// right alone would let a rename replace it: the file of another user, readable by all, that
+// the script left there, and a file of their own they made read-only.
+TEST(SansPrivileges, AFileTheUserMayNotWriteIsRefused) {
+    const QString base = DossierSansPrivileges();
+    if (base.isEmpty()) GTEST_SKIP() << "lancé par tests/sans_privileges.sh seulement";
+    const QString propre = QDir(base).filePath(QStringLiteral("propre.ktg"));
+    {
+        QFile f(propre);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("à moi");
+    }
+    ASSERT_TRUE(QFile::setPermissions(propre, QFile::ReadOwner | QFile::ReadOther));
+    QStringList fichiers{propre};
+    const QString autre = QDir(base).filePath(QStringLiteral("autre.ktg"));
+    struct stat etat {};
+    // Left there by the script when it starts this program from root.
+    if (stat(QFile::encodeName(autre).constData(), &etat) == 0 && etat.st_uid != geteuid())
+        fichiers << autre;
+    for (const QString& chemin : fichiers) {
+        SCOPED_TRACE(chemin.toStdString());
+        const QByteArray avant = Contenu(chemin);
+        const ino_t inode = Inode(chemin);
+        QString erreur;
+        EXPECT_FALSE(FichierSur::EcritEntier(chemin, "remplacé", &erreur));
+        EXPECT_EQ(erreur, QStringLiteral("l'accès est refusé"));
+        EXPECT_EQ(Contenu(chemin), avant);
+        EXPECT_EQ(Inode(chemin), inode);
+    }
+    QFile::setPermissions(propre, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+namespace {
+
+class DossierDuJeuProtege : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        ASSERT_TRUE(utilisateur.isValid());
+        QStandardPaths::setTestModeEnabled(false);
+        ancienXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(utilisateur.path()));
+        donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    void TearDown() override {
+        QFile::setPermissions(dossier.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_DATA_HOME", ancienXdg);
+        QStandardPaths::setTestModeEnabled(true);
+        TFenetresTest::TearDown();
+    }
+    QString Jeu(const char* nom) const { return dossier.filePath(nom); }
+    QString Utilisateur(const char* nom) const { return QDir(donnees).filePath(nom); }
+
+    QTemporaryDir utilisateur;
+    QString donnees;
+    QByteArray ancienXdg;
+};
+
+} // namespace
+
+// A copy of the game in a folder this user may not write: the folder's own settings and high
+// scores are read the first time, then kept in the user's data folder, and the player is told
+// so once, with the folder used; the game's folder is left as it was.
+TEST_F(DossierDuJeuProtege, SansPrivilegesLuPuisGardeChezLUtilisateurEtLeDit) {
+    if (DossierSansPrivileges().isEmpty())
+        GTEST_SKIP() << "lancé par tests/sans_privileges.sh seulement";
+    const QByteArray ini = "[Interface]\r\nShowLogo=0\r\n[Jeu]\r\nReplayStyle=0\r\n";
+    Scores::TTable table;
+    table.records = Scores::Record({QStringLiteral("Pierre"), 9, 2});
+    for (const auto& [nom, octets] :
+         {std::pair{"kel_tarvolen.ini", ini}, {"kel_tarvolen.hs", Scores::VersDisque(table)}}) {
+        QFile f(Jeu(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    ASSERT_TRUE(Demarrage::CreeFenetres());
+    demarre = true;
+    EXPECT_FALSE(MainWindow->LitShowLogo()) << "the folder's settings are read";
+    ASSERT_EQ(repondeur.messages.size(), 1);
+    EXPECT_EQ(repondeur.messages[0].texte,
+              "Le dossier du jeu « " + dossier.path() +
+                  " » est protégé en écriture : les réglages et les meilleurs scores y sont "
+                  "lus la première fois, puis enregistrés dans « " +
+                  donnees + " ».");
+    EXPECT_EQ(repondeur.messages[0].icone, Dialogues::TIcone::Information);
+
+    HighscoresWindow->FormShow();
+    ASSERT_EQ(HighscoresWindow->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(HighscoresWindow->ListView1->topLevelItem(0)->text(0), "Pierre");
+    HighscoresWindow->ProposeScore(10, 3);
+    HighscoresWindow->BAjouterClick();
+    EXPECT_EQ(HighscoresWindow->ListView1->topLevelItemCount(), 2);
+    MainWindow->M_OptionsClick();
+    OptionsDLG->CBLogo->setChecked(true);
+    OptionsDLG->BOKClick();
+
+    EXPECT_EQ(repondeur.messages.size(), 1) << "said once";
+    EXPECT_TRUE(Contenu(Utilisateur("kel_tarvolen.ini")).contains("ShowLogo=1"));
+    table.records += Scores::Record({QStringLiteral("TarvolenMan"), 10, 3});
+    EXPECT_EQ(Contenu(Utilisateur("kel_tarvolen.hs")), Scores::VersDisque(table));
+    EXPECT_EQ(Contenu(Jeu("kel_tarvolen.ini")), ini);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden), avant);
 }

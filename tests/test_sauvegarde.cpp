@@ -259,9 +259,9 @@ TEST_F(SauvegardePartie, FailedSaveSaysSoAndKeepsTheEarlierFile) {
     // A save into a folder that does not exist.
     repondeur.fichiers = {dossier.filePath("absent/partie.ktg")};
     MainWindow->M_SauverClick();
-    EXPECT_EQ(repondeur.Textes(),
-              QStringList("Impossible d'écrire le fichier de sauvegarde : disque plein, protégé "
-                          "en écriture ou répertoire inexistant."));
+    EXPECT_EQ(repondeur.Textes(), QStringList("Impossible d'écrire le fichier de sauvegarde « " +
+                                              dossier.filePath("absent/partie.ktg") +
+                                              " » : le fichier ou son dossier n'existe pas."));
     // A save whose target cannot be replaced leaves what was there.
     QDir(dossier.path()).mkdir("dossier.ktg");
     Ecrit(dossier.filePath("dossier.ktg/garde"), "ancien");

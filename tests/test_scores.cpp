@@ -1,6 +1,7 @@
 #include "Outils.h"
 #include "files/Scores.h"
 #include "platform/Application.h"
+#include "platform/FichierSur.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 #include "ui/Unit8.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <functional>
 #include <string>
 
 // Expected bytes are spelled out by hand. Beware that a hex escape swallows the hex digits
@@ -305,6 +308,53 @@ TEST_F(TableDesScores, ScoreOffertUneFoisParPartieGagnee) {
     EXPECT_EQ(Lignes(), (QStringList{"TarvolenMan|10|3", "TarvolenMan|40|5"}));
 }
 
+// A won game's score that could not be written (a table its owner made read-only, a full
+// disk) is not lost: the name box and "Ajouter" stay ready in the same window, also when the
+// winner window shows the table again, and the score counts as handed over only once it is
+// on disk.
+TEST_F(TableDesScores, UnScoreRefuseSEcritUneFoisLaCauseLevee) {
+    const struct {
+        const char* nom;
+        std::function<void()> bloque, libere;
+    } cas[] = {
+        {"read-only table", [this] { QFile::setPermissions(Chemin(), QFile::ReadOwner); },
+         [this] { QFile::setPermissions(Chemin(), QFile::ReadOwner | QFile::WriteOwner); }},
+        {"full disk", [] { FichierSur::PourTests::FixeEchecEcriture(ENOSPC); },
+         [] { FichierSur::PourTests::FixeEchecEcriture(0); }},
+    };
+    JeuEnCours();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrit(Record("Pierre", 9, 2));
+        VainqueurWindow->FixeCompteurs({10, 3, 5});
+        VainqueurWindow->AfficheVainqueur(9, 25);
+        VainqueurWindow->FormShow();
+        repondeur.messages.clear();
+        c.bloque();
+        VainqueurWindow->BScoresClick();
+        w->ENom->setText("Anne");
+        w->BAjouterClick();
+        EXPECT_EQ(repondeur.messages.size(), 1);
+        EXPECT_EQ(Contenu(), Record("Pierre", 9, 2));
+        EXPECT_TRUE(w->BAjouter->isEnabled());
+        EXPECT_TRUE(w->ENom->isEnabled());
+        EXPECT_FALSE(VainqueurWindow->LitScoreTransmis());
+
+        // Shown again from the winner window, the table still offers the same score.
+        VainqueurWindow->FixeCompteurs({99, 3, 5});
+        VainqueurWindow->BScoresClick();
+        EXPECT_TRUE(w->BAjouter->isEnabled());
+        c.libere();
+        w->BAjouterClick();
+        EXPECT_EQ(repondeur.messages.size(), 1);
+        EXPECT_EQ(Lignes(), (QStringList{"Anne|10|3", "Pierre|9|2"}));
+        EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
+        EXPECT_FALSE(w->BAjouter->isEnabled());
+        VainqueurWindow->BScoresClick();
+        EXPECT_FALSE(w->BAjouter->isEnabled()) << "one score per game";
+    }
+}
+
 TEST_F(TableDesScores, EffacerDemandeEtVideLeFichierLuiMeme) {
     const std::string un = Record("Pierre", 9, 2);
     Ecrit(un);
@@ -339,18 +389,26 @@ TEST_F(TableDesScores, DossierSansDroitDEcriture) {
     TSansDonneesUtilisateur sansDonnees;
     Application::FixeRepertoire(dossier.filePath("absent"));
     w->FormShow();
-    ASSERT_EQ(repondeur.Textes(), QStringList{"Impossible d'ouvrir le fichier ou de le créer"});
+    const QString absent = dossier.filePath("absent/kel_tarvolen.hs");
+    const QString raison = QStringLiteral(" : le fichier ou son dossier n'existe pas.");
+    ASSERT_EQ(repondeur.Textes(),
+              QStringList{"Impossible d'ouvrir le fichier des meilleurs scores « " + absent +
+                          " » ou de le créer" + raison});
     EXPECT_EQ(repondeur.messages[0].titre, "Erreur");
     EXPECT_EQ(Lignes(), QStringList{"Pierre|9|2"}) << "the list keeps its rows";
 
     w->ProposeScore(10, 3);
     w->BAjouterClick();
-    EXPECT_EQ(repondeur.Textes().value(1), "Impossible d'ouvrir le fichier en écriture");
-    EXPECT_FALSE(w->BAjouter->isEnabled());
-    EXPECT_FALSE(w->ENom->isEnabled());
+    EXPECT_EQ(repondeur.Textes().value(1),
+              "Impossible d'ouvrir le fichier des meilleurs scores « " + absent + " » en écriture" +
+                  raison);
+    // The score is not on disk: it stays offered.
+    EXPECT_TRUE(w->BAjouter->isEnabled());
+    EXPECT_TRUE(w->ENom->isEnabled());
 
     w->BDeleteClick();
-    EXPECT_EQ(repondeur.Textes().value(3), "Impossible de supprimer le fichier");
+    EXPECT_EQ(repondeur.Textes().value(3),
+              "Impossible d'effacer le fichier des meilleurs scores « " + absent + " »" + raison);
     EXPECT_EQ(repondeur.messages.size(), 4);
     EXPECT_EQ(Lignes(), QStringList{"Pierre|9|2"});
     Application::FixeRepertoire(dossier.path());

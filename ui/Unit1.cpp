@@ -127,9 +127,10 @@ bool CreeFenetrePrincipale() {
     });
 }
 
-// The windows the player meets later.
+// The windows the player meets later; then, with every window there and before any game, the
+// notice that the settings and scores are kept elsewhere when the program's folder is closed.
 bool CreeDialogues() {
-    return Construit([] {
+    const bool construits = Construit([] {
         OptionsDLG = new TOptionsDLG(MainWindow);
         AboutDLG = new TAboutDLG(MainWindow);
         StatWindow = new TStatWindow;
@@ -146,6 +147,8 @@ bool CreeDialogues() {
             return true;
         });
     });
+    if (construits) Application::AnnonceDossierDonnees();
+    return construits;
 }
 
 } // namespace

@@ -261,11 +261,14 @@ void TOptionsDLG::SauveOptions() {
     if (Reglages::LitNiveau(ini) != f->LitNiveauOrdinateur())
         Reglages::EcritNiveau(ini, f->LitNiveauOrdinateur());
     // The whole file is written at once: one failure, one message.
-    if (!ini.Enregistre())
+    if (!ini.Enregistre()) {
         Dialogues::Erreur(
-            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 ».\n"
+            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 » : %2.\n"
                            "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
-                .arg(Nomme(chemin)));
+                .arg(Nomme(chemin), ini.Erreur()));
+        return;
+    }
+    Application::AnnonceDossierDonnees();
 }
 
 // ---------------------------------------------------------------------------------------

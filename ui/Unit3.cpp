@@ -809,9 +809,11 @@ void TMainWindow::M_SauverClick() {
     SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;
-    if (!Partie->Sauvegarde(fichier))
-        Dialogues::Erreur(QStringLiteral("Impossible d'écrire le fichier de sauvegarde : disque "
-                                         "plein, protégé en écriture ou répertoire inexistant."));
+    QString raison;
+    if (!Partie->Sauvegarde(fichier, &raison))
+        Dialogues::Erreur(
+            QStringLiteral("Impossible d'écrire le fichier de sauvegarde « %1 » : %2.")
+                .arg(QDir::toNativeSeparators(fichier), raison));
 }
 
 void TMainWindow::M_StatsClick() {

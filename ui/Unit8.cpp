@@ -118,7 +118,13 @@ void TVainqueurWindow::showEvent(QShowEvent* e) {
 }
 
 void TVainqueurWindow::FormShow() {
-    ScoreTransmis = false;
+    ScoreOffert = false;
+}
+
+bool TVainqueurWindow::LitScoreTransmis() const {
+    // Only the winner window offers scores, so once this showing's offer is no longer waiting
+    // in the table window, it is on disk.
+    return ScoreOffert && HighscoresWindow && !HighscoresWindow->LitScoreEnAttente();
 }
 
 void TVainqueurWindow::BStatClick() {
@@ -126,12 +132,13 @@ void TVainqueurWindow::BStatClick() {
 }
 
 void TVainqueurWindow::BScoresClick() {
-    // The finished game's score is offered once; afterwards the table is only shown.
-    if (ScoreTransmis || !ScorePossible) {
+    // The finished game's score is offered once; afterwards the table is shown, where the
+    // offer waits until it is on disk.
+    if (ScoreOffert || !ScorePossible) {
         Dialogues::Modal(HighscoresWindow);
         return;
     }
-    ScoreTransmis = true;
+    ScoreOffert = true;
     const TScore score = ScoreDeLaPartie(Compteurs, CouleurVainqueur);
     HighscoresWindow->ProposeScore(score.Deplacements, score.Captures);
 }

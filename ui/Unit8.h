@@ -27,8 +27,9 @@ public:
     // The finished game's counters, which its score is taken from.
     void FixeCompteurs(const TCompteurs& compteurs) { Compteurs = compteurs; }
     int LitCouleurVainqueur() const { return CouleurVainqueur; }
-    bool LitScoreTransmis() const { return ScoreTransmis; }
-    void FixeScoreTransmis(bool transmis) { ScoreTransmis = transmis; }
+    // Whether this showing's score is in the high-score file: offered to the table window and
+    // written there, not merely offered.
+    bool LitScoreTransmis() const;
 
     TImage *PVainqueur, *PDrapeau, *PUnite;
     QLabel *LVainqueur, *LDrapeau, *LUnite;
@@ -46,7 +47,7 @@ private:
     void MontreCapture(bool capture);
 
     int CouleurVainqueur = 0;
-    bool ScoreTransmis = false;
+    bool ScoreOffert = false;
     bool ScorePossible = true;
     TCompteurs Compteurs;
     QWidget *PanneauDrapeau = nullptr, *PanneauUnite = nullptr, *LCapture = nullptr;

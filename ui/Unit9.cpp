@@ -24,6 +24,14 @@ QString CheminScores() {
     return Application::FichierDonnees(QString::fromLatin1(Scores::NomFichier));
 }
 
+// "Impossible <action> le fichier des meilleurs scores « <file> »<suite> : <reason>.", the
+// action such as "d'ouvrir" and what follows the name such as " en écriture".
+void ErreurFichier(const QString& action, const QString& chemin, const QString& suite,
+                   const QString& raison) {
+    Dialogues::Erreur(QStringLiteral("Impossible %1 le fichier des meilleurs scores « %2 »%3 : %4.")
+                          .arg(action, QDir::toNativeSeparators(chemin), suite, raison));
+}
+
 // A row keeps its score, so that it sorts by the numbers' values rather than their texts.
 class TLigneScore : public QTreeWidgetItem {
 public:
@@ -114,15 +122,17 @@ void THighscoresWindow::FormShow() {
 void THighscoresWindow::LitFichier() {
     const QString chemin = CheminScores();
     QByteArray disque;
-    switch (Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque)) {
+    QString raison;
+    switch (Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque, &raison)) {
     case Enregistrement::TLecture::Lu:
         break;
     case Enregistrement::TLecture::Absent:
         // The table starts as an empty file, created the first time it is looked at.
-        if (Enregistrement::EcritFichier(chemin, QByteArrayView())) break;
+        if (Enregistrement::EcritFichier(chemin, QByteArrayView(), &raison)) break;
         [[fallthrough]];
     case Enregistrement::TLecture::Illisible:
-        Dialogues::Erreur(QStringLiteral("Impossible d'ouvrir le fichier ou de le créer"));
+        ErreurFichier(QStringLiteral("d'ouvrir"), chemin, QStringLiteral(" ou de le créer"),
+                      raison);
         return;
     case Enregistrement::TLecture::TropGrand:
         Dialogues::Erreur(QStringLiteral("Le fichier des meilleurs scores « %1 » est trop grand "
@@ -147,6 +157,7 @@ void THighscoresWindow::LitFichier() {
 }
 
 void THighscoresWindow::ProposeScore(int deplacements, int captures) {
+    ScoreEnAttente = true;
     ENom->setEnabled(true);
     BAjouter->setEnabled(true);
     Deplacements = deplacements;
@@ -155,23 +166,31 @@ void THighscoresWindow::ProposeScore(int deplacements, int captures) {
 }
 
 void THighscoresWindow::BAjouterClick() {
-    BAjouter->setEnabled(false);
-    ENom->setEnabled(false);
+    if (!ScoreEnAttente) return;
     const TScore score{ENom->text().left(Scores::LongueurNomMax), Deplacements, Captures};
 
     // The table is written again whole, the new record after the last whole one: a failure
     // leaves the previous file as it was, and a damaged end cannot shift the new record.
     const QString chemin = CheminScores();
     QByteArray disque;
+    QString raison;
     const Enregistrement::TLecture lecture =
-        Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque);
+        Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque, &raison);
+    if (lecture == Enregistrement::TLecture::TropGrand)
+        raison = QStringLiteral("il est trop grand pour en être un");
     Scores::TTable table = Scores::Lit(disque);
     table.records += Scores::Record(score);
     if ((lecture != Enregistrement::TLecture::Lu && lecture != Enregistrement::TLecture::Absent) ||
-        !Enregistrement::EcritFichier(chemin, Scores::VersDisque(table))) {
-        Dialogues::Erreur(QStringLiteral("Impossible d'ouvrir le fichier en écriture"));
+        !Enregistrement::EcritFichier(chemin, Scores::VersDisque(table), &raison)) {
+        // The score is not on disk: the name and "Ajouter" stay ready for another try once
+        // the cause is gone (room made on the disk, the right to write given back).
+        ErreurFichier(QStringLiteral("d'ouvrir"), chemin, QStringLiteral(" en écriture"), raison);
         return;
     }
+    ScoreEnAttente = false;
+    BAjouter->setEnabled(false);
+    ENom->setEnabled(false);
+    Application::AnnonceDossierDonnees();
     LitFichier();
 }
 
@@ -182,8 +201,10 @@ void THighscoresWindow::BDeleteClick() {
             QStringLiteral("Effacer les scores")))
         return;
     // The table file itself is emptied (it stays, empty).
-    if (!Enregistrement::EcritFichier(CheminScores(), QByteArrayView())) {
-        Dialogues::Erreur(QStringLiteral("Impossible de supprimer le fichier"));
+    const QString chemin = CheminScores();
+    QString raison;
+    if (!Enregistrement::EcritFichier(chemin, QByteArrayView(), &raison)) {
+        ErreurFichier(QStringLiteral("d'effacer"), chemin, QString(), raison);
         return;
     }
     LitFichier();

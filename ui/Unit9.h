@@ -14,8 +14,8 @@ class QTreeWidgetItem;
 
 // "Meilleurs scores": the table of the players who won a game, read from the high-score
 // file each time the window is shown. After a win the winner window offers the game's score
-// here once; the name box and "Ajouter" then stay enabled until the score is added, also
-// across closing and reopening the window.
+// here once; the name box and "Ajouter" then stay enabled until the score is on disk, also
+// across closing and reopening the window and after a write that failed.
 class THighscoresWindow : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
     // The order of two rows of the list for the column it is sorted by.
     int ListView1Compare(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
     int LitColonneTri() const { return ColonneTri; }
+    // Whether a score offered by ProposeScore is still to be written to the table file.
+    bool LitScoreEnAttente() const { return ScoreEnAttente; }
 
     QTreeWidget* ListView1;
     QPushButton *BFermer, *BAjouter, *BDelete;
@@ -50,6 +52,7 @@ private:
     qint32 Captures = 0;
     int ColonneTri = 0;
     bool resteSignale = false;
+    bool ScoreEnAttente = false;
 };
 
 extern THighscoresWindow* HighscoresWindow;
