@@ -16,6 +16,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 #include <QAction>
 #include <QApplication>
@@ -847,8 +848,10 @@ TEST_F(JeuReseauFin, ASilentGuestInAFightLetsTheHostClaimTheGame) {
     EXPECT_EQ(CampDe(hote)->Conclusion(), Reseau::TConclusion::Silence);
     EXPECT_FALSE(hote->M_Reclamer->isEnabled());
     EXPECT_FALSE(hote->M_Abandonner->isEnabled());
-    // The score of the win is offered, as for any win.
+    // The score of the win is offered, as for any win, and counts once it is written.
     VainqueurWindow->BScoresClick();
+    EXPECT_TRUE(HighscoresWindow->BAjouter->isEnabled());
+    HighscoresWindow->BAjouterClick();
     EXPECT_TRUE(VainqueurWindow->LitScoreTransmis());
     // Nothing is left to take up: the host's file is gone.
     EXPECT_FALSE(Existe(Codes::CouleurRouge));
