@@ -16,6 +16,15 @@ if [ "$(id -u)" != 0 ]; then
   exit $?
 fi
 utilisateur=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+# The build may stand in a folder that nobody may not enter (a clone under /root): the test
+# program runs from a copy of its own, with the pictures and pages beside it.
+chown 65534:65534 "$base"
+programme="$base/programme"
+mkdir -p "$programme"
+cp "$construction/kt_tests" "$programme/"
+for d in res hlp; do [ -d "$construction/$d" ] && cp -r "$construction/$d" "$programme/"; done
+chmod -R a+rX "$programme"
+construction="$programme"
 if ! "${utilisateur[@]}" test -x "$construction/kt_tests" 2>/dev/null; then
   echo "Impossible de lancer kt_tests sous l'utilisateur nobody : test sauté."
   [ "${CI:-}" = "true" ] && exit 1
