@@ -5,6 +5,7 @@
 //   kt_bench_hote [refused connections, 10000 by default]
 
 #include "net/Hote.h"
+#include "tests/Attente.h"
 #include "ui/Unit7.h"
 
 #include <QApplication>
@@ -24,18 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the event loop until `condition` holds, for at most `limite` milliseconds.
-bool Attend(const std::function<bool()>& condition, int limite = 120000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > limite) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 // A field of /proc/self/status, in KiB.
 long Statut(const char* champ) {

@@ -2,6 +2,7 @@
 // writes bytes built here by hand from the wire format (a 32-bit little-endian length, then
 // the body, whose first byte is the kind), never through the program's own writer.
 #include "net/Hote.h"
+#include "tests/Attente.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,18 +20,6 @@ using Reseau::THote;
 using Reseau::TRaison;
 
 namespace {
-
-// Runs the event loop until `condition` holds, for at most `limite` milliseconds.
-bool Attend(const std::function<bool()>& condition, int limite = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > limite) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 QByteArray Longueur(quint32 n) {
     QByteArray o;

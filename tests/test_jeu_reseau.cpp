@@ -2,6 +2,7 @@
 // and network windows live in this one test program and talk over the loopback interface.
 // Everything is driven through the windows' own buttons and the game's one road for a move.
 #include "Outils.h"
+#include "tests/Attente.h"
 
 #include "files/Historique.h"
 #include "game/JeuReseau.h"
@@ -39,19 +40,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the event loop until `condition` holds, for at most `limite` milliseconds.
-bool Attend(const std::function<bool()>& condition, int limite = 30000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > limite) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Objects let go with deleteLater go too, as in the program's own loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
 
 QStringList Lignes(const QListWidget* liste) {
     QStringList l;
@@ -415,9 +403,9 @@ TEST_F(JeuReseau, AnotherVersionIsRefusedOnBothSides) {
         return Contient(fenetreHote->LB_SEtat, Reseau::Texte(Reseau::TRaison::AutreVersion));
     }));
     EXPECT_FALSE(fenetreHote->BAccepter->isEnabled());
-    ASSERT_TRUE(
-        Attend([&] { return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion)); }, 3000))
-        << recu.toHex().toStdString();
+    ASSERT_TRUE(Attend([&] {
+        return recu.contains(Reseau::Erreur(Reseau::TRaison::AutreVersion));
+    })) << recu.toHex().toStdString();
     EXPECT_FALSE(fenetreHote->BSOK->isEnabled());
 
     // A host that speaks another version: the guest's line says why.

@@ -7,6 +7,8 @@
 #include "game/ia/Alea.h"
 #include "net/PartieReseau.h"
 #include "net/Session.h"
+#include "tests/Attente.h"
+#include "tests/reseau/CoupGlouton.h"
 #include "tools/arene/Joueurs.h"
 
 #include <QCoreApplication>
@@ -702,12 +704,8 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
                                                                      : CouleurAucune;
                 if (trait == CouleurAucune) break;
                 TPartieReseau& cote = *cotes[trait].p;
-                std::optional<TCoup> choix = glouton.Choisit(cote.Vue(), ++n);
                 TCoup m{};
-                if (!choix || cote.Arbitre()->Verifie(trait, *choix) != Verif::Permis)
-                    ASSERT_TRUE(CoupDeSecours(*cote.Arbitre(), m));
-                else
-                    m = *choix;
+                ASSERT_TRUE(CoupGlouton(glouton, cote, ++n, m));
                 ASSERT_EQ(reference.Joue(trait, m).verification, Verif::Permis);
                 ASSERT_EQ(cote.Joue(m), Verif::Permis);
                 // In a fight the attacker's piece is on its way: a restart there too.
@@ -740,15 +738,6 @@ TEST(InviteBrut, UnRedemarrageDeChaqueCoteAPlusieursMomentsDonneLaMemePartie) {
 // silent where an answer is due, or away. The player may claim the game once the delay has
 // run out, and the host is told.
 
-// Runs the event loop until `fini` holds (a minute at most).
-bool Jusqua(const std::function<bool()>& fini) {
-    QElapsedTimer t;
-    t.start();
-    while (!fini() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return fini();
-}
-
 TEST(InviteBrut, UnHoteMuetOuPartiLaisseReclamerLaPartieApresLeDelai) {
     for (const bool part : {false, true}) {
         SCOPED_TRACE(part ? "red goes away" : "red holds its reveal back");
@@ -767,39 +756,39 @@ TEST(InviteBrut, UnHoteMuetOuPartiLaisseReclamerLaPartieApresLeDelai) {
         int changements = 0;
         bleu.quandChange = [&] { ++changements; };
         bleu.Connecte(QStringLiteral("127.0.0.1"), serveur.serverPort());
-        ASSERT_TRUE(Jusqua([&] { return hote && Compte(recu, Bonjour) == 1; }));
+        ASSERT_TRUE(Attend([&] { return hote && Compte(recu, Bonjour) == 1; }));
         hote->write(rouge.Salut() + rouge.Engage());
         TInvite armeeBleue;
         TPlacement placement{};
         for (int i = 0; i < 40; ++i) placement[std::size_t(i)] = armeeBleue.codes[std::size_t(i)];
-        ASSERT_TRUE(Jusqua([&] { return bleu.Acceptee(); }));
+        ASSERT_TRUE(Attend([&] { return bleu.Acceptee(); }));
         ASSERT_TRUE(bleu.Valide(placement));
-        ASSERT_TRUE(Jusqua([&] { return bleu.Partie().Etat() == TEtat::Jeu; }));
+        ASSERT_TRUE(Attend([&] { return bleu.Partie().Etat() == TEtat::Jeu; }));
         hote->write(TInvite::Joue(0, 6, 0, 5));
-        ASSERT_TRUE(Jusqua([&] { return bleu.Partie().AuTrait(); }));
+        ASSERT_TRUE(Attend([&] { return bleu.Partie().AuTrait(); }));
         // A person thinking is never a silence.
         EXPECT_FALSE(bleu.PeutReclamer());
         ASSERT_EQ(bleu.Joue({0, 3, 0, 4}), Verif::Permis);
-        ASSERT_TRUE(Jusqua([&] { return Compte(recu, Coup) == 1; }));
+        ASSERT_TRUE(Attend([&] { return Compte(recu, Coup) == 1; }));
         // Red strikes, and shows nothing; or it goes.
         if (part) {
             hote->abort();
-            ASSERT_TRUE(Jusqua([&] { return !bleu.Connectee(); }));
+            ASSERT_TRUE(Attend([&] { return !bleu.Connectee(); }));
         } else {
             hote->write(TInvite::Joue(0, 5, 0, 4));
-            ASSERT_TRUE(Jusqua([&] { return bleu.Partie().AttendReponse(); }));
+            ASSERT_TRUE(Attend([&] { return bleu.Partie().AttendReponse(); }));
         }
         EXPECT_FALSE(bleu.Reclame()); // not before the delay
         // The window learns through a change when the delay has run out.
         const int avant = changements;
-        ASSERT_TRUE(Jusqua([&] { return changements > avant && bleu.PeutReclamer(); }));
+        ASSERT_TRUE(Attend([&] { return changements > avant && bleu.PeutReclamer(); }));
         EXPECT_EQ(Compte(recu, Revelation), 0);
         ASSERT_TRUE(bleu.Reclame());
         EXPECT_EQ(bleu.Partie().Etat(), TEtat::Forfait);
         EXPECT_EQ(bleu.Partie().Gagnant(), CouleurBleue);
         if (!part) {
             // Red is told why the game ended.
-            ASSERT_TRUE(Jusqua([&] { return Compte(recu, Erreur) == 1; }));
+            ASSERT_TRUE(Attend([&] { return Compte(recu, Erreur) == 1; }));
             EXPECT_EQ(Decoupe(recu).back().corps, QByteArray(1, char(Reseau::TRaison::Delai)));
         }
         EXPECT_EQ(Compte(recu, Bilan), 0);

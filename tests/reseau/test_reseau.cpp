@@ -7,6 +7,8 @@
 #include "net/Hote.h"
 #include "net/Liaison.h"
 #include "net/PartieReseau.h"
+#include "tests/Attente.h"
+#include "tests/reseau/CoupGlouton.h"
 #include "tools/arene/Reseau.h"
 
 #include <QCoreApplication>
@@ -428,12 +430,8 @@ TEST(PartieReseau, PartieEntiereEntreDeuxCampsHonnetes) {
                                                               : CouleurAucune;
             if (trait == CouleurAucune) break;
             TPartieReseau& cote = paire[trait];
-            std::optional<TCoup> choix = glouton.Choisit(cote.Vue(), ++n);
             TCoup m{};
-            if (!choix || cote.Arbitre()->Verifie(trait, *choix) != Verif::Permis)
-                ASSERT_TRUE(CoupDeSecours(*cote.Arbitre(), m));
-            else
-                m = *choix;
+            ASSERT_TRUE(CoupGlouton(glouton, cote, ++n, m));
             // The other side may not move now.
             const int autre = trait == CouleurRouge ? CouleurBleue : CouleurRouge;
             EXPECT_EQ(paire[autre].Joue(m), Verif::HorsTour);
@@ -743,15 +741,6 @@ TEST(PartieReseau, ConnexionPerdueEnPlacementEtEnJeuGardeLaPartie) {
 
 // ---------------------------------------------------------------------------------------
 // Over a real connection
-
-// Runs the event loop until `fini` holds, a minute at most.
-bool Attend(const std::function<bool()>& fini) {
-    QElapsedTimer t;
-    t.start();
-    while (!fini() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return fini();
-}
 
 TEST(PartieReseauTcp, UnePartieEntiereSurLaBoucleLocaleEnIPv4EtIPv6) {
     for (const QHostAddress& adresse :
