@@ -4,8 +4,11 @@
 # window, the second joins through its own ("Client" page, address, "Connecter"); the host
 # accepts, both press "OK", each places its pieces with its own buttons; then a few moves each
 # (the move framed in gold on both screens) until a fight, whose window opens on both screens;
-# then the guest's "Déconnecter", which the host sees as a lost connection. Each copy's log
-# tells the steps of its network window and of its game ("Réseau (...) : ...").
+# then the guest's "Déconnecter", which the host sees as a lost connection. Then both programs
+# are killed outright and started again: each takes its game up from its file through its own
+# "Nouveau jeu réseau ..." question, the guest comes back to the host by itself, and the side
+# in turn plays a move framed on both screens. Each copy's log tells the steps of its network
+# window and of its game ("Réseau (...) : ...").
 set -euo pipefail
 source "$(dirname "$0")/souris_commun.sh"
 verifie_outils "la partie en réseau n'est pas jouée"
@@ -55,6 +58,13 @@ copie() {
   ln -s "$construction/hlp" "$d/hlp"
   printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
     '[Reseau]' "Port=$port" > "$d/kel_tarvolen.ini"
+  lance "$1" "$2"
+}
+
+# lance NAME X: starts that copy's program (again) in its folder, its log in jeu.log.
+lance() {
+  local d="$racine/$1"
+  id=""
   HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
   eval "pid_$1=$!"
   attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
@@ -199,3 +209,34 @@ attend_journal a "La connexion avec l'autre ordinateur est perdue"
 echo "ok : le client se déconnecte, le serveur garde la partie"
 kill -0 "$pid_a" || echec "le serveur s'est arrêté"
 kill -0 "$pid_b" || echec "le client s'est arrêté"
+
+# Both programs die at once, as in a crash: nothing is closed, nothing is said.
+kill -9 "$pid_a" "$pid_b"
+wait "$pid_a" "$pid_b" 2> /dev/null || true
+for cote in a b; do
+  mv "$racine/$cote/jeu.log" "$racine/$cote/avant.log"
+  ls "$racine/$cote"/kel_tarvolen_reseau_*.ktr > /dev/null 2>&1 \
+    || echec "la copie $cote n'a pas gardé sa partie sur le disque"
+done
+echo "ok : les deux programmes s'arrêtent net, chacun a gardé sa partie"
+
+# Each starts again and says yes to taking its game up; the host first.
+reprend() { # reprend NAME X
+  lance "$1" "$2"
+  sur "$1"
+  clic 40 13
+  attend_fenetre "Question" || echec "la copie $1 ne propose pas de reprendre sa partie"
+  xdotool windowfocus --sync "$dialogue" key --clearmodifiers Return
+  attend_disparition "Question" || echec "la question de la copie $1 ne se ferme pas"
+}
+reprend a 0
+reprend b 700
+attend_journal a "revient : la partie reprend."
+attend_journal b "Connexion acceptée : la partie reprend."
+echo "ok : redémarrés, le client revient au serveur et la partie reprend des deux côtés"
+
+# The side in turn plays; its move is framed on both screens.
+attend_trait() { journal a "À vous de jouer." || journal b "À vous de jouer."; }
+attend attend_trait || echec "personne n'a le trait après la reprise"
+if journal a "À vous de jouer."; then avance_premiere a b -; else avance_premiere b a -; fi
+echo "ok : un coup après la reprise, encadré sur les deux écrans"
