@@ -69,8 +69,8 @@ QString Texte(TRaison raison) {
     case TRaison::CoupIllegal:
         return QStringLiteral("Le programme de l'autre camp a envoyé un coup illégal.");
     case TRaison::Mensonge:
-        return QStringLiteral("Le programme de l'autre camp a envoyé quelque chose de faux : la "
-                              "partie est arrêtée.");
+        return QStringLiteral("Le programme de l'autre camp a montré un rang ou une fin que les "
+                              "règles ne permettent pas : la partie est arrêtée.");
     case TRaison::Flot:
         return QStringLiteral("Le programme de l'autre camp a envoyé trop de messages à la fois.");
     case TRaison::Occupe:
@@ -102,8 +102,8 @@ QString TexteRecu(TRaison raison) {
                               "refusée.");
     case TRaison::Mensonge:
     case TRaison::CoupIllegal:
-        return QStringLiteral("L'autre ordinateur a trouvé un coup ou un rang faux venu de ce "
-                              "programme : la partie est perdue.");
+        return QStringLiteral("L'autre ordinateur dit avoir trouvé un coup ou un rang faux venu de "
+                              "ce programme : il arrête la partie et se la donne gagnée.");
     default:
         return QStringLiteral("Le programme de l'autre camp a refusé un message de ce programme "
                               "et a mis fin à la connexion.");
