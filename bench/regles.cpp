@@ -2,7 +2,7 @@
 // piece and every target cell, and the generation of all legal moves of the side to move.
 // Run on demand: bash bench/regles.sh
 
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "FormatHistorique.h"
 
 #include "Enregistrement.h"
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 namespace FichierHistorique {
 namespace {

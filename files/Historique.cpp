@@ -1,7 +1,7 @@
 #include "Historique.h"
 
 #include "Enregistrement.h"
-#include "game/Regles.h"
+#include "core/Regles.h"
 #include "platform/Dialogues.h"
 #include "platform/FichierSur.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Compteurs.h"
-#include "game/Regles.h"
+#include "core/Compteurs.h"
+#include "core/Regles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

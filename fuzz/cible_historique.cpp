@@ -1,9 +1,9 @@
 // The history reader on any bytes, as the replay uses it: the header and the position block,
 // then every record applied to the board, each line built. Nothing may index outside the
 // board or the name table, whatever the records say.
+#include "core/Regles.h"
 #include "files/Enregistrement.h"
 #include "files/FormatHistorique.h"
-#include "game/Regles.h"
 
 #include <cstddef>
 #include <cstdint>

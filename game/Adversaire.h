@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Vue.h"
 #include "game/ia/Ordinateur.h"
-#include "game/ia/Vue.h"
 
 #include <QObject>
 #include <QTimer>

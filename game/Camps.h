@@ -7,7 +7,7 @@
 // from the mouse, through the game's one road; the others answer through `joue`. The board
 // neither knows nor cares who sits on either side.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 
 #include <functional>
 #include <memory>

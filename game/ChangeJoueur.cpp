@@ -1,6 +1,6 @@
 #include "ChangeJoueur.h"
 
-#include "Codes.h"
+#include "Images.h"
 #include "Partie.h"
 #include "Plateau.h"
 

@@ -11,7 +11,7 @@
 // (one file per role, so that a host and a guest on one machine never share one), and
 // removed once the game is over; a game read back from it is drawn where it stands.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "Marque.h"
 
-#include "Codes.h"
+#include "Images.h"
 
 #include <QPainter>
 

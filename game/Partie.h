@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Arbitre.h"
 #include "Camps.h"
-#include "Compteurs.h"
 #include "Interface.h"
 #include "Plateau.h"
+#include "core/Arbitre.h"
+#include "core/Compteurs.h"
 #include "files/Sauvegarde.h"
 
 #include <memory>

@@ -18,7 +18,7 @@ TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
     }
     FixeTransparent(true);
     ChargeImage(Codes::Image(code));
-    FixeIndice(Codes::Nom(code));
+    FixeIndice(QString::fromStdString(Codes::Nom(code)));
 }
 
 TPion::~TPion() = default;
@@ -33,7 +33,7 @@ void TPion::FixeCode(int code) {
     Code = code;
     Couleur = Codes::Couleur(code);
     ChargeImage(Codes::Image(code));
-    FixeIndice(Codes::Nom(code));
+    FixeIndice(QString::fromStdString(Codes::Nom(code)));
     FixeCurseurGlisser(Couleur == Codes::CouleurAucune ? 0 : code);
 }
 
@@ -57,7 +57,7 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
         const QString image = Codes::Image(vue);
         if (LitImage() != image) {
             ChargeImage(image);
-            FixeIndice(Codes::Nom(vue));
+            FixeIndice(QString::fromStdString(Codes::Nom(vue)));
         }
     }
     FixeDeplacable(proprietaire);
@@ -66,7 +66,7 @@ void TPion::AppliqueVue(unsigned char joueur, bool compose) {
 void TPion::Revele() {
     if (Couleur == Codes::CouleurAucune) return;
     ChargeImage(Codes::Image(Code));
-    FixeIndice(Codes::Nom(Code));
+    FixeIndice(QString::fromStdString(Codes::Nom(Code)));
     FixeModeGlisser(dmManual);
     FixeCurseur(0);
 }

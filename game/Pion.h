@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Codes.h"
+#include "Images.h"
 #include "Interface.h"
 #include "platform/Image.h"
 

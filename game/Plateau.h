@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ChangeJoueur.h"
-#include "Codes.h"
-#include "Compteurs.h"
+#include "Images.h"
 #include "Interface.h"
 #include "Pion.h"
+#include "core/Compteurs.h"
 #include "files/Sauvegarde.h"
 #include "platform/Image.h"
 

@@ -6,7 +6,7 @@
 // ranks give, and the game's end true (a side that said it could not move really could
 // not; a flag taken really was one).
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 
 #include <vector>
 

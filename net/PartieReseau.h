@@ -17,7 +17,7 @@
 // it come out through the sending function, so tests and the fuzzer drive it directly.
 // The owner's handlers may call Joue, but must not destroy the side.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 #include "net/Controle.h"
 #include "net/Engagement.h"
 

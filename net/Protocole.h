@@ -9,7 +9,7 @@
 // which is trusted for nothing: every length, kind, cell and code is checked before a
 // message is handed on, and the first fault stops the reading for good.
 
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "game/Codes.h"
+#include "game/Images.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(Codes, PicturesAndNamesFollowTheCode) {
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Codes::Image(c.code), QString::fromUtf8(c.image)) << c.code;
-        EXPECT_EQ(Codes::Nom(c.code), QString::fromUtf8(c.nom)) << c.code;
+        EXPECT_EQ(Codes::Nom(c.code), c.nom) << c.code;
     }
     EXPECT_EQ(Codes::FichierCurseur(22), "res/pion_bleu_9.cur");
     EXPECT_TRUE(Codes::FichierCurseur(0).isEmpty());
@@ -32,7 +32,7 @@ TEST(Codes, PicturesAndNamesFollowTheCode) {
 
 TEST(Codes, NamesFitTheirTwentyNineCharacterSlots) {
     for (int code = 0; code < Codes::NbCodes; ++code) {
-        EXPECT_LE(Codes::Nom(code).size(), 29) << code;
+        EXPECT_LE(QString::fromStdString(Codes::Nom(code)).size(), 29) << code;
         EXPECT_LE(Codes::Image(code).size(), 29) << code;
     }
 }

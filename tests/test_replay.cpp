@@ -316,7 +316,8 @@ void AttendVueLoyale(unsigned char joueur, const std::vector<std::pair<int, int>
                                : pion->LitCouleur() == Codes::CouleurRouge ? Codes::FaceRouge
                                                                            : Codes::FaceBleue;
             EXPECT_EQ(pion->LitImage(), Codes::Image(montre)) << c << "," << l;
-            EXPECT_EQ(pion->LitIndice(), Codes::Nom(montre)) << c << "," << l;
+            EXPECT_EQ(pion->LitIndice(), QString::fromStdString(Codes::Nom(montre)))
+                << c << "," << l;
         }
     EXPECT_EQ(pieces, 80);
 }

@@ -80,7 +80,8 @@ void VerifieEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char j
             ASSERT_NE(pion, nullptr) << c << "," << l;
             EXPECT_EQ(pion->LitCode(), attendu) << c << "," << l;
             EXPECT_EQ(pion->LitImage(), Codes::Image(attendu)) << c << "," << l;
-            EXPECT_EQ(pion->LitIndice(), Codes::Nom(attendu)) << c << "," << l;
+            EXPECT_EQ(pion->LitIndice(), QString::fromStdString(Codes::Nom(attendu)))
+                << c << "," << l;
             EXPECT_EQ(pion->pos(), QPoint(Gauche(c), Haut(l))) << c << "," << l;
             EXPECT_FALSE(pion->isHidden()) << c << "," << l;
             if (attendu == Codes::Lac) continue;
@@ -119,7 +120,7 @@ void VerifieRienDeCache(const TPlateau& plateau, const TVueEcran& vue, unsigned 
             const int code = ennemie == Codes::CouleurRouge ? rang : rang + Codes::DecalageBleu;
             if (code == connu) continue;
             EXPECT_NE(pion->LitImage(), Codes::Image(code)) << c << "," << l;
-            EXPECT_NE(pion->LitIndice(), Codes::Nom(code)) << c << "," << l;
+            EXPECT_NE(pion->LitIndice(), QString::fromStdString(Codes::Nom(code))) << c << "," << l;
         }
         if (Codes::Couleur(pion->LitCode()) == ennemie) ++ennemies;
     }

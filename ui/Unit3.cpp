@@ -9,7 +9,7 @@
 #include "Unit9.h"
 #include "files/Reglages.h"
 #include "files/Sauvegarde.h"
-#include "game/Codes.h"
+#include "game/Images.h"
 #include "game/JeuReseau.h"
 #include "game/Partie.h"
 #include "net/Session.h"

@@ -1,7 +1,7 @@
 #include "Unit6.h"
 
 #include "Fenetres.h"
-#include "game/Codes.h"
+#include "game/Images.h"
 #include "platform/Image.h"
 
 #include <QGroupBox>
@@ -36,8 +36,8 @@ TCombatWindow::TCombatWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void TCombatWindow::AfficheCombat(int attaquant, int victime, int vainqueur) {
-    LAttaqu->setText(Codes::Nom(attaquant));
-    LVictime->setText(Codes::Nom(victime));
+    LAttaqu->setText(QString::fromStdString(Codes::Nom(attaquant)));
+    LVictime->setText(QString::fromStdString(Codes::Nom(victime)));
     PAttaqu->ChargeImage(Codes::Image(attaquant));
     PVictime->ChargeImage(Codes::Image(victime));
     if (vainqueur == -1) {
@@ -45,6 +45,6 @@ void TCombatWindow::AfficheCombat(int attaquant, int victime, int vainqueur) {
         LVainqueur->setText(QStringLiteral("Aucun vainqueur !"));
     } else {
         PVainqueur->ChargeImage(Codes::Image(vainqueur));
-        LVainqueur->setText(Codes::Nom(vainqueur));
+        LVainqueur->setText(QString::fromStdString(Codes::Nom(vainqueur)));
     }
 }

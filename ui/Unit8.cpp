@@ -3,7 +3,7 @@
 #include "Fenetres.h"
 #include "Unit5.h"
 #include "Unit9.h"
-#include "game/Codes.h"
+#include "game/Images.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/Image.h"
@@ -97,9 +97,9 @@ QString TVainqueurWindow::LitTexteFin() const {
 
 void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
     MontreCapture(true);
-    LUnite->setText(Codes::Nom(unite));
+    LUnite->setText(QString::fromStdString(Codes::Nom(unite)));
     PUnite->ChargeImage(Codes::Image(unite));
-    LDrapeau->setText(Codes::Nom(drapeau));
+    LDrapeau->setText(QString::fromStdString(Codes::Nom(drapeau)));
     PDrapeau->ChargeImage(Codes::Image(drapeau));
     if (drapeau == 12) {
         CouleurVainqueur = Codes::CouleurBleue;

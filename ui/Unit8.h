@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Compteurs.h"
+#include "core/Compteurs.h"
 
 #include <QDialog>
 

@@ -18,7 +18,7 @@
 // move (unless a time limit is set and reached). Choisit may run on a worker thread: it
 // reads nothing shared but its arguments, and stops soon after *arret becomes true.
 
-#include "game/ia/Vue.h"
+#include "core/Vue.h"
 
 #include <atomic>
 #include <chrono>

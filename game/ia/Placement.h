@@ -5,7 +5,7 @@
 // miners kept back; different from seed to seed, and always legal (the 40 pieces of the side
 // with the right count of each kind, on the side's four rows).
 
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 #include <array>
 #include <cstdint>

@@ -16,10 +16,10 @@
 // lakes that shows whether a hand-over screen is up stays empty), so that a real-mouse test reaches
 // a taken flag in three moves.
 
+#include "core/Regles.h"
 #include "files/Enregistrement.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
-#include "game/Regles.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // The players of the arena. Each decides from its own fair view only, and sets its side up
 // either with the computer's set-up or with the game's plain automatic placement.
 
+#include "core/Vue.h"
 #include "game/ia/Ordinateur.h"
 #include "game/ia/Placement.h"
-#include "game/ia/Vue.h"
 
 #include <cstdint>
 #include <memory>

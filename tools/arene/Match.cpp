@@ -1,6 +1,6 @@
 #include "Match.h"
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 #include "game/ia/Alea.h"
 
 #include <chrono>

@@ -5,7 +5,7 @@
 // stays with the game's referee (TArbitre); each player sees only its own view, fed with the
 // public events.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 #include "tools/arene/Joueurs.h"
 
 #include <array>

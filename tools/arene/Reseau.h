@@ -6,7 +6,7 @@
 // It runs its own event loop until both sides have checked the game; a QCoreApplication
 // must exist.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 #include "tools/arene/Match.h"
 
 #include <QString>

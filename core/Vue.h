@@ -12,7 +12,7 @@
 // cell. The same type serves either colour, on the board as red sees it (red's rows 6..9
 // at the bottom, blue's 0..3 at the top); a game against the computer never turns it.
 
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Vue.h"
+#include "core/Vue.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,10 @@
 // each side what it may know and ends the game; arena games played on it are the games the
 // rules alone give.
 
-#include "game/Arbitre.h"
+#include "core/Arbitre.h"
 #include "game/ia/Alea.h"
 #include "game/ia/Placement.h"
+#include "tests/core/Positions.h"
 #include "tools/arene/Match.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@
 namespace {
 
 using namespace Codes;
-
-TCoup Coup(int cD, int lD, int cA, int lA) {
-    return {std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
-}
+using namespace TestsNoyau;
 
 // A board with the given pieces {code, column, row} in red's view, `joueur` to move.
 TPosition Position(std::initializer_list<std::array<int, 3>> pieces,

@@ -1,4 +1,4 @@
-#include "Arbitre.h"
+#include "core/Arbitre.h"
 
 using namespace Codes;
 

@@ -1,6 +1,6 @@
 // The rules on plain positions: no window, no Qt.
 
-#include "game/Regles.h"
+#include "core/Regles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

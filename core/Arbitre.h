@@ -10,8 +10,8 @@
 // It is plain C++ with no Qt: the arena, the game in the window, the replay and the tests
 // all use this one referee.
 
-#include "game/Compteurs.h"
-#include "game/ia/Vue.h"
+#include "core/Compteurs.h"
+#include "core/Vue.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Regles.h"
+#include "core/Regles.h"
 
 #include <limits>
 

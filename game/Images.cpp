@@ -1,4 +1,4 @@
-#include "Codes.h"
+#include "Images.h"
 
 namespace Codes {
 namespace {
@@ -21,12 +21,6 @@ bool CodeValide(int code) {
 QString Image(int code) {
     if (!CodeValide(code)) code = Lac;
     return QStringLiteral("res/%1.bmp").arg(QLatin1String(Fichiers[code]));
-}
-
-QString Nom(int code) {
-    if (!CodeValide(code) || code == Lac) return QStringLiteral("Zone interdite");
-    const char* couleur = code > 13 ? "Pion bleu : " : "Pion rouge : ";
-    return QString::fromUtf8(couleur) + QString::fromUtf8(NomsTypes[Type(code)]);
 }
 
 QString FichierCurseur(int code) {

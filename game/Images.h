@@ -1,17 +1,16 @@
 #pragma once
 
-#include "Regles.h"
+#include "core/Regles.h"
 
 #include <QString>
 
-// The pictures and names of the piece codes, and the pixel geometry of the board on screen.
+// The pictures of the piece codes and the pixel geometry of the board on screen. The codes
+// and their names are the core's (core/Codes.h).
 
 namespace Codes {
 
 // Picture file of a code, relative to the program's folder ("res/pion_rouge_1.bmp").
 QString Image(int code);
-// Name shown as the hint of a code ("Pion rouge : Maréchal").
-QString Nom(int code);
 // Drag cursor file of a code 1..26 ("res/pion_rouge_1.cur"); empty for 0.
 QString FichierCurseur(int code);
 

@@ -1,4 +1,4 @@
-#include "Regles.h"
+#include "core/Regles.h"
 
 #include <algorithm>
 #include <cstdlib>
