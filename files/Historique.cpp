@@ -50,6 +50,7 @@ THistorique::THistorique(int etat, const QString& fichier, bool compose,
 THistorique::~THistorique() {
     if (Etat == ehActif) Ecrit(Fin());
     if (Descripteur) Descripteur->close();
+    SignaleErreur();
 }
 
 // Appends bytes with the line-end translation. The file is unbuffered: what is written is on
@@ -68,7 +69,15 @@ void THistorique::ErreurEcriture() {
     Etat = ehAucun;
     if (Descripteur) Descripteur->close();
     Descripteur.reset();
-    Dialogues::Erreur(QStringLiteral("Impossible d'écrire dans le fichier de l'historique"));
+    // The file is closed for good, so this is the one failure of this history: it is shown
+    // once, by SignaleErreur, and later moves are silent.
+    ErreurASignaler = true;
+}
+
+void THistorique::SignaleErreur() {
+    if (!ErreurASignaler) return;
+    ErreurASignaler = false;
+    Dialogues::Avertit(QStringLiteral("Impossible d'écrire dans le fichier de l'historique"), {});
 }
 
 void THistorique::EnregistreDeplacement(unsigned char joueur, int xDepart, int yDepart,

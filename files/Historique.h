@@ -38,6 +38,11 @@ public:
     void EcritPosition(const int codes[100]);
     // The status bar shows the last move's line.
     void AfficheTexte() const;
+    // A write that failed is only recorded where it happened (inside a move, the counters
+    // and the end-of-game check have not run yet); this shows it once, without waiting, when
+    // its caller has settled. Nothing happens when no write failed since the last call. A
+    // history destroyed with a failure not yet shown shows it then.
+    void SignaleErreur();
 
     // Reading side, for the replay: opens the file, checks its header and reads its position
     // block; then LitDeplacement gives one record after the other and shows its line.
@@ -55,6 +60,8 @@ public:
 private:
     bool Ecrit(const QByteArray& octets);
     void ErreurEcriture();
+
+    bool ErreurASignaler = false;
 
     QString Texte;
     QString Fichier;

@@ -448,12 +448,18 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
                                           issue.attaquant, issue.resultat);
     Compteurs = arbitre.Compteurs();
-    if (arbitre.Fin() == TFinPartie::Drapeau) {
+    const bool drapeauPris = arbitre.Fin() == TFinPartie::Drapeau;
+    if (drapeauPris) {
         // The game is over, whoever took the flag: nobody is left thinking.
         AttendOrdinateur = false;
         Plateau->FixePhase(phAttente);
         Fenetre->ActiveSauvegarde(false);
         if (Compose) Plateau->MontreMarques();
+    }
+    // The move has settled (played, counted, its end checked): a history write that failed
+    // on the way is shown now, without waiting, before the windows that follow a move.
+    if (Historique) Historique->SignaleErreur();
+    if (drapeauPris) {
         Fenetre->AfficheVainqueur(issue.attaquant, issue.defenseur);
         return resultat;
     }
@@ -605,6 +611,7 @@ void TPartie::EnregistrePosition(bool telQuel) {
     int codes[100];
     Regles::ExportePosition(PositionReelle(), codes, telQuel);
     Historique->EcritPosition(codes);
+    Historique->SignaleErreur();
 }
 
 void TPartie::ComptePieces(TComptes& comptes) const {

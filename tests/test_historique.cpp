@@ -278,6 +278,85 @@ TEST_F(HistoriquePartie, PositionBlockIsRedsViewTurnedAfterLoading) {
 }
 
 // With a red spy in the block, the first record still follows it directly.
+// What the game stands at when its answerer is asked to show a message.
+struct TEtatAuMessage {
+    QString texte;
+    int deplacements = -1, victoiresRouges = -1;
+    TFinPartie fin = TFinPartie::EnCours;
+    TPhase phase = phJeu;
+};
+
+class TRepondeurEtat : public TRepondeurTest {
+public:
+    explicit TRepondeurEtat(TMainWindow*& fenetre) : fenetre_(fenetre) {}
+    void Demande(const Dialogues::TMessage& message,
+                 std::function<void(Dialogues::TReponse)> reponse) override {
+        TEtatAuMessage e;
+        e.texte = message.texte;
+        if (const TPartie* partie = fenetre_ ? fenetre_->Partie.get() : nullptr) {
+            e.deplacements = partie->LitCompteurs().Deplacements;
+            e.victoiresRouges = partie->LitCompteurs().VictoiresRouges;
+            if (partie->LitArbitre()) e.fin = partie->LitArbitre()->Fin();
+            e.phase = partie->Plateau->LitPhase();
+        }
+        etats.append(e);
+        TRepondeurTest::Demande(message, std::move(reponse));
+    }
+    QList<TEtatAuMessage> etats;
+
+private:
+    TMainWindow*& fenetre_;
+};
+
+// A history write that fails inside a move is shown once the move has settled: the
+// counters hold the move and the end of the game has been checked by then. It is shown
+// once, and the moves after it are silent.
+struct TCasErreurDansUnCoup {
+    const char* nom;
+    int victime;         // the blue piece the red Sergent (4,6) attacks at (4,5)
+    TFinPartie fin;      // what the referee says then
+    int victoiresRouges; // red's fights won then
+};
+
+class ErreurDansUnCoup : public HistoriquePartie,
+                         public ::testing::WithParamInterface<TCasErreurDansUnCoup> {};
+
+TEST_P(ErreurDansUnCoup, IsShownOnceTheMoveHasSettled) {
+    const TCasErreurDansUnCoup& k = GetParam();
+    Demarre();
+    TRepondeurEtat etat(MainWindow);
+    Dialogues::FixeRepondeur(&etat);
+    JeuEnCours(true);
+    PosePosition({{7, 4, 6}, {12, 0, 9}, {k.victime, 4, 5}, {25, 9, 0}, {19, 9, 3}});
+    FichierSur::PourTests::FixeEchecEcriture(ENOSPC);
+    const TResultatCoup r = MainWindow->Partie->JoueCoup(4, 6, 4, 5);
+    FichierSur::PourTests::FixeEchecEcriture(0);
+    ASSERT_EQ(r.verification, Verif::Permis);
+    const QString erreur = "Impossible d'écrire dans le fichier de l'historique";
+    ASSERT_EQ(etat.Textes().count(erreur), 1);
+    ASSERT_FALSE(etat.etats.isEmpty());
+    const TEtatAuMessage& e = etat.etats.front();
+    EXPECT_EQ(e.texte, erreur) << "the error comes before any window that follows the move";
+    EXPECT_EQ(e.deplacements, 1) << "the move is counted when the error is shown";
+    EXPECT_EQ(e.victoiresRouges, k.victoiresRouges);
+    EXPECT_EQ(e.fin, k.fin);
+    if (k.fin == TFinPartie::Drapeau) {
+        EXPECT_EQ(e.phase, phAttente) << "play has stopped";
+    }
+    // The file is closed for good: the next move and the end of the game say nothing more.
+    if (MainWindow->Partie->Plateau->LitPhase() == phJeu) MainWindow->Partie->JoueCoup(9, 3, 9, 4);
+    MainWindow->RemplacePartie({});
+    EXPECT_EQ(etat.Textes().count(erreur), 1);
+    Dialogues::FixeRepondeur(&repondeur);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoriquePartie, ErreurDansUnCoup,
+    ::testing::Values(TCasErreurDansUnCoup{"FlagTaken", 25, TFinPartie::Drapeau, 1},
+                      TCasErreurDansUnCoup{"FightWon", 21, TFinPartie::EnCours, 1},
+                      TCasErreurDansUnCoup{"FightLost", 17, TFinPartie::EnCours, 0}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 TEST_F(HistoriquePartie, TheWholeCourseOfAGameIsInTheFile) {
     Demarre();
     JeuEnCours(true);
