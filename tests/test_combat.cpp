@@ -16,24 +16,15 @@
 
 using namespace Geometrie;
 
-TEST(Combat, TableDecidesEveryPairWhereARuleDiffers) {
-    struct {
-        int attaquant, defenseur, resultat;
-    } const cas[] = {
-        {5, 19, 1},   {20, 7, 0},   {3, 24, -1},  {8, 24, 1},  {21, 11, 1}, {23, 1, 1},
-        {1, 23, 1},   {10, 15, -1}, {10, 14, 1},  {14, 10, 1}, {10, 23, 0}, {23, 10, 0},
-        {9, 23, 1},   {22, 10, 1},  {1, 24, -1},  {9, 14, -1}, {14, 9, 1},  {1, 14, 0},
-        {22, 25, 25}, {10, 25, 25}, {14, 12, 12}, {9, 22, 0},  {2, 16, 1},  {16, 2, -1},
-    };
-    for (const auto& c : cas)
-        EXPECT_EQ(TPlateau::ResoudCombat(c.attaquant, c.defenseur), c.resultat)
-            << c.attaquant << " attaque " << c.defenseur;
-    // Every ranked pair, both colours attacking: the smaller rank wins.
-    for (int a = 1; a <= 9; ++a)
-        for (int d = 1; d <= 9; ++d) {
-            const int attendu = a == d ? 0 : (a < d ? 1 : -1);
-            EXPECT_EQ(TPlateau::ResoudCombat(a, d + 13), attendu) << a << " vs " << d;
-            EXPECT_EQ(TPlateau::ResoudCombat(a + 13, d), attendu) << a << " vs " << d;
+// The board decides a fight by the rules' one table (whose cases are in
+// tests/core/test_regles.cpp): the same answer for every attacker and defender code.
+TEST(Combat, TheBoardDecidesByTheRulesTable) {
+    for (int a = Codes::PremierRouge; a <= Codes::DernierBleu; ++a)
+        for (int d = Codes::PremierRouge; d <= Codes::DernierBleu; ++d) {
+            if (!Codes::EstPiece(a) || !Codes::EstPiece(d)) continue;
+            if (Codes::Couleur(a) == Codes::Couleur(d)) continue;
+            EXPECT_EQ(TPlateau::ResoudCombat(a, d), Regles::ResoudCombat(a, d))
+                << a << " attaque " << d;
         }
 }
 

@@ -102,7 +102,8 @@ TEST(Deplace, MovesTheCodeOnlyWhenAllowed) {
     EXPECT_EQ(p.Case(4, 6), 5);
 }
 
-// Every pair of kinds where a rule of the table differs from plain rank order, both ways.
+// Every pair of kinds where a rule of the table differs from plain rank order, both ways,
+// then every pair of ranks. The board decides through this one table (tests/test_combat.cpp).
 TEST(ResoudCombat, TableOfTheRules) {
     const struct {
         int a, d, attendu;
@@ -128,9 +129,26 @@ TEST(ResoudCombat, TableOfTheRules) {
         {17, 4, Combat::Egalite},
         {21, 7, Combat::Perd},
         {7, 21, Combat::Gagne},
+        {10, 14, Combat::Gagne},
+        {23, 10, Combat::Egalite},
+        {9, 23, Combat::Gagne},
+        {1, 24, Combat::Perd},
+        {1, 14, Combat::Egalite},
+        {22, 25, 25},
+        {14, 12, 12},
+        {9, 22, Combat::Egalite},
+        {2, 16, Combat::Gagne},
+        {16, 2, Combat::Perd},
     };
     for (const auto& c : cas)
         EXPECT_EQ(Regles::ResoudCombat(c.a, c.d), c.attendu) << c.a << " attacks " << c.d;
+    // Every ranked pair, both colours attacking: the smaller rank wins.
+    for (int a = 1; a <= 9; ++a)
+        for (int d = 1; d <= 9; ++d) {
+            const int attendu = a == d ? Combat::Egalite : (a < d ? Combat::Gagne : Combat::Perd);
+            EXPECT_EQ(Regles::ResoudCombat(a, d + 13), attendu) << a << " vs " << d;
+            EXPECT_EQ(Regles::ResoudCombat(a + 13, d), attendu) << a << " vs " << d;
+        }
 }
 
 struct TCasJoue {
