@@ -6,9 +6,10 @@
 // - a game between two sides whose salts and random bytes are known here, played by a
 //   script read from the bytes: legal moves of the side in turn, messages delivered,
 //   changed on the way, invented (reveals of any piece with any code and the right salt,
-//   claims, surrenders, raw bytes), lost connections with their returns, and restarts from
-//   the kept game. Whatever the script, a side never crashes, never holds a rank of the
-//   other side that no fight showed, and keeps a game that it reads back the same.
+//   claims, surrenders, raw bytes), red's own surrender or claim, lost connections with their
+//   returns, and restarts from the kept game. Whatever the script, a side never crashes, never
+//   holds a rank of the other side that no fight showed, and keeps a game that it reads back the
+//   same.
 #include "net/PartieReseau.h"
 
 #include <cstddef>
@@ -106,6 +107,13 @@ void Partie(TScript s) {
                 if (n > 0) cote.Joue(coups[s.Octet() % n]);
                 break;
             }
+            break;
+        }
+        case 5: { // red gives up, or claims the game for blue's silence
+            if (s.Octet() % 2)
+                cotes[rouge]->Abandonne();
+            else
+                cotes[rouge]->Reclame();
             break;
         }
         case 6: { // a message to red changed on its way
