@@ -168,10 +168,15 @@ void TPartieReseau::Recoit(QByteArrayView octets) {
     }
     if (lecteur_.Faute() == TRaison::Aucune || etat_ == TEtat::Finie || etat_ == TEtat::Forfait)
         return;
+    Faute(lecteur_.Faute());
+}
+
+void TPartieReseau::Faute(TRaison raison) {
+    // Before a return has proved the game, a fault only costs the connection.
     if (RepriseEnAttente())
-        Refuse(lecteur_.Faute());
+        Refuse(raison);
     else
-        Rompt(lecteur_.Faute());
+        Rompt(raison);
 }
 
 void TPartieReseau::Perdue() {
@@ -257,14 +262,8 @@ void TPartieReseau::Traite(const TMessage& m) {
         if (quandErreur) quandErreur(erreur_);
         return;
     }
-    if (!bonjourRecu_ && m.type != TType::Bonjour) {
-        if (reprise_) return Refuse(TRaison::Inattendu);
-        return Rompt(TRaison::Inattendu);
-    }
-    if (attendReprise_ != (m.type == TType::Reprise)) {
-        if (RepriseEnAttente()) return Refuse(TRaison::Inattendu);
-        return Rompt(TRaison::Inattendu);
-    }
+    if ((!bonjourRecu_ && m.type != TType::Bonjour) || attendReprise_ != (m.type == TType::Reprise))
+        return Faute(TRaison::Inattendu);
     if (m.type != TType::Bonjour && m.type != TType::Reprise) {
         ++recus_;
         Garde('R', Ecrit(m));
@@ -566,7 +565,7 @@ void TPartieReseau::Refuse(TRaison raison) {
     envoie_ = {};
     perdue_ = true;
     lecteur_ = TLecteur{};
-    const QString texte = Texte(raison == TRaison::Etranger ? raison : TRaison::Etranger);
+    const QString texte = Texte(TRaison::Etranger);
     if (quandRefus) quandRefus(texte);
 }
 

@@ -172,6 +172,7 @@ private:
     void Verification();
     void Rompt(TRaison raison);
     void Refuse(TRaison raison);
+    void Faute(TRaison raison);
     void Conclut(TEtat etat, TConclusion conclusion, int gagnant);
     void Envoie(const QByteArray& octets);
     bool RepriseEnAttente() const;
