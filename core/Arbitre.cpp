@@ -65,13 +65,7 @@ TReponseArbitre TArbitre::Joue(int couleur, const TCoup& m) {
     r.evenement = EvenementPublic(m, r.issue);
     r.enregistrement = {m, r.issue.attaquant, r.issue.resultat};
     coups_.push_back(r.enregistrement);
-    if (r.issue.attaque) {
-        if (r.issue.combat == Combat::Perd)
-            compteurs_.AjouteVictoire(Couleur(r.issue.defenseur));
-        else if (r.issue.combat != Combat::Egalite)
-            compteurs_.AjouteVictoire(couleur);
-    }
-    compteurs_.AjouteDeplacement();
+    compteurs_.Compte(r.issue.resultat);
     position_.Joueur = position_.Joueur == JoueurRouge ? JoueurBleu : JoueurRouge;
     if (r.issue.drapeauPris) {
         fin_ = TFinPartie::Drapeau;

@@ -16,6 +16,18 @@ struct TCompteurs {
         if (couleur == Codes::CouleurRouge) Incremente(VictoiresRouges);
         if (couleur == Codes::CouleurBleue) Incremente(VictoiresBleues);
     }
+    // One move played, from the outcome value its record holds (Issue::Deplacement,
+    // Issue::Egalite, the code of the piece taken when the attacker won, minus the winner's
+    // code when the defender won): a move, and a fight won by its winner's colour.
+    void Compte(int resultat) {
+        AjouteDeplacement();
+        if (resultat == Issue::Deplacement || resultat == Issue::Egalite) return;
+        if (resultat > 0)
+            AjouteVictoire(Codes::Couleur(resultat) == Codes::CouleurRouge ? Codes::CouleurBleue
+                                                                           : Codes::CouleurRouge);
+        else
+            AjouteVictoire(Codes::Couleur(-resultat));
+    }
     int LitVictoires(int couleur) const {
         return couleur == Codes::CouleurRouge   ? VictoiresRouges
                : couleur == Codes::CouleurBleue ? VictoiresBleues

@@ -102,43 +102,57 @@ void Elimine(TPosition& p, int colonne, int ligne) {
     p.FixeCase(colonne, ligne, Codes::Vide);
 }
 
+namespace {
+// The one place a move's outcome is applied to a grid: the attacker takes the cell when it
+// won or the cell was empty, it falls when it lost, and both fall on equal ranks (the target
+// first). With garde the fallen pieces join Elimines, otherwise they just leave the grid.
+void AppliqueIssue(TPosition& p, int cD, int lD, int cA, int lA, int resultat, bool garde) {
+    auto tombe = [&](int c, int l) {
+        if (garde)
+            Elimine(p, c, l);
+        else
+            p.FixeCase(c, l, Codes::Vide);
+    };
+    if (resultat == Issue::Egalite) {
+        tombe(cA, lA);
+        tombe(cD, lD);
+    } else if (resultat < 0) {
+        tombe(cD, lD);
+    } else {
+        const int piece = p.Case(cD, lD);
+        if (p.Case(cA, lA) != Codes::Vide) tombe(cA, lA);
+        p.FixeCase(cA, lA, piece);
+        p.FixeCase(cD, lD, Codes::Vide);
+    }
+}
+} // namespace
+
 TIssue Joue(TPosition& p, int cD, int lD, int cA, int lA) {
     TIssue issue;
     issue.attaquant = p.Case(cD, lD);
     issue.defenseur = p.Case(cA, lA);
-    auto avance = [&] {
-        p.FixeCase(cA, lA, issue.attaquant);
-        p.FixeCase(cD, lD, Codes::Vide);
-    };
     if (issue.defenseur == Codes::Vide) {
         issue.resultat = Issue::Deplacement;
-        avance();
-        return issue;
+    } else {
+        issue.attaque = true;
+        issue.combat = ResoudCombat(issue.attaquant, issue.defenseur);
+        switch (issue.combat) {
+        case Combat::Perd:
+            issue.resultat = -issue.defenseur;
+            break;
+        case Combat::Egalite:
+            issue.resultat = Issue::Egalite;
+            break;
+        case Combat::Gagne:
+            issue.resultat = issue.defenseur;
+            break;
+        default: // a flag is taken
+            issue.resultat = issue.defenseur;
+            issue.drapeauPris = true;
+            break;
+        }
     }
-    issue.attaque = true;
-    issue.combat = ResoudCombat(issue.attaquant, issue.defenseur);
-    switch (issue.combat) {
-    case Combat::Gagne:
-        issue.resultat = issue.defenseur;
-        Elimine(p, cA, lA);
-        avance();
-        break;
-    case Combat::Perd:
-        issue.resultat = -issue.defenseur;
-        Elimine(p, cD, lD);
-        break;
-    case Combat::Egalite:
-        issue.resultat = Issue::Egalite;
-        Elimine(p, cA, lA);
-        Elimine(p, cD, lD);
-        break;
-    default: // a flag is taken
-        issue.resultat = issue.defenseur;
-        issue.drapeauPris = true;
-        Elimine(p, cA, lA);
-        avance();
-        break;
-    }
+    AppliqueIssue(p, cD, lD, cA, lA, issue.resultat, true);
     return issue;
 }
 
@@ -154,15 +168,7 @@ bool AppliqueResultat(TPosition& p, int cD, int lD, int cA, int lA, int resultat
         if (resultat != Issue::Egalite && !Codes::EstPiece(code)) return false;
         if (!Codes::EstPiece(cible)) return false;
     }
-    if (resultat == Issue::Egalite) {
-        p.FixeCase(cA, lA, Codes::Vide);
-        p.FixeCase(cD, lD, Codes::Vide);
-    } else if (resultat < 0) {
-        p.FixeCase(cD, lD, Codes::Vide);
-    } else {
-        p.FixeCase(cA, lA, piece);
-        p.FixeCase(cD, lD, Codes::Vide);
-    }
+    AppliqueIssue(p, cD, lD, cA, lA, resultat, false);
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "ChangeJoueur.h"
 
 #include "Images.h"
-#include "Partie.h"
 #include "Plateau.h"
 
-TChangeJoueur::TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose)
-    : TImage(nullptr), Plateau(plateau), Joueur(joueur), Compose(compose) {
+TChangeJoueur::TChangeJoueur(TPlateau* plateau, unsigned char joueur)
+    : TImage(nullptr), Plateau(plateau), Joueur(joueur) {
     resize(436, 435);
     ChargeImage(joueur == Codes::JoueurRouge ? QStringLiteral("res/change_rouge.bmp")
                                              : QStringLiteral("res/change_bleu.bmp"));
@@ -26,24 +25,6 @@ void TChangeJoueur::Affiche() {
 }
 
 void TChangeJoueur::Click() {
-    TFenetreJeu* fenetre = Plateau->Fenetre();
-    TPartie* partie = Plateau->LitPartie();
-    if (!Compose && !Plateau->EstContreOrdinateur()) {
-        AuFond();
-        Plateau->PrepareVue(Joueur);
-    } else if (!Plateau->LitAvecReserve()) {
-        Plateau->PrepareVue(Joueur);
-    }
-    Plateau->MontrePions();
-    if (!Plateau->LitAvecReserve()) {
-        Plateau->FixePhase(phJeu);
-        fenetre->ActiveSauvegarde(Compose);
-    } else {
-        fenetre->EtatPlacement({true, Joueur, false, true, true, false});
-        Plateau->FixePhase(phPlacement);
-        if (partie) partie->CommenceSiPret();
-    }
-    if (partie) partie->AfficheTexteHistorique();
-    // The other side's last move, as this side now sees the board.
-    if (!Plateau->LitAvecReserve()) Plateau->MontreMarques();
+    // Whoever drives the board decides what the click does.
+    Plateau->DemandeEcran(Joueur);
 }

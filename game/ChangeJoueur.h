@@ -8,15 +8,15 @@ class TPlateau;
 class TChangeJoueur : public TImage {
     Q_OBJECT
 public:
-    TChangeJoueur(TPlateau* plateau, unsigned char joueur, bool compose);
+    TChangeJoueur(TPlateau* plateau, unsigned char joueur);
     ~TChangeJoueur() override;
 
     void Affiche();
+    // A click asks the board's driver to lift the screen (TPlateau::EcranClique).
     void Click() override;
     unsigned char LitJoueur() const { return Joueur; }
 
 private:
     TPlateau* Plateau;
     unsigned char Joueur;
-    bool Compose;
 };

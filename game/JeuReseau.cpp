@@ -86,7 +86,7 @@ TJeuReseau::TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> sessio
     // Play that began before this object existed was read back from disk.
     relue_ = session_->Partie().Arbitre() != nullptr;
     session_->quandRefus = [this](const QString& texte) {
-        if (partie_.Fenetre) partie_.Fenetre->FixeTexteEtat(texte);
+        if (partie_.LitFenetre()) partie_.LitFenetre()->FixeTexteEtat(texte);
     };
     verrou_ = Verrouille(Couleur());
     if (!verrou_)
@@ -167,8 +167,7 @@ TCoup TJeuReseau::VersPlateau(const TCoup& coup) const {
 }
 
 void TJeuReseau::Valide() {
-    TPosition p = partie_.Plateau->LitPosition();
-    if (partie_.Plateau->EstRetourne()) Regles::Retourne(p);
+    const TPosition p = partie_.PositionPlacement();
     TPlacement placement{};
     const int couleur = Couleur();
     const int premiere = PremiereLignePlacement(couleur);
@@ -199,10 +198,10 @@ void TJeuReseau::Debut() {
         const int cellule = Reseau::CelluleDepart(p.CouleurAdverse(), i);
         vue_.PoseEnnemie(cellule / 10, cellule % 10);
     }
-    partie_.RougePlace = partie_.BleuPlace = true;
+    partie_.PlacementsConfirmes();
     AfficheVue();
     plateau->MontrePions();
-    TFenetreJeu* fenetre = partie_.Fenetre;
+    TFenetreJeu* fenetre = partie_.LitFenetre();
     fenetre->EtatPlacement({});
     fenetre->ActiveStatistiques(true);
     fenetre->ActiveSauvegarde(false);
@@ -217,8 +216,8 @@ void TJeuReseau::DebutRelu() {
     vue_ = p.Vue();
     const TPosition& position = arbitre->Position();
     for (int i = 0; i < position.NbElimines; ++i) elimines_.push_back(position.Elimines[i]);
-    partie_.Compteurs = arbitre->Compteurs();
-    partie_.RougePlace = partie_.BleuPlace = true;
+    partie_.FixeCompteurs(arbitre->Compteurs());
+    partie_.PlacementsConfirmes();
     if (!arbitre->Coups().empty()) {
         const TCoupJoue& d = arbitre->Coups().back();
         const TCoup c = VersPlateau(d.coup);
@@ -230,13 +229,13 @@ void TJeuReseau::DebutRelu() {
     AfficheVue();
     plateau->MontrePions();
     plateau->MontreMarques();
-    TFenetreJeu* fenetre = partie_.Fenetre;
+    TFenetreJeu* fenetre = partie_.LitFenetre();
     fenetre->EtatPlacement({});
     fenetre->ActiveStatistiques(true);
     fenetre->ActiveSauvegarde(false);
 }
 
-void TJeuReseau::AfficheVue() {
+TVueEcran TJeuReseau::Ecran() const {
     TVueEcran ecran;
     ecran.position = vue_.Position();
     for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
@@ -247,8 +246,12 @@ void TJeuReseau::AfficheVue() {
     for (int code : elimines_)
         if (ecran.position.NbElimines < TPosition::MaxElimines)
             ecran.position.Elimines[ecran.position.NbElimines++] = std::int8_t(code);
-    ecran.position.Joueur = partie_.Joueur;
-    partie_.Plateau->AfficheVue(ecran, Couleur() == Codes::CouleurBleue, partie_.Joueur);
+    ecran.position.Joueur = partie_.LitJoueur();
+    return ecran;
+}
+
+void TJeuReseau::AfficheVue() {
+    partie_.Plateau->AfficheVue(Ecran(), Couleur() == Codes::CouleurBleue, partie_.LitJoueur());
 }
 
 void TJeuReseau::Actualise() {
@@ -262,7 +265,7 @@ void TJeuReseau::Actualise() {
         // A side with no move left (it said so itself when its pieces are hidden here).
         fini_ = true;
         partie_.Plateau->FixePhase(phAttente);
-        partie_.Fenetre->AfficheBlocage(arbitre->Vainqueur());
+        partie_.LitFenetre()->AfficheBlocage(arbitre->Vainqueur());
     }
     if (debut_) {
         // Nothing is played while the connection is lost: the game waits as it is.
@@ -278,12 +281,12 @@ void TJeuReseau::Actualise() {
         Efface(Couleur());
         efface_ = true;
     }
-    partie_.Fenetre->EtatReseau(PeutAbandonner(), PeutReclamer());
+    partie_.LitFenetre()->EtatReseau(PeutAbandonner(), PeutReclamer());
     QString texte = TexteTour();
     // A failed write shows after the move, never as a window in the middle of it.
     if (!erreurDisque_.isEmpty())
         texte = texte.isEmpty() ? erreurDisque_ : texte + QStringLiteral(" — ") + erreurDisque_;
-    partie_.Fenetre->FixeTexteEtat(texte);
+    partie_.LitFenetre()->FixeTexteEtat(texte);
     // The game's steps go to the program's log too, as the network window's do.
     if (texte != journal_) {
         journal_ = texte;
@@ -301,15 +304,10 @@ void TJeuReseau::Suivants() {
 }
 
 void TJeuReseau::Montre(const TReponseArbitre& reponse) {
-    TPlateau* plateau = partie_.Plateau.get();
     const TIssue& issue = reponse.issue;
     const TCoup c = VersPlateau(reponse.enregistrement.coup);
-    const int cD = c.colonneDepart, lD = c.ligneDepart, cA = c.colonneArrivee, lA = c.ligneArrivee;
-    // The controls move, then the board shows what this side now knows: both ranks of a
-    // fight were shown by both sides, and a fight's survivor stays face up.
-    plateau->MontreCoup(cD, lD, cA, lA, issue);
-    plateau->RetientCoup(cD, lD, cA, lA);
-    plateau->MontreMarques();
+    // What this side now knows: both ranks of a fight were shown by both sides, and a
+    // fight's survivor stays face up.
     if (!vue_.Applique(reponse.evenement))
         qWarning().noquote()
             << QStringLiteral("La vue de ce camp refuse le coup %1").arg(vue_.NbCoups() + 1);
@@ -321,32 +319,18 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
             elimines_.push_back(issue.defenseur);
         }
     }
-    AfficheVue();
-    partie_.Compteurs.AjouteDeplacement();
-    if (issue.attaque && issue.combat != Combat::Egalite)
-        partie_.Compteurs.AjouteVictoire(
-            Codes::Couleur(issue.combat == Combat::Perd ? issue.defenseur : issue.attaquant));
+    TCompteurs compteurs = partie_.LitCompteurs();
+    compteurs.Compte(issue.resultat);
     const int couleur = Codes::Couleur(issue.attaquant);
-    ligneCoup_ = FichierHistorique::Texte(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
-                                          issue.attaquant, issue.resultat);
-    TFenetreJeu* fenetre = partie_.Fenetre;
-    if (issue.drapeauPris) {
-        fini_ = true;
-        plateau->FixePhase(phAttente);
-        fenetre->FixeTexteEtat(ligneCoup_);
-        fenetre->AfficheVainqueur(issue.attaquant, issue.defenseur);
-        return;
-    }
-    if (!issue.attaque) return;
-    const int vainqueur = issue.combat == Combat::Perd    ? issue.defenseur
-                          : issue.combat == Combat::Gagne ? issue.attaquant
-                                                          : -1;
-    // The window opens without blocking; the moves that come meanwhile wait for its close.
-    combatOuvert_ = true;
-    plateau->FixePhase(phAttente);
-    fenetre->FixeTexteEtat(ligneCoup_);
-    fenetre->AfficheCombat(issue.attaquant, issue.defenseur, vainqueur,
-                           [this, garde = QPointer<TPlateau>(plateau)] {
+    ligneCoup_ =
+        FichierHistorique::Texte(Codes::JoueurDeCouleur(couleur), c.colonneDepart, c.ligneDepart,
+                                 c.colonneArrivee, c.ligneArrivee, issue.attaquant, issue.resultat);
+    if (issue.drapeauPris) fini_ = true;
+    // A fight's window holds back the moves that come meanwhile until it is closed.
+    combatOuvert_ = issue.attaque && !issue.drapeauPris;
+    if (issue.attaque) partie_.LitFenetre()->FixeTexteEtat(ligneCoup_);
+    partie_.MontreCoupJoue(issue, c, Ecran(), Couleur() == Codes::CouleurBleue, partie_.LitJoueur(),
+                           compteurs, [this, garde = QPointer<TPlateau>(partie_.Plateau.get())] {
                                if (!garde || !combatOuvert_) return;
                                combatOuvert_ = false;
                                // Shown from here when the window closed at once.
@@ -354,6 +338,8 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
                                    if (garde) Actualise();
                                });
                            });
+    // Without hand-over screens the last move shows at once.
+    partie_.Plateau->MontreMarques();
 }
 
 void TJeuReseau::Verifiee() {
@@ -372,7 +358,7 @@ void TJeuReseau::Verifiee() {
     const TPosition debut = *depart;
     QTimer::singleShot(0, plateau, [this, coups, debut] {
         QString fichier;
-        TFenetreJeu* fenetre = partie_.Fenetre;
+        TFenetreJeu* fenetre = partie_.LitFenetre();
         const int style = fenetre->LitReplay(&fichier);
         if (style == ehAucun) return;
         THistorique historique(style, fichier, true, {}, fenetre->ChoixHistorique());
@@ -404,7 +390,7 @@ void TJeuReseau::Revele() {
         for (int code : elimines_)
             if (ecran.position.NbElimines < TPosition::MaxElimines)
                 ecran.position.Elimines[ecran.position.NbElimines++] = std::int8_t(code);
-        plateau->AfficheVue(ecran, Couleur() == Codes::CouleurBleue, partie_.Joueur, false);
+        plateau->AfficheVue(ecran, Couleur() == Codes::CouleurBleue, partie_.LitJoueur(), false);
     }
     plateau->RevelePions();
 }
@@ -418,7 +404,7 @@ void TJeuReseau::Forfait() {
     // Shown once the message or the command that ended the game has been handled.
     // (A fault with no winner was shown by Erreur already.)
     if (gagnant == Codes::CouleurAucune) return;
-    QTimer::singleShot(0, partie_.Plateau.get(), [f = partie_.Fenetre, gagnant, texte] {
+    QTimer::singleShot(0, partie_.Plateau.get(), [f = partie_.LitFenetre(), gagnant, texte] {
         f->AfficheForfait(gagnant, texte);
     });
 }
@@ -444,13 +430,13 @@ void TJeuReseau::Erreur(const QString& texte) {
     erreur_ = texte;
     if (!partie_.Plateau) return;
     partie_.Plateau->FixePhase(phAttente);
-    partie_.Fenetre->FixeTexteEtat(texte);
+    partie_.LitFenetre()->FixeTexteEtat(texte);
     // Once play has begun, the fault ends the game with a winner: the winner window says so
     // (Actualise opens it, after the moves still to show).
     if (debut_ && !fini_ && session_->Partie().Gagnant() != Codes::CouleurAucune) return;
     // Shown once the message that brought it has been handled.
     QTimer::singleShot(0, partie_.Plateau.get(),
-                       [f = partie_.Fenetre, texte] { f->SignaleErreur(texte); });
+                       [f = partie_.LitFenetre(), texte] { f->SignaleErreur(texte); });
 }
 
 QString TJeuReseau::TexteTour() const {

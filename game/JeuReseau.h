@@ -21,6 +21,7 @@
 #include <vector>
 
 class QLockFile;
+struct TVueEcran;
 class TPartie;
 namespace Reseau {
 class TPartieReseau;
@@ -104,6 +105,8 @@ private:
     TCoup VersPlateau(const TCoup& coup) const;
     // The board shows what this side knows (vue_), and nothing more.
     void AfficheVue();
+    // What this side knows, as the board is to show it.
+    TVueEcran Ecran() const;
     QString TexteTour() const;
 
     TPartie& partie_;

@@ -2,12 +2,14 @@
 
 #include "JeuReseau.h"
 #include "Plateau.h"
+#include "Replay.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
 
 #include "game/ia/Placement.h"
 #include "net/Session.h"
+#include "platform/Dialogues.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -18,18 +20,37 @@ int TPartie::DureeGlissement = 200;
 
 namespace {
 constexpr TEtatPlacement SansPlacement{};
+
+std::function<std::time_t()>& Horloge() {
+    static std::function<std::time_t()> horloge = [] { return std::time(nullptr); };
+    return horloge;
+}
 } // namespace
+
+void TPartie::FixeHorloge(std::function<std::time_t()> horloge) {
+    Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
+}
+
+void TPartie::Branche() {
+    TPlateau* plateau = Plateau.get();
+    // The connections go with the board.
+    QObject::connect(plateau, &TPlateau::Depot, plateau,
+                     [this](int cD, int lD, int cA, int lA) { Depose(cD, lD, cA, lA); });
+    QObject::connect(plateau, &TPlateau::EcranClique, plateau,
+                     [this](unsigned char joueur) { EcranClique(joueur); });
+}
 
 TPartie::TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur)
     : Fenetre(fenetre), Compose(compose), ContreOrdinateur(contreOrdinateur && !compose) {
     Fenetre->FixeTexteEtat(QString());
-    RougePlace = false;
-    BleuPlace = false;
     Compteurs = {};
     Fenetre->EtatReplay({});
     Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
-    Plateau->FixePartie(this);
-    Plateau->FixeContreOrdinateur(ContreOrdinateur);
+    Branche();
+    // A two-person board makes its first half turn when red lifts its screen to place its
+    // pieces: until then it counts as blue's view of an empty board.
+    MiseEnPlace = TMiseEnPlace(Compose, DeuxPersonnes());
+    MontrePlacement();
     Plateau->AfficheReserve(true);
     QString fichier;
     const int style = Fenetre->LitReplay(&fichier);
@@ -55,10 +76,10 @@ TPartie::TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session
     const int couleur = session->Partie().Couleur();
     Joueur = Codes::JoueurDeCouleur(couleur);
     Plateau = std::make_unique<TPlateau>(Fenetre, false);
-    Plateau->FixePartie(this);
+    Branche();
     // This side at the bottom, no screens, no half turn.
-    Plateau->FixeVueReseau(couleur == Codes::CouleurBleue);
-    Plateau->FixeJoueur(Joueur);
+    MiseEnPlace = TMiseEnPlace(false, couleur == Codes::CouleurBleue);
+    MontrePlacement();
     Plateau->AfficheReserve(true);
     Reseau = std::make_unique<TJeuReseau>(*this, std::move(session));
     DebutePlacement(Joueur);
@@ -66,16 +87,25 @@ TPartie::TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session
 }
 
 TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
-    : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur), RougePlace(true),
-      BleuPlace(true), Compose(donnees.compose),
-      ContreOrdinateur(donnees.reserve == 1 && !donnees.compose) {
+    : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur),
+      Compose(donnees.compose), ContreOrdinateur(donnees.reserve == 1 && !donnees.compose) {
     Fenetre->FixeTexteEtat(QString());
     Fenetre->EtatReplay({});
     Fenetre->EtatPlacement(SansPlacement);
-    Plateau = std::make_unique<TPlateau>(Fenetre, donnees);
-    Plateau->FixePartie(this);
-    Plateau->FixeJoueur(Joueur);
+    Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
+    Branche();
+    // The reserve columns are empty, and the pieces out of play exist without a place. A
+    // two-person game is saved as the side that just moved saw it: blue's view when red is
+    // to move.
+    TPosition position = donnees.position;
+    position.Compose = Compose;
+    MiseEnPlace = TMiseEnPlace(position, DeuxPersonnes() && Joueur == Codes::JoueurRouge);
     Plateau->AfficheReserve(false);
+    // Every control is made before a hand-over screen goes over them.
+    MontrePlacement();
+    // A two-person game waits behind the screen of the side in turn, turned as the side
+    // that moved saw it.
+    if (DeuxPersonnes()) Plateau->PasseLaMain(Joueur);
     Fenetre->ActiveStatistiques(true);
     Fenetre->ActiveSauvegarde(Compose);
     QString historique;
@@ -84,8 +114,6 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     FixePhase(phJeu);
     EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
     DemarreArbitre();
-    // A two-person game waits behind the screen of the side in turn, turned as the side
-    // that moved saw it.
     if (!ContreOrdinateur)
         MontreVue(Compose
                       ? Joueur
@@ -111,12 +139,8 @@ TPartie::TPartie(TFenetreJeu* fenetre) : Fenetre(fenetre) {
 std::unique_ptr<TPartie> TPartie::PourReplay(TFenetreJeu* fenetre, const TPosition& depart,
                                              std::vector<TCoupJoue> coups) {
     auto partie = std::unique_ptr<TPartie>(new TPartie(fenetre));
-    partie->DepartReplay = depart;
-    partie->CoupsReplay = std::move(coups);
-    partie->CoupReplay = 0;
-    TArbitre::PositionApres(depart, {}, 0, partie->PositionReplay);
+    partie->Relecture = std::make_unique<TReplay>(depart, std::move(coups));
     partie->Plateau = std::make_unique<TPlateau>(fenetre, depart);
-    partie->Plateau->FixePartie(partie.get());
     partie->Plateau->AfficheReserve(false);
     // Manual replay from the start: next, automatic and going to a move are offered.
     fenetre->EtatReplay({true, true, true, true, false, true});
@@ -173,72 +197,42 @@ TPartieSauvee TPartie::Sauvee() const {
 // Replay
 
 QString TPartie::TexteReplay() const {
-    if (CoupReplay <= 0 || CoupReplay > int(CoupsReplay.size())) return {};
-    const TCoupJoue& c = CoupsReplay[std::size_t(CoupReplay - 1)];
-    return FichierHistorique::TexteReplay({c.coup.colonneDepart, c.coup.ligneDepart,
-                                           c.coup.colonneArrivee, c.coup.ligneArrivee, c.resultat});
+    return Relecture ? Relecture->Texte() : QString();
 }
 
-void TPartie::MontreReplay(bool suivant) {
-    int refus = -1;
-    if (suivant) {
-        // One step on: the next record applied to the position shown, as PositionApres
-        // would apply it.
-        const TCoupJoue& c = CoupsReplay[std::size_t(CoupReplay - 1)];
-        if (!Regles::AppliqueResultat(PositionReplay, c.coup.colonneDepart, c.coup.ligneDepart,
-                                      c.coup.colonneArrivee, c.coup.ligneArrivee, c.resultat))
-            refus = CoupReplay - 1;
-        PositionReplay.Joueur =
-            PositionReplay.Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
-    } else {
-        TArbitre::PositionApres(DepartReplay, CoupsReplay, CoupReplay, PositionReplay, &refus);
-    }
-    if (refus > PremierRefusSignale) {
-        // A record that does not fit the board (a damaged file) is passed over; the log says
-        // which, once.
-        PremierRefusSignale = refus;
-        qWarning().noquote() << QStringLiteral(
-                                    "Replay : le déplacement %1 ne correspond pas au plateau, "
-                                    "il est passé")
-                                    .arg(refus + 1);
-    }
-    Plateau->Aligne(PositionReplay);
-    // Counters of the replay: moves shown, and fights won by each colour.
-    Compteurs = {};
-    for (int i = 0; i < CoupReplay; ++i) {
-        const TCoupJoue& c = CoupsReplay[std::size_t(i)];
-        Compteurs.AjouteDeplacement();
-        if (c.resultat == Issue::Deplacement || c.resultat == Issue::Egalite) continue;
-        // A positive outcome names the piece taken (the winner is the other colour), a
-        // negative one the piece that won.
-        if (c.resultat > 0)
-            Compteurs.AjouteVictoire(Codes::Couleur(c.resultat) == Codes::CouleurRouge
-                                         ? Codes::CouleurBleue
-                                         : Codes::CouleurRouge);
-        else
-            Compteurs.AjouteVictoire(Codes::Couleur(-c.resultat));
-    }
-    Fenetre->FixeTexteEtat(TexteReplay());
+bool TPartie::EstReplay() const {
+    return Relecture != nullptr;
+}
+
+int TPartie::LitCoupReplay() const {
+    return Relecture ? Relecture->Coup() : -1;
+}
+
+int TPartie::LitNbCoupsReplay() const {
+    return Relecture ? Relecture->NbCoups() : 0;
+}
+
+void TPartie::MontreReplay() {
+    Plateau->Aligne(Relecture->Position());
+    Compteurs = Relecture->Compteurs();
+    Fenetre->FixeTexteEtat(Relecture->Texte());
 }
 
 bool TPartie::EtapeReplay() {
-    if (!Plateau || CoupReplay < 0 || CoupReplay >= int(CoupsReplay.size())) return false;
-    ++CoupReplay;
-    MontreReplay(true);
+    if (!Plateau || !Relecture || !Relecture->Etape()) return false;
+    MontreReplay();
     return true;
 }
 
 bool TPartie::ReculeReplay() {
-    if (!Plateau || CoupReplay <= 0) return false;
-    --CoupReplay;
-    MontreReplay(false);
+    if (!Plateau || !Relecture || !Relecture->Recule()) return false;
+    MontreReplay();
     return true;
 }
 
 bool TPartie::AllerAuCoup(int n) {
-    if (!Plateau || CoupReplay < 0 || n < 0 || n > int(CoupsReplay.size())) return false;
-    CoupReplay = n;
-    MontreReplay(false);
+    if (!Plateau || !Relecture || !Relecture->Aller(n)) return false;
+    MontreReplay();
     return true;
 }
 
@@ -281,12 +275,11 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
 
 TPosition TPartie::PositionReelle() const {
     if (!Plateau) return TPosition::Nouvelle(Compose);
-    if (!Arbitre || EstReplay() || Plateau->LitAvecReserve() || Plateau->ModifieALaMain()) {
-        TPosition p = Plateau->LitPosition();
-        if (EstReplay()) return p;
-        if (Plateau->EstRetourne()) Regles::Retourne(p);
-        RemetRangs(p);
-        if (Plateau->EstRetourne()) Regles::Retourne(p);
+    if (EstReplay()) return Plateau->LitPosition();
+    if (!Arbitre) {
+        TPosition p = MiseEnPlace.EnRouge();
+        MiseEnPlace.RemetRangs(p);
+        if (MiseEnPlace.Retourne()) Regles::Retourne(p);
         return p;
     }
     TPosition p = Arbitre->Position();
@@ -340,13 +333,112 @@ TVueEcran TPartie::VueDe(unsigned char joueur) const {
     return ecran;
 }
 
-bool TPartie::MontreVue(unsigned char joueur) {
+bool TPartie::MontreVue(unsigned char joueur, const TCoup* coup) {
     if (!Plateau || !Arbitre || EstReplay() || Plateau->LitAvecReserve()) return false;
-    // Pieces set out by hand since (a composed position, tests) make the game's start.
-    if (Plateau->ModifieALaMain()) DemarreArbitre();
     Plateau->AfficheVue(VueDe(joueur), !Compose && !ContreOrdinateur && joueur == Codes::JoueurBleu,
-                        joueur);
+                        joueur, true, coup);
     return true;
+}
+
+void TPartie::PoseDepart(const TPosition& position) {
+    if (!Plateau || EstReplay() || Reseau) return;
+    TPosition p = position;
+    p.Joueur = Joueur;
+    p.Compose = Compose;
+    Arbitre = std::make_unique<TArbitre>(p, Compteurs);
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
+        auto& camp = Camps[couleur];
+        const bool ordinateur = ContreOrdinateur && couleur == Codes::CouleurBleue;
+        if (!camp || camp->EstLocal() == ordinateur) {
+            if (ordinateur)
+                camp = std::make_unique<TCampOrdinateur>(couleur, Fenetre);
+            else
+                camp = std::make_unique<TCampEcran>(couleur);
+        }
+        camp->Commence(p);
+    }
+    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
+}
+
+TPosition TPartie::PositionPlacement() const {
+    return MiseEnPlace.EnRouge();
+}
+
+void TPartie::PrepareVue(unsigned char joueur) {
+    if (MontreVue(joueur)) return;
+    if (!Plateau || EstReplay()) return;
+    if (DeuxPersonnes()) {
+        MiseEnPlace.Tourne();
+    }
+    MontrePlacement();
+    Plateau->FixeDeplacables(Codes::CouleurDuJoueur(joueur));
+}
+
+void TPartie::MontrePlacement() {
+    Plateau->Aligne(MiseEnPlace.Position(), MiseEnPlace.Retourne());
+}
+
+QString TPartie::MessageDeplacement(int resultat) {
+    static const char* const messages[8] = {
+        "Erreur : il ne devrait pas y avoir de message d'erreur ;-)",
+        "Erreur : Coordonnées invalides",
+        "Un déplacement ne peut se faire que dans un seul sens",
+        "Ce pion ne peut pas être déplacé de plus d'une case",
+        "Ce pion ne peut pas être déplacé de plus de deux cases",
+        "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac",
+        "Ce pion ne peut pas être déplacé",
+        "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi (passer "
+        "au-dessus d'une case située à côté d'un pion ennemi)"};
+    if (resultat < 0 || resultat > 7) return {};
+    return QString::fromUtf8(messages[resultat]);
+}
+
+void TPartie::Depose(int cD, int lD, int cA, int lA) {
+    if (!Plateau) return;
+    int r;
+    if (Plateau->LitPhase() == phJeu) {
+        r = JoueCoup(cD, lD, cA, lA).verification;
+    } else if (Plateau->LitPhase() == phPlacement) {
+        // Placement: the piece only changes cell.
+        r = MiseEnPlace.Deplace(cD, lD, cA, lA);
+        if (r == Verif::Permis) MontrePlacement();
+    } else {
+        return;
+    }
+    if (r > 0 && !MessageDeplacement(r).isEmpty()) Dialogues::Information(MessageDeplacement(r));
+}
+
+void TPartie::EcranClique(unsigned char joueur) {
+    if (!Plateau) return;
+    if (DeuxPersonnes()) {
+        Plateau->RetireEcran(joueur);
+        PrepareVue(joueur);
+    } else if (!Plateau->LitAvecReserve()) {
+        PrepareVue(joueur);
+    }
+    Plateau->MontrePions();
+    if (!Plateau->LitAvecReserve()) {
+        Plateau->FixePhase(phJeu);
+        Fenetre->ActiveSauvegarde(Compose);
+    } else {
+        Fenetre->EtatPlacement({true, joueur, false, true, true, false});
+        Plateau->FixePhase(phPlacement);
+        CommenceSiPret();
+    }
+    AfficheTexteHistorique();
+    // The other side's last move, as this side now sees the board.
+    if (!Plateau->LitAvecReserve()) Plateau->MontreMarques();
+}
+
+bool TPartie::RemplitReserve(unsigned char joueur) {
+    if (!MiseEnPlace.RemplitReserve(joueur)) return false;
+    MontrePlacement();
+    return true;
+}
+
+void TPartie::VideReserve() {
+    MiseEnPlace.VideReserve();
+    MontrePlacement();
 }
 
 void TPartie::RevelePions() {
@@ -360,26 +452,11 @@ void TPartie::RevelePions() {
     Plateau->RevelePions();
 }
 
-void TPartie::RemetRangs(TPosition& p) const {
-    const TPosition& source = Arbitre ? Arbitre->Position() : PlacementsCaches;
-    for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-        for (int l = 0; l < Grille::NbLignes; ++l) {
-            const int code = p.Case(c, l);
-            const int reel = source.Case(c, l);
-            if ((code == Codes::FaceRouge || code == Codes::FaceBleue) && Codes::EstPiece(reel) &&
-                Codes::Couleur(reel) == Codes::Couleur(code))
-                p.FixeCase(c, l, reel);
-        }
-}
-
 void TPartie::DemarreArbitre() {
-    TPosition p = Plateau->LitPosition();
-    if (Plateau->EstRetourne()) Regles::Retourne(p);
-    // A board that showed a view, or a placement face down, holds hidden faces: the game
-    // knows their ranks.
-    RemetRangs(p);
+    TPosition p = MiseEnPlace.EnRouge();
+    // A placement face down holds hidden faces: the game knows their ranks.
+    MiseEnPlace.RemetRangs(p);
     p.Joueur = Joueur;
-    Plateau->FixeModifieALaMain(false);
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
     for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
         auto& camp = Camps[couleur];
@@ -395,7 +472,7 @@ void TPartie::DemarreArbitre() {
 }
 
 TArbitre& TPartie::ArbitreAJour() {
-    if (!Arbitre || Plateau->ModifieALaMain()) {
+    if (!Arbitre) {
         DemarreArbitre();
     } else if (Arbitre->Trait() != Codes::CouleurDuJoueur(Joueur)) {
         // The turn passed outside play: the referee goes on from its own position.
@@ -436,22 +513,35 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     if (reponse.verification != Verif::Permis) return resultat;
     const TIssue issue = reponse.issue;
     resultat.issue = issue;
+    InformeCamps(reponse);
     // The board shows what the referee played, as the side that moved now knows it (against
     // the computer: the person's view, where a fight's survivor stays face up).
-    Plateau->MontreCoup(cD, lD, cA, lA, issue);
+    const unsigned char vueDe = ContreOrdinateur ? Codes::JoueurRouge : Joueur;
+    const TCoup montre{std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
+    if (arbitre.Fin() == TFinPartie::Drapeau) {
+        // The game is over, whoever took the flag: nobody is left thinking.
+        AttendOrdinateur = false;
+    }
+    MontreCoupJoue(issue, montre, VueDe(vueDe),
+                   !Compose && !ContreOrdinateur && vueDe == Codes::JoueurBleu, vueDe,
+                   arbitre.Compteurs(), [this] { ApresCombat(); });
+    return resultat;
+}
+
+void TPartie::MontreCoupJoue(const TIssue& issue, const TCoup& montre, const TVueEcran& vue,
+                             bool retourne, unsigned char joueur, const TCompteurs& compteurs,
+                             std::function<void()> ensuite) {
+    const int cD = montre.colonneDepart, lD = montre.ligneDepart;
+    const int cA = montre.colonneArrivee, lA = montre.ligneArrivee;
     // The move's two cells are marked for the side that plays next.
     Plateau->RetientCoup(cD, lD, cA, lA);
-    InformeCamps(reponse);
-    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
+    Plateau->AfficheVue(vue, retourne, joueur, true, &montre);
     const int couleur = Codes::Couleur(issue.attaquant);
     if (Historique)
         Historique->EnregistreDeplacement(Codes::JoueurDeCouleur(couleur), cD, lD, cA, lA,
                                           issue.attaquant, issue.resultat);
-    Compteurs = arbitre.Compteurs();
-    const bool drapeauPris = arbitre.Fin() == TFinPartie::Drapeau;
-    if (drapeauPris) {
-        // The game is over, whoever took the flag: nobody is left thinking.
-        AttendOrdinateur = false;
+    Compteurs = compteurs;
+    if (issue.drapeauPris) {
         Plateau->FixePhase(phAttente);
         Fenetre->ActiveSauvegarde(false);
         if (Compose) Plateau->MontreMarques();
@@ -459,25 +549,25 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     // The move has settled (played, counted, its end checked): a history write that failed
     // on the way is shown now, without waiting, before the windows that follow a move.
     if (Historique) Historique->SignaleErreur();
-    if (drapeauPris) {
+    if (issue.drapeauPris) {
         Fenetre->AfficheVainqueur(issue.attaquant, issue.defenseur);
-        return resultat;
+        return;
     }
     if (issue.attaque) {
         const int vainqueur = issue.combat == Combat::Perd    ? issue.defenseur
                               : issue.combat == Combat::Gagne ? issue.attaquant
                                                               : -1;
-        // The window opens without blocking; the turn passes once it is closed, and only if
-        // this game is still the one in progress.
+        // The window opens without blocking; what follows waits until it is closed, and
+        // only if this game is still the one in progress.
         Plateau->FixePhase(phAttente);
-        Fenetre->AfficheCombat(issue.attaquant, issue.defenseur, vainqueur,
-                               [this, plateau = QPointer<TPlateau>(Plateau.get())] {
-                                   if (plateau) ApresCombat();
-                               });
-        return resultat;
+        Fenetre->AfficheCombat(
+            issue.attaquant, issue.defenseur, vainqueur,
+            [ensuite = std::move(ensuite), plateau = QPointer<TPlateau>(Plateau.get())] {
+                if (plateau) ensuite();
+            });
+        return;
     }
-    ApresCombat();
-    return resultat;
+    ensuite();
 }
 
 void TPartie::ApresCombat() {
@@ -492,19 +582,19 @@ void TPartie::FinDeTour() {
         return;
     }
     Joueur = Joueur == 0 ? 1 : 0;
-    Plateau->FixeJoueur(Joueur);
     if (ContreOrdinateur) {
         TourContreOrdinateur();
         return;
     }
     if (!Compose) {
+        if (!Plateau->LitAvecReserve()) Fenetre->ActiveSauvegarde(true);
         Plateau->PasseLaMain(Joueur);
     } else {
-        Plateau->PrepareVue(Joueur);
+        PrepareVue(Joueur);
         if (!Plateau->LitAvecReserve()) Plateau->FixePhase(phJeu);
     }
     if (Plateau->LitAvecReserve()) {
-        if (RougePlace && BleuPlace)
+        if (MiseEnPlace.DeuxPlaces())
             Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
         else
             DebutePlacement(Joueur);
@@ -514,9 +604,7 @@ void TPartie::FinDeTour() {
 void TPartie::DebutePlacement(unsigned char joueur) {
     Joueur = joueur;
     Fenetre->EtatPlacement({true, joueur, true, false, false, false});
-    if ((joueur == Codes::JoueurRouge && !RougePlace) ||
-        (joueur == Codes::JoueurBleu && !BleuPlace))
-        Plateau->RemplitReserve(joueur);
+    if (!MiseEnPlace.Place(joueur)) RemplitReserve(joueur);
 }
 
 void TPartie::DevoileJoueur() {
@@ -537,18 +625,18 @@ void TPartie::EtatBoutonsApresConfirmation() {
         Fenetre->EtatPlacement({true, Joueur, false, false, false, false});
         return;
     }
-    if (RougePlace && BleuPlace)
+    if (MiseEnPlace.DeuxPlaces())
         Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
-    else if (RougePlace)
+    else if (MiseEnPlace.Place(Codes::JoueurRouge))
         Fenetre->EtatPlacement({true, Codes::JoueurBleu, true, false, false, false});
     else
         Fenetre->EtatPlacement({true, Codes::JoueurRouge, true, false, false, false});
 }
 
 bool TPartie::ValidePlacement() {
-    if (!Plateau->PlacementComplet()) return false;
+    if (!MiseEnPlace.Complet()) return false;
     if (Compose) {
-        Plateau->VideReserve();
+        VideReserve();
         return true;
     }
     FixePhase(phAttente);
@@ -563,26 +651,20 @@ void TPartie::ConfirmePlacement() {
         Reseau->Valide();
         return;
     }
-    if (Joueur == Codes::JoueurRouge) RougePlace = true;
-    if (Joueur == Codes::JoueurBleu) BleuPlace = true;
-    if (!Compose && !ContreOrdinateur) {
-        // The other side places next at this screen: the ranks just placed are kept here and
-        // the board keeps only their hidden faces.
-        const int couleur = Codes::CouleurDuJoueur(Joueur);
-        TPosition p = Plateau->LitPosition();
-        if (Plateau->EstRetourne()) Regles::Retourne(p);
-        for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-            for (int l = 0; l < Grille::NbLignes; ++l)
-                if (Codes::EstPiece(p.Case(c, l)) && Codes::Couleur(p.Case(c, l)) == couleur)
-                    PlacementsCaches.FixeCase(c, l, p.Case(c, l));
-        Plateau->MasqueCamp(couleur);
+    // Two people at one screen: the other side places next here, so the ranks just placed
+    // are kept by the game and the board keeps only their hidden faces.
+    MiseEnPlace.Confirme(Joueur, DeuxPersonnes());
+    if (DeuxPersonnes()) {
+        MontrePlacement();
+        Plateau->FixeDeplacables(Codes::CouleurAucune);
     }
     FixePhase(phAttente);
     EtatBoutonsApresConfirmation();
 }
 
 void TPartie::PlaceAutomatiquement(bool confirmer) {
-    Plateau->PlacementAutomatique();
+    MiseEnPlace.PlacementAutomatique(Horloge()());
+    MontrePlacement();
     if (confirmer) ConfirmePlacement();
 }
 
@@ -599,7 +681,7 @@ void TPartie::CommencePartie() {
 }
 
 void TPartie::CommenceSiPret() {
-    if (RougePlace && BleuPlace) CommencePartie();
+    if (MiseEnPlace.DeuxPlaces()) CommencePartie();
 }
 
 void TPartie::AfficheTexteHistorique() {
@@ -641,10 +723,9 @@ void TPartie::TourContreOrdinateur() {
         // Red has confirmed: the computer sets blue up at once and play begins, red first.
         PlaceOrdinateur();
         Joueur = Codes::JoueurRouge;
-        Plateau->FixeJoueur(Joueur);
         CommencePartie();
     }
-    Plateau->PrepareVue(Codes::JoueurRouge);
+    PrepareVue(Codes::JoueurRouge);
     Plateau->MontrePions();
     TArbitre& arbitre = ArbitreAJour();
     if (Joueur == Codes::JoueurRouge) {
@@ -674,8 +755,9 @@ void TPartie::PlaceOrdinateur() {
         ComposePlacement(Codes::CouleurBleue, QRandomGenerator::global()->generate64());
     const int premiere = PremiereLignePlacement(Codes::CouleurBleue);
     for (int i = 0; i < Codes::NbPiecesParCamp; ++i)
-        Plateau->PosePion(placement[i], i % 10, premiere + i / 10);
-    BleuPlace = true;
+        MiseEnPlace.Pose(placement[i], i % 10, premiere + i / 10);
+    MontrePlacement();
+    MiseEnPlace.Confirme(Codes::JoueurBleu, false);
 }
 
 void TPartie::DemandeCoupOrdinateur() {

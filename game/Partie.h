@@ -2,16 +2,20 @@
 
 #include "Camps.h"
 #include "Interface.h"
+#include "MiseEnPlace.h"
 #include "Plateau.h"
 #include "core/Arbitre.h"
 #include "core/Compteurs.h"
 #include "files/Sauvegarde.h"
 
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class THistorique;
+class TReplay;
 class TJeuReseau;
 namespace Reseau {
 class TSession;
@@ -59,6 +63,16 @@ public:
     TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
                            int ligneArrivee);
 
+    // The one road out for a move of play that has settled, whoever played it (`montre`: its
+    // cells as the board shows them): the last move's frames, the board showing `vue` (as
+    // `joueur` sees it, turned when `retourne`), the history's record and status line, the
+    // counters, then the winner window at a taken flag, or the combat window at a fight,
+    // `ensuite` running once it is closed (never when the game was replaced meanwhile), or
+    // `ensuite` at once after a plain move.
+    void MontreCoupJoue(const TIssue& issue, const TCoup& montre, const TVueEcran& vue,
+                        bool retourne, unsigned char joueur, const TCompteurs& compteurs,
+                        std::function<void()> ensuite);
+
     // What is written to a saved game, and its writing (false when it could not be written,
     // with the reason in French in `erreur`).
     TPartieSauvee Sauvee() const;
@@ -71,9 +85,9 @@ public:
     bool EtapeReplay();
     bool ReculeReplay();
     bool AllerAuCoup(int n);
-    bool EstReplay() const { return CoupReplay >= 0; }
-    int LitCoupReplay() const { return CoupReplay; }
-    int LitNbCoupsReplay() const { return int(CoupsReplay.size()); }
+    bool EstReplay() const;
+    int LitCoupReplay() const;
+    int LitNbCoupsReplay() const;
     // The status line of the replay at its current move.
     QString TexteReplay() const;
 
@@ -84,8 +98,18 @@ public:
     // the statistics and the end-of-game reveal take their codes from here, never from the
     // board, which in play holds only what the side in front of it knows.
     TPosition PositionReelle() const;
-    // Play: the board shows what the side joueur knows (false, nothing done, outside play).
-    bool MontreVue(unsigned char joueur);
+    // Play: the board shows what the side joueur knows (false, nothing done, outside play);
+    // `coup` (cells as shown) is the move that led there.
+    bool MontreVue(unsigned char joueur, const TCoup* coup = nullptr);
+    // Play goes on from a position set out in red's view (tests, a position composed
+    // elsewhere): the referee starts again from it, the side in turn unchanged.
+    void PoseDepart(const TPosition& position);
+    // Placement: the position as it stands, in red's view.
+    TPosition PositionPlacement() const;
+    // What a refused move says to the person (empty for none).
+    static QString MessageDeplacement(int resultat);
+    // The clock that seeds the automatic placement; tests set their own to replay a draw.
+    static void FixeHorloge(std::function<std::time_t()> horloge);
     // A finished game: every piece of both sides face up, nothing draggable.
     void RevelePions();
     // A game over with its record: it can be watched again from the start.
@@ -93,6 +117,13 @@ public:
 
     void FinDeTour();
     void DebutePlacement(unsigned char joueur);
+    // Placement: the reserve columns take a side's forty pieces (false, nothing done, when
+    // they are not empty), or are emptied.
+    bool RemplitReserve(unsigned char joueur);
+    void VideReserve();
+    // The side joueur takes the screen: in play the board shows what it knows; in placement
+    // it is turned towards it (two people at one screen) and its pieces can be dragged.
+    void PrepareVue(unsigned char joueur);
     void DevoileJoueur();
     void FixePhase(TPhase phase);
     TPhase LitPhase() const;
@@ -105,8 +136,15 @@ public:
     // How long the computer's piece takes to slide to its cell, in milliseconds.
     static int DureeGlissement;
     unsigned char LitJoueur() const { return Joueur; }
-    bool LitRougePlace() const { return RougePlace; }
-    bool LitBleuPlace() const { return BleuPlace; }
+    // The window the game is shown in.
+    TFenetreJeu* LitFenetre() const { return Fenetre; }
+    // Both sides' placements are confirmed (a game whose set-ups were exchanged elsewhere).
+    void PlacementsConfirmes() { MiseEnPlace.ConfirmeTout(); }
+    // A move in the referee's cells (red's view) from the board's cells, and back.
+    TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
+    TCoup VersPlateau(const TCoup& coup) const;
+    bool LitRougePlace() const { return MiseEnPlace.Place(Codes::JoueurRouge); }
+    bool LitBleuPlace() const { return MiseEnPlace.Place(Codes::JoueurBleu); }
 
     // Placement.
     bool ValidePlacement();
@@ -129,6 +167,17 @@ public:
 private:
     // No board yet, nothing in play: a replay or a refused file.
     explicit TPartie(TFenetreJeu* fenetre);
+    // The board's requests come to this game.
+    void Branche();
+    // A piece dropped by the person (cells as shown): a move in play, a change of cell in
+    // placement. A refusal's message is shown.
+    void Depose(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee);
+    // A hand-over screen was clicked: the side behind it takes the board.
+    void EcranClique(unsigned char joueur);
+    // Placement: the board shows the position being set out.
+    void MontrePlacement();
+    // Two people at one screen, each hidden from the other.
+    bool DeuxPersonnes() const { return !Compose && !ContreOrdinateur && !Reseau; }
     static std::unique_ptr<TPartie> PourReplay(TFenetreJeu* fenetre, const TPosition& depart,
                                                std::vector<TCoupJoue> coups);
     // A game against the computer: what each turn brings.
@@ -145,38 +194,24 @@ private:
     void DemarreArbitre();
     // What the side joueur knows, as the board is to show it (cells in red's view).
     TVueEcran VueDe(unsigned char joueur) const;
-    // The ranks a board shows face down (p in red's view), put back from what the game
-    // keeps: the referee's position in play, the confirmed placements before.
-    void RemetRangs(TPosition& p) const;
-    // A move in the referee's cells (red's view) from the board's cells, and back.
-    TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
-    TCoup VersPlateau(const TCoup& coup) const;
     void InformeCamps(const TReponseArbitre& reponse);
     void ApresCombat();
-    // Shows the replay's current move: one step on from the last shown, or from the start.
-    void MontreReplay(bool suivant);
+    // Shows the replay's current move.
+    void MontreReplay();
 
     TFenetreJeu* Fenetre;
     TCompteurs Compteurs;
     unsigned char Joueur = 0;
-    bool RougePlace = false;
-    bool BleuPlace = false;
     bool Compose = false;
     bool ContreOrdinateur = false;
     bool AttendOrdinateur = false;
     std::unique_ptr<TArbitre> Arbitre;
     // The two sides, by colour (index Codes::CouleurRouge, CouleurBleue).
     std::unique_ptr<TCamp> Camps[3];
-    // Replay: the start position, the records, and how many are shown (−1: no replay).
-    TPosition DepartReplay = TPosition::Nouvelle();
-    TPosition PositionReplay = TPosition::Nouvelle();
-    std::vector<TCoupJoue> CoupsReplay;
-    int CoupReplay = -1;
-    int PremierRefusSignale = -1;
-    // Two people at one screen: the ranks of the sides that confirmed their placement, in
-    // red's view, while the board shows them face down to the other side.
-    TPosition PlacementsCaches = TPosition::Nouvelle();
+    // A replay: its own part (none otherwise).
+    std::unique_ptr<TReplay> Relecture;
+    // Placement, and a saved game until play starts again: its own part.
+    TMiseEnPlace MiseEnPlace;
     // A game against another computer: its side and its connection.
     std::unique_ptr<TJeuReseau> Reseau;
-    friend class TJeuReseau;
 };

@@ -1,9 +1,7 @@
 #include "Pion.h"
 
-#include "Partie.h"
 #include "Plateau.h"
 #include "platform/Curseurs.h"
-#include "platform/Dialogues.h"
 
 using namespace Geometrie;
 
@@ -24,6 +22,8 @@ TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
 TPion::~TPion() = default;
 
 void TPion::Positionne(int colonne, int ligne) {
+    Colonne = colonne;
+    Ligne = ligne;
     move(Gauche(colonne), Haut(ligne));
 }
 
@@ -43,24 +43,6 @@ void TPion::FixeDeplacable(bool deplacable) {
         return;
     FixeModeGlisser(deplacable ? dmAutomatic : dmManual);
     FixeCurseur(deplacable ? Curseurs::Main : 0);
-}
-
-void TPion::AppliqueVue(unsigned char joueur, bool compose) {
-    if (Couleur == Codes::CouleurAucune) return;
-    // A piece is face up for its own side; the other side sees only its colour.
-    const bool proprietaire = (Couleur == Codes::CouleurRouge) ? joueur != Codes::JoueurBleu
-                                                               : joueur != Codes::JoueurRouge;
-    if (!compose) {
-        int vue = proprietaire || Connu
-                      ? Code
-                      : (Couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue);
-        const QString image = Codes::Image(vue);
-        if (LitImage() != image) {
-            ChargeImage(image);
-            FixeIndice(QString::fromStdString(Codes::Nom(vue)));
-        }
-    }
-    FixeDeplacable(proprietaire);
 }
 
 void TPion::Revele() {
@@ -100,25 +82,9 @@ void TPion::DoEndDrag(TImage* cible, int x, int y) {
     if (!Plateau) return;
     show();
     if (!cible || cible == this) return;
-    const int cD = LitColonne();
-    const int lD = LitLigne();
-    if (cible == Plateau) {
-        const int cA = ColonneDuPoint(x);
-        const int lA = LigneDuPoint(y);
-        TPartie* partie = Plateau->LitPartie();
-        int r;
-        if (Plateau->LitPhase() == phJeu && partie) {
-            r = partie->JoueCoup(cD, lD, cA, lA).verification;
-        } else {
-            // Placement: the piece only changes cell.
-            r = Plateau->VerifieDeplacement(cD, lD, cA, lA, true);
-            if (r == Verif::Permis) Positionne(cA, lA);
-        }
-        if (r > 0 && !TPlateau::MessageDeplacement(r).isEmpty())
-            Dialogues::Information(TPlateau::MessageDeplacement(r));
-        return;
-    }
-    if (auto* autre = qobject_cast<TPion*>(cible)) {
-        Plateau->Attaque(cD, lD, autre->LitColonne(), autre->LitLigne());
-    }
+    // The board asks its driver for the move; the piece does not change cell by itself.
+    if (cible == Plateau)
+        Plateau->DemandeDepot(Colonne, Ligne, ColonneDuPoint(x), LigneDuPoint(y));
+    else if (auto* autre = qobject_cast<TPion*>(cible))
+        Plateau->DemandeDepot(Colonne, Ligne, autre->LitColonne(), autre->LitLigne());
 }

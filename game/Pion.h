@@ -15,12 +15,13 @@ public:
 
     // A spare control taken by another board.
     void FixePlateau(TPlateau* plateau) { Plateau = plateau; }
-    // Moves the control to the pixel position of a cell; the grid is not touched.
+    // The control stands on a cell, at its pixel position; the grid is not touched.
     void Positionne(int colonne, int ligne);
     int LitCode() const { return Code; }
     int LitCouleur() const { return Couleur; }
-    int LitColonne() const { return Geometrie::ColonneDe(x()); }
-    int LitLigne() const { return Geometrie::LigneDe(y()); }
+    // The cell it stands on (a slide under way does not change it).
+    int LitColonne() const { return Colonne; }
+    int LitLigne() const { return Ligne; }
 
     // The control stands for another code: an enemy's hidden face turned to the rank a fight
     // showed, or a control reused for another piece. Its colour, picture, hint and drag
@@ -28,8 +29,6 @@ public:
     void FixeCode(int code);
     // Whether the side in front of the screen may drag it (its hand cursor), or not.
     void FixeDeplacable(bool deplacable);
-    // Placement: shows the piece as the side joueur (1 red, 0 blue) is to see it.
-    void AppliqueVue(unsigned char joueur, bool compose);
     // Shows the piece face up, and it can no longer be dragged (a finished game).
     void Revele();
     // An enemy piece whose rank a fight showed to both sides: it stays face up from then on.
@@ -44,4 +43,6 @@ private:
     int Couleur;
     TPlateau* Plateau;
     bool Connu = false;
+    int Colonne = 0;
+    int Ligne = 0;
 };

@@ -1,9 +1,6 @@
 #include "Plateau.h"
 
 #include "Marque.h"
-#include "Partie.h"
-#include "files/Sauvegarde.h"
-#include "platform/Dialogues.h"
 
 #include <QAbstractAnimation>
 #include <algorithm>
@@ -11,19 +8,8 @@
 
 using namespace Geometrie;
 
-namespace {
-std::function<std::time_t()>& Horloge() {
-    static std::function<std::time_t()> horloge = [] { return std::time(nullptr); };
-    return horloge;
-}
-} // namespace
-
 // ---------------------------------------------------------------------------------------
 // TPlateau: creation and destruction
-
-void TPlateau::FixeHorloge(std::function<std::time_t()> horloge) {
-    Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
-}
 
 void TPlateau::CreeControle() {
     FixeLimites(PlateauGauche, PlateauHaut, PlateauLargeur, PlateauHauteur);
@@ -52,37 +38,18 @@ void TPlateau::PoseImages() {
             if (Cases[c][r]) Fenetre_->InsereControle(Cases[c][r]);
 }
 
-TPlateau::TPlateau(TFenetreJeu* fenetre, bool compose)
-    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(compose)), Compose(compose),
-      // A two-person board makes its first half turn when red lifts its screen to place its
-      // pieces: until then it counts as blue's view of an empty board.
-      Retourne(!compose) {
+TPlateau::TPlateau(TFenetreJeu* fenetre, bool placementLibre)
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(placementLibre)),
+      PlacementLibre(placementLibre) {
     CreeControle();
     PoseImages();
-    EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, compose);
-    EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, compose);
-}
-
-TPlateau::TPlateau(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
-    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
-    CreeControle();
-    PoseSauvegarde(donnees);
-    // A two-person game is saved as the side that just moved saw it: blue's view when red is
-    // to move.
-    Retourne = !Compose && !ContreOrdinateur && donnees.joueur == Codes::JoueurRouge;
-    PoseImages();
-    EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge, Compose);
-    EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu, Compose);
-    if (ContreOrdinateur)
-        PrepareVue(Codes::JoueurRouge); // the person plays red, the board never turns
-    else if (!Compose)
-        PasseLaMain(donnees.joueur);
-    else
-        PrepareVue(donnees.joueur);
+    EcranRouge = new TChangeJoueur(this, Codes::JoueurRouge);
+    EcranBleu = new TChangeJoueur(this, Codes::JoueurBleu);
 }
 
 TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
-    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)), Compose(false) {
+    : TImage(nullptr), Fenetre_(fenetre), Position(TPosition::Nouvelle(false)),
+      PlacementLibre(false) {
     CreeControle();
     Phase = phReplay;
     for (int c = 0; c < NbColonnesPlateau; ++c)
@@ -91,14 +58,22 @@ TPlateau::TPlateau(TFenetreJeu* fenetre, const TPosition& replay)
     PoseImages();
 }
 
-void TPlateau::Aligne(const TPosition& cible) {
-    AligneCases(cible);
+void TPlateau::Aligne(const TPosition& montre, bool retourne) {
+    // A half turn keeps each piece's control: they turn first, with the last move's frames.
+    if (retourne != Retourne) {
+        RetourneControles();
+        Regles::Retourne(Position);
+    }
+    AligneCases(montre, true);
+    Position.Joueur = montre.Joueur;
+    Position.Compose = montre.Compose;
 }
 
-void TPlateau::AligneCases(const TPosition& cible) {
+void TPlateau::AligneCases(const TPosition& cible, bool reserve) {
+    const int colonnes = reserve ? NbColonnes : NbColonnesPlateau;
     // A control that stays in an occupied cell only changes its code (a hidden face turned
     // to its rank, a jump of the replay); the others become spare...
-    for (int c = 0; c < NbColonnesPlateau; ++c)
+    for (int c = 0; c < colonnes; ++c)
         for (int r = 0; r < NbLignes; ++r) {
             const int code = cible.Case(c, r);
             Position.FixeCase(c, r, code);
@@ -112,10 +87,14 @@ void TPlateau::AligneCases(const TPosition& cible) {
             }
         }
     // ...and the cells that lack one take a spare one, of their code when there is one.
-    for (int c = 0; c < NbColonnesPlateau; ++c)
+    for (int c = 0; c < colonnes; ++c)
         for (int r = 0; r < NbLignes; ++r)
-            if (!Cases[c][r] && cible.Case(c, r) != Codes::Vide)
+            if (!Cases[c][r] && cible.Case(c, r) != Codes::Vide) {
                 Cases[c][r] = Prend(cible.Case(c, r), c, r);
+                Cases[c][r]->FixeDeplacable(Phase != phReplay && Codes::Couleur(cible.Case(c, r)) !=
+                                                                     Codes::CouleurAucune);
+                Cases[c][r]->raise();
+            }
 }
 
 TPion* TPlateau::Cree(int code, int colonne, int ligne) {
@@ -154,11 +133,12 @@ TPion* TPlateau::Prend(int code, int colonne, int ligne) {
     if (!pion) {
         pion = Cree(code, colonne, ligne);
         Fenetre_->InsereControle(pion);
-        if (PionsCaches) pion->hide();
+        if (PionsCaches && colonne < NbColonnesPlateau) pion->hide();
         return pion;
     }
     pion->Positionne(colonne, ligne);
-    if (!PionsCaches) pion->show();
+    // Behind a hand-over screen the board's pieces stay hidden; the reserve shows.
+    if (!PionsCaches || colonne >= NbColonnesPlateau) pion->show();
     return pion;
 }
 
@@ -181,22 +161,8 @@ void TPlateau::RetourneControles() {
         }
 }
 
-void TPlateau::MasqueCamp(int couleur) {
-    const int face = couleur == Codes::CouleurRouge ? Codes::FaceRouge : Codes::FaceBleue;
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r) {
-            const int code = Position.Case(c, r);
-            if (!Codes::EstPiece(code) || Codes::Couleur(code) != couleur) continue;
-            Position.FixeCase(c, r, face);
-            if (Cases[c][r]) {
-                Cases[c][r]->FixeCode(face);
-                Cases[c][r]->FixeDeplacable(false);
-            }
-        }
-}
-
 void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char joueur,
-                          bool deplacable) {
+                          bool deplacable, const TCoup* coup) {
     const TPosition& vue = ecran.position;
     TPosition montre = vue;
     if (retourne) Regles::Retourne(montre);
@@ -212,14 +178,45 @@ void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char j
         Fenetre_->InsereControle(pion);
         Libere(pion);
     }
-    AligneCases(montre);
+    // The controls that stood on the move's two cells, the target's first: a piece that fell
+    // there leaves the board as the same control.
+    TPion* partis[2] = {nullptr, nullptr};
+    if (coup && Grille::DansPlateau(coup->colonneDepart, coup->ligneDepart) &&
+        Grille::DansPlateau(coup->colonneArrivee, coup->ligneArrivee)) {
+        TPion*& depart = Cases[coup->colonneDepart][coup->ligneDepart];
+        TPion*& arrivee = Cases[coup->colonneArrivee][coup->ligneArrivee];
+        partis[0] = arrivee;
+        partis[1] = depart;
+        const int code = montre.Case(coup->colonneArrivee, coup->ligneArrivee);
+        if (depart && Codes::EstPiece(code) && Codes::Couleur(code) == depart->LitCouleur()) {
+            // The piece that moved stands on the cell it went to: its control goes with it.
+            if (arrivee) Libere(arrivee);
+            arrivee = depart;
+            depart = nullptr;
+            arrivee->Positionne(coup->colonneArrivee, coup->ligneArrivee);
+            Position.FixeCase(coup->colonneArrivee, coup->ligneArrivee,
+                              Position.Case(coup->colonneDepart, coup->ligneDepart));
+            Position.FixeCase(coup->colonneDepart, coup->ligneDepart, Codes::Vide);
+        }
+    }
+    AligneCases(montre, false);
     for (int i = 0; i < vue.NbElimines && i < MaxElimines; ++i) {
         const int code = vue.Elimines[i];
         if (i < NbElimines) {
             if (Elimines[i]->LitCode() != code) Elimines[i]->FixeCode(code);
             continue;
         }
-        TPion* pion = Prend(code, 0, 0);
+        TPion* pion = nullptr;
+        for (TPion*& parti : partis) {
+            auto place = std::find(Reserve.begin(), Reserve.end(), parti);
+            if (!parti || place == Reserve.end()) continue;
+            Reserve.erase(place);
+            pion = parti;
+            parti = nullptr;
+            pion->FixeCode(code);
+            break;
+        }
+        if (!pion) pion = Prend(code, 0, 0);
         Fenetre_->RetireControle(pion);
         Elimines[NbElimines++] = pion;
     }
@@ -234,7 +231,13 @@ void TPlateau::AfficheVue(const TVueEcran& ecran, bool retourne, unsigned char j
             pion->FixeDeplacable(pion->LitCouleur() == couleur && deplacable);
             pion->FixeConnu(Retourne ? ecran.reveles[9 - c][9 - r] : ecran.reveles[c][r]);
         }
-    ALaMain = false;
+}
+
+void TPlateau::FixeDeplacables(int couleur) {
+    for (int c = 0; c < NbColonnes; ++c)
+        for (int r = 0; r < NbLignes; ++r)
+            if (TPion* pion = Cases[c][r]; pion && pion->LitCouleur() != Codes::CouleurAucune)
+                pion->FixeDeplacable(pion->LitCouleur() == couleur);
 }
 
 TPlateau::~TPlateau() {
@@ -292,43 +295,8 @@ void TPlateau::RevelePions() {
             if (Cases[c][r]) Cases[c][r]->Revele();
 }
 
-void TPlateau::PoseSauvegarde(const Sauvegarde::TDonnees& donnees) {
-    Position = donnees.position;
-    // The reserve columns are empty, and the pieces out of play exist without a place.
-    for (int c = NbColonnesPlateau; c < NbColonnes; ++c)
-        for (int r = 0; r < NbLignes; ++r) Position.FixeCase(c, r, Codes::Vide);
-    NbElimines = Position.NbElimines;
-    for (int i = 0; i < NbElimines; ++i) {
-        const int code = Position.Elimines[i];
-        Elimines[i] = Cree(code, 0, 0);
-    }
-    Compose = donnees.compose;
-    ContreOrdinateur = donnees.reserve == 1 && !Compose;
-}
-
 TPion* TPlateau::LitCase(int colonne, int ligne) const {
     if (!Grille::DansGrille(colonne, ligne)) return nullptr;
-    return Cases[colonne][ligne];
-}
-
-void TPlateau::RetirePion(int colonne, int ligne) {
-    TPion* pion = LitCase(colonne, ligne);
-    if (!pion) return;
-    Libere(pion);
-    Cases[colonne][ligne] = nullptr;
-    Position.FixeCase(colonne, ligne, Codes::Vide);
-    ALaMain = true;
-}
-
-TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
-    if (!Grille::DansGrille(colonne, ligne) || Cases[colonne][ligne]) return nullptr;
-    if (!Codes::EstCodeDeCase(code) || code == Codes::Vide) return nullptr;
-    Position.FixeCase(colonne, ligne, code);
-    ALaMain = true;
-    Cases[colonne][ligne] = Prend(code, colonne, ligne);
-    Cases[colonne][ligne]->FixeDeplacable(Phase != phReplay &&
-                                          Codes::Couleur(code) != Codes::CouleurAucune);
-    Cases[colonne][ligne]->raise();
     return Cases[colonne][ligne];
 }
 
@@ -336,123 +304,6 @@ TPion* TPlateau::PosePion(int code, int colonne, int ligne) {
 void TPlateau::CreeImage(int colonne, int ligne) {
     const int code = Position.Case(colonne, ligne);
     Cases[colonne][ligne] = Cree(code, colonne, ligne);
-}
-
-void TPlateau::DeplaceImage(int cD, int lD, int cA, int lA) {
-    Cases[cA][lA] = Cases[cD][lD];
-    Cases[cD][lD] = nullptr;
-    if (Cases[cA][lA]) Cases[cA][lA]->Positionne(cA, lA);
-}
-
-void TPlateau::ElimineImage(int colonne, int ligne) {
-    TPion* pion = Cases[colonne][ligne];
-    if (!pion || NbElimines >= MaxElimines) return;
-    Fenetre_->RetireControle(pion);
-    Elimines[NbElimines++] = pion;
-    Cases[colonne][ligne] = nullptr;
-}
-
-// ---------------------------------------------------------------------------------------
-// Move rules
-
-QString TPlateau::MessageDeplacement(int resultat) {
-    static const char* const messages[8] = {
-        "Erreur : il ne devrait pas y avoir de message d'erreur ;-)",
-        "Erreur : Coordonnées invalides",
-        "Un déplacement ne peut se faire que dans un seul sens",
-        "Ce pion ne peut pas être déplacé de plus d'une case",
-        "Ce pion ne peut pas être déplacé de plus de deux cases",
-        "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac",
-        "Ce pion ne peut pas être déplacé",
-        "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi (passer "
-        "au-dessus d'une case située à côté d'un pion ennemi)"};
-    if (resultat < 0 || resultat > 7) return {};
-    return QString::fromUtf8(messages[resultat]);
-}
-
-int TPlateau::VerifieDeplacement(int cD, int lD, int cA, int lA, bool Effectuer) {
-    const int r = Regles::VerifieDeplacement(Position, cD, lD, cA, lA, Effectuer, Phase == phJeu);
-    if (r == Verif::Permis && Effectuer) {
-        ALaMain = true;
-        // The grid changes; the caller moves the piece's picture.
-        Position.FixeCase(cA, lA, Position.Case(cD, lD));
-        Position.FixeCase(cD, lD, Codes::Vide);
-        Cases[cA][lA] = Cases[cD][lD];
-        Cases[cD][lD] = nullptr;
-    }
-    return r;
-}
-
-// ---------------------------------------------------------------------------------------
-// Attack and combat
-
-int TPlateau::ResoudCombat(int a, int d) {
-    return Regles::ResoudCombat(a, d);
-}
-
-void TPlateau::Elimine(int colonne, int ligne) {
-    if (!Grille::DansGrille(colonne, ligne) || !Cases[colonne][ligne]) return;
-    if (Position.Case(colonne, ligne) == Codes::Lac) return;
-    Regles::Elimine(Position, colonne, ligne);
-    ElimineImage(colonne, ligne);
-    ALaMain = true;
-}
-
-TIssue TPlateau::Joue(int cD, int lD, int cA, int lA) {
-    TPosition avant = Position;
-    const TIssue issue = Regles::Joue(avant, cD, lD, cA, lA);
-    MontreCoup(cD, lD, cA, lA, issue);
-    ALaMain = true;
-    return issue;
-}
-
-void TPlateau::MontreCoup(int cD, int lD, int cA, int lA, const TIssue& issue) {
-    // The grid follows with what the board holds (the view's codes); the fight's outcome is
-    // the referee's.
-    if (!issue.attaque) {
-        Position.FixeCase(cA, lA, Position.Case(cD, lD));
-        Position.FixeCase(cD, lD, Codes::Vide);
-        DeplaceImage(cD, lD, cA, lA);
-        return;
-    }
-    switch (issue.combat) {
-    case Combat::Perd:
-        Regles::Elimine(Position, cD, lD);
-        break;
-    case Combat::Egalite:
-        Regles::Elimine(Position, cA, lA);
-        Regles::Elimine(Position, cD, lD);
-        break;
-    default:
-        Regles::Elimine(Position, cA, lA);
-        Position.FixeCase(cA, lA, Position.Case(cD, lD));
-        Position.FixeCase(cD, lD, Codes::Vide);
-        break;
-    }
-    switch (issue.combat) {
-    case Combat::Perd:
-        ElimineImage(cD, lD);
-        break;
-    case Combat::Egalite:
-        ElimineImage(cA, lA);
-        ElimineImage(cD, lD);
-        break;
-    default: // the attacker takes the cell, a flag's included
-        ElimineImage(cA, lA);
-        DeplaceImage(cD, lD, cA, lA);
-        break;
-    }
-}
-
-void TPlateau::Attaque(int cA, int lA, int cC, int lC) {
-    int r;
-    if (Partie_) {
-        r = Partie_->JoueCoup(cA, lA, cC, lC).verification;
-    } else {
-        r = VerifieDeplacement(cA, lA, cC, lC, false);
-        if (r == Verif::Permis) Joue(cA, lA, cC, lC);
-    }
-    if (r > 0 && !MessageDeplacement(r).isEmpty()) Dialogues::Information(MessageDeplacement(r));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -478,56 +329,25 @@ void TPlateau::AfficheReserve(bool avec) {
     if (Fenetre_->LitRecentrer()) Fenetre_->Centre();
 }
 
-bool TPlateau::RemplitReserve(unsigned char joueur) {
-    if (!Regles::RemplitReserve(Position, joueur)) return false;
-    ALaMain = true;
-    for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) CreeImage(c, r);
-    for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) Fenetre_->InsereControle(Cases[c][r]);
-    return true;
-}
-
-bool TPlateau::PlacementComplet() const {
-    return Regles::PlacementComplet(Position);
-}
-
-void TPlateau::PlacementAutomatique() {
-    ALaMain = true;
-    Regles::PlacementAutomatique(Position, Horloge()(), [this](int cD, int lD, int cA, int lA) {
-        DeplaceImage(cD, lD, cA, lA);
-    });
-}
-
-void TPlateau::VideReserve() {
-    for (int r = 0; r < NbLignes; ++r)
-        for (int c = NbColonnesPlateau; c < NbColonnes; ++c) RetirePion(c, r);
-}
-
 // ---------------------------------------------------------------------------------------
 // Hand-over and concealment
 
 void TPlateau::PasseLaMain(unsigned char joueur) {
-    if (!AvecReserve) Fenetre_->ActiveSauvegarde(true);
     if (joueur == Codes::JoueurBleu)
         EcranBleu->Affiche();
     else if (joueur == Codes::JoueurRouge)
         EcranRouge->Affiche();
     else
         return;
+    CachePions();
     FixePhase(phAttente);
 }
 
-void TPlateau::PrepareVue(unsigned char joueur) {
-    // In play the game hands the board that side's view.
-    if (Partie_ && Partie_->MontreVue(joueur)) return;
-    if (!Compose && !ContreOrdinateur) {
-        Regles::Retourne(Position);
-        RetourneControles();
-    }
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int r = 0; r < NbLignes; ++r)
-            if (Cases[c][r]) Cases[c][r]->AppliqueVue(joueur, Compose);
+void TPlateau::RetireEcran(unsigned char joueur) {
+    if (joueur == Codes::JoueurRouge)
+        EcranRouge->AuFond();
+    else if (joueur == Codes::JoueurBleu)
+        EcranBleu->AuFond();
 }
 
 void TPlateau::CachePions() {
@@ -567,7 +387,8 @@ void TPlateau::DragOver(TImage* source, int x, int y, TDragState, bool& accepte)
         accepte = false;
         break;
     case phPlacement:
-        accepte = (dansPlateau || dansReserve) && hauteurOk && (Compose || y >= 267 || x >= 444);
+        accepte =
+            (dansPlateau || dansReserve) && hauteurOk && (PlacementLibre || y >= 267 || x >= 444);
         break;
     case phJeu:
         accepte = dansPlateau && hauteurOk;

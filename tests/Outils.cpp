@@ -1,5 +1,6 @@
 #include "Outils.h"
 
+#include "game/Partie.h"
 #include "game/Plateau.h"
 #include "platform/Application.h"
 #include "ui/Unit1.h"
@@ -78,7 +79,7 @@ void TFenetresTest::SetUp() {
     graine = qEnvironmentVariableIsSet("KT_GRAINE")
                  ? std::time_t(qEnvironmentVariableIntValue("KT_GRAINE"))
                  : std::time(nullptr);
-    TPlateau::FixeHorloge([g = graine] { return g; });
+    TPartie::FixeHorloge([g = graine] { return g; });
     ASSERT_TRUE(dossier.isValid());
     for (const char* sous : {"res", "hlp"})
         QFile::link(RepertoireConstruction() + "/" + sous, dossier.filePath(sous));
@@ -99,7 +100,7 @@ void TFenetresTest::TearDown() {
     if (HasFailure())
         std::cerr << "Graine du placement automatique : " << graine
                   << " (rejouer avec KT_GRAINE=" << graine << ")\n";
-    TPlateau::FixeHorloge({});
+    TPartie::FixeHorloge({});
     if (demarre) Demarrage::DetruitFenetres();
     Dialogues::FixeRepondeur(nullptr);
     Application::FixeRepertoire(RepertoireConstruction());
@@ -158,12 +159,7 @@ void Depose(QWidget* cible, TImage* source, QPoint p) {
 }
 
 void PosePosition(std::initializer_list<std::array<int, 3>> pieces) {
-    TPlateau* plateau = MainWindow->Partie->Plateau.get();
-    for (int c = 0; c < 10; ++c)
-        for (int r = 0; r < 10; ++r)
-            if (!Grille::EstLac(c, r)) plateau->RetirePion(c, r);
-    for (const auto& p : pieces) plateau->PosePion(p[0], p[1], p[2]);
-    // A half turn there and back applies red's view to every piece.
-    plateau->PrepareVue(1);
-    plateau->PrepareVue(1);
+    TPosition position = TPosition::Nouvelle(MainWindow->Partie->EstCompose());
+    for (const auto& p : pieces) position.FixeCase(p[1], p[2], p[0]);
+    MainWindow->Partie->PoseDepart(position);
 }

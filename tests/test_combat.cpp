@@ -16,18 +16,6 @@
 
 using namespace Geometrie;
 
-// The board decides a fight by the rules' one table (whose cases are in
-// tests/core/test_regles.cpp): the same answer for every attacker and defender code.
-TEST(Combat, TheBoardDecidesByTheRulesTable) {
-    for (int a = Codes::PremierRouge; a <= Codes::DernierBleu; ++a)
-        for (int d = Codes::PremierRouge; d <= Codes::DernierBleu; ++d) {
-            if (!Codes::EstPiece(a) || !Codes::EstPiece(d)) continue;
-            if (Codes::Couleur(a) == Codes::Couleur(d)) continue;
-            EXPECT_EQ(TPlateau::ResoudCombat(a, d), Regles::ResoudCombat(a, d))
-                << a << " attaque " << d;
-        }
-}
-
 class Attaque : public TFenetresTest {
 protected:
     void SetUp() override {
@@ -111,7 +99,7 @@ TEST_F(Attaque, IllegalAttackShowsItsMessageAndChangesNothing) {
     Attaquer(0, 9, 0, 3);
     ASSERT_EQ(repondeur.messages.size(), 2);
     EXPECT_EQ(repondeur.messages[0].texte, "Ce pion ne peut pas être déplacé de plus d'une case");
-    EXPECT_EQ(repondeur.messages[1].texte, TPlateau::MessageDeplacement(7));
+    EXPECT_EQ(repondeur.messages[1].texte, TPartie::MessageDeplacement(7));
     EXPECT_TRUE(repondeur.modales.isEmpty());
     EXPECT_EQ(StatWindow->LitDeplacements(), 0);
     EXPECT_EQ(MainWindow->Partie->Historique->LitNbDeplacements(), 0);
@@ -235,7 +223,8 @@ TEST_F(Statistiques, HoveredRowShowsThatKindsTwoPieces) {
 TEST_F(Statistiques, CountersRestartWithEveryNewGame) {
     JeuEnCours();
     PosePosition({{5, 4, 7}, {19, 4, 6}, {12, 0, 9}, {25, 9, 0}});
-    MainWindow->Partie->Plateau->Attaque(4, 7, 4, 6);
+    // A piece dropped on another asks the game for the attack.
+    MainWindow->Partie->Plateau->DemandeDepot(4, 7, 4, 6);
     EXPECT_EQ(StatWindow->LitDeplacements(), 1);
     EXPECT_EQ(StatWindow->LitVictoires(1), 1);
     EXPECT_EQ(StatWindow->LitVictoires(2), 0);

@@ -1,34 +1,11 @@
 #include "Outils.h"
-#include "game/Plateau.h"
-#include "ui/Unit3.h"
+#include "core/Regles.h"
+#include "game/Partie.h"
 
 #include <vector>
 
-// The move check over a small board built for each case.
-class Deplacements : public TFenetresTest {
-protected:
-    void SetUp() override {
-        TFenetresTest::SetUp();
-        Demarre();
-        plateau = new TPlateau(MainWindow, false);
-    }
-    void TearDown() override {
-        delete plateau;
-        TFenetresTest::TearDown();
-    }
-    // The codes of every board cell, to check that a check changed nothing.
-    std::vector<int> Grille() const {
-        std::vector<int> g;
-        for (int c = 0; c < 14; ++c)
-            for (int r = 0; r < 10; ++r) {
-                TPion* p = plateau->LitCase(c, r);
-                g.push_back(p ? p->LitCode() : -1);
-            }
-        return g;
-    }
-    TPlateau* plateau = nullptr;
-};
-
+// The move check over a small position built for each case, as the game asks it of a piece
+// dropped on the board: with the movement rules in play, cells only in placement.
 struct TPose {
     int code, colonne, ligne;
 };
@@ -42,7 +19,7 @@ struct TCasDeplacement {
     int cD = -1, lD = -1; // the origin, when it is not the first piece's cell
 };
 
-TEST_F(Deplacements, ResultCodesFollowTheRules) {
+TEST(Deplacements, ResultCodesFollowTheRules) {
     const TCasDeplacement cas[] = {
         {"capitaine one cell", phJeu, {{5, 4, 7}}, 4, 6, true, 0},
         {"capitaine two cells", phJeu, {{5, 4, 7}}, 4, 5, true, 3},
@@ -87,36 +64,39 @@ TEST_F(Deplacements, ResultCodesFollowTheRules) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        delete plateau;
-        plateau = new TPlateau(MainWindow, false);
-        for (const auto& p : c.pieces) ASSERT_TRUE(plateau->PosePion(p.code, p.colonne, p.ligne));
-        plateau->FixePhase(c.phase);
+        TPosition p = TPosition::Nouvelle();
+        for (const auto& piece : c.pieces) {
+            ASSERT_TRUE(p.Libre(piece.colonne, piece.ligne));
+            p.FixeCase(piece.colonne, piece.ligne, piece.code);
+        }
+        const bool enJeu = c.phase == phJeu;
         const int cD = c.cD >= 0 ? c.cD : c.pieces[0].colonne;
         const int lD = c.lD >= 0 ? c.lD : c.pieces[0].ligne;
-        const auto avant = Grille();
-        const int r = plateau->VerifieDeplacement(cD, lD, c.cA, c.lA, c.effectuer);
+        const TPosition avant = p;
+        const int r = c.effectuer ? Regles::Deplace(p, cD, lD, c.cA, c.lA, enJeu)
+                                  : Regles::VerifieDeplacement(p, cD, lD, c.cA, c.lA, false, enJeu);
         EXPECT_EQ(r, c.attendu);
         if (r == 0 && c.effectuer && !c.pieces.empty()) {
-            EXPECT_EQ(plateau->LitCase(c.cA, c.lA)->LitCode(), c.pieces[0].code);
-            EXPECT_EQ(plateau->LitCase(cD, lD), nullptr);
+            EXPECT_EQ(p.Case(c.cA, c.lA), c.pieces[0].code);
+            EXPECT_EQ(p.Case(cD, lD), Codes::Vide);
         } else {
-            EXPECT_EQ(Grille(), avant) << "nothing changes";
+            EXPECT_TRUE(p.Cases == avant.Cases) << "nothing changes";
         }
     }
 }
 
 TEST(MessagesDeplacement, FixedTableOfTexts) {
-    EXPECT_EQ(TPlateau::MessageDeplacement(1), "Erreur : Coordonnées invalides");
-    EXPECT_EQ(TPlateau::MessageDeplacement(2),
+    EXPECT_EQ(TPartie::MessageDeplacement(1), "Erreur : Coordonnées invalides");
+    EXPECT_EQ(TPartie::MessageDeplacement(2),
               "Un déplacement ne peut se faire que dans un seul sens");
-    EXPECT_EQ(TPlateau::MessageDeplacement(3),
+    EXPECT_EQ(TPartie::MessageDeplacement(3),
               "Ce pion ne peut pas être déplacé de plus d'une case");
-    EXPECT_EQ(TPlateau::MessageDeplacement(5),
+    EXPECT_EQ(TPartie::MessageDeplacement(5),
               "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac");
-    EXPECT_EQ(TPlateau::MessageDeplacement(6), "Ce pion ne peut pas être déplacé");
-    EXPECT_EQ(TPlateau::MessageDeplacement(7),
+    EXPECT_EQ(TPartie::MessageDeplacement(6), "Ce pion ne peut pas être déplacé");
+    EXPECT_EQ(TPartie::MessageDeplacement(7),
               "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi (passer "
               "au-dessus d'une case située à côté d'un pion ennemi)");
-    EXPECT_TRUE(TPlateau::MessageDeplacement(-1).isEmpty());
-    for (int r = 0; r <= 7; ++r) EXPECT_LE(TPlateau::MessageDeplacement(r).size(), 149);
+    EXPECT_TRUE(TPartie::MessageDeplacement(-1).isEmpty());
+    for (int r = 0; r <= 7; ++r) EXPECT_LE(TPartie::MessageDeplacement(r).size(), 149);
 }

@@ -51,10 +51,10 @@ TEST_F(Placement, ReserveHoldsEachSidesFortyPiecesInItsArrangement) {
     for (int c = 10; c < 14; ++c)
         for (int r = 0; r < 10; ++r) ++parType[Plateau()->LitCase(c, r)->LitCode()];
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(parType[k], Codes::NbParType[k]) << k;
-    EXPECT_FALSE(Plateau()->RemplitReserve(0)) << "a reserve that is not empty is not refilled";
+    EXPECT_FALSE(Partie()->RemplitReserve(0)) << "a reserve that is not empty is not refilled";
 
-    Plateau()->VideReserve();
-    ASSERT_TRUE(Plateau()->RemplitReserve(0));
+    Partie()->VideReserve();
+    ASSERT_TRUE(Partie()->RemplitReserve(0));
     for (const auto& c : cas) {
         EXPECT_EQ(Plateau()->LitCase(c.c, c.r)->LitCode(), c.rouge + 13);
         EXPECT_EQ(Plateau()->LitCase(c.c, c.r)->LitCouleur(), 2);
@@ -70,11 +70,11 @@ TEST_F(Placement, AutomaticPlacementFillsExactlyTheFreeCellsOfRowsSixToNine) {
         for (int r = 0; r < 10 && places < 25; ++r) {
             const int k = places++;
             TPion* p = Plateau()->LitCase(c, r);
-            ASSERT_EQ(Plateau()->VerifieDeplacement(c, r, k % 10, 6 + k / 10, true), 0);
-            p->Positionne(k % 10, 6 + k / 10);
+            Plateau()->DemandeDepot(c, r, k % 10, 6 + k / 10);
+            ASSERT_EQ(Plateau()->LitCase(k % 10, 6 + k / 10), p) << "the control follows";
         }
     ASSERT_EQ(Reserve(), 15);
-    Plateau()->PlacementAutomatique();
+    Partie()->PlaceAutomatiquement(false);
     EXPECT_EQ(Reserve(), 0);
     EXPECT_EQ(Compte(0, 9, 6, 9), 40);
     EXPECT_EQ(Compte(0, 9, 0, 5), 0);
@@ -99,11 +99,11 @@ TEST_F(Placement, ComposedAutomaticPlacementUsesTheWholeBoard) {
 TEST_F(Placement, NormalGameConfirmsOnlyAnEmptyReserve) {
     MainWindow->NouveauJeu();
     MainWindow->BJoueurRougeClick();
-    Plateau()->PlacementAutomatique();
+    Partie()->PlaceAutomatiquement(false);
     // One piece back into the reserve: the placement is no longer complete.
     TPion* p = Plateau()->LitCase(0, 9);
-    ASSERT_EQ(Plateau()->VerifieDeplacement(0, 9, 10, 0, true), 0);
-    p->Positionne(10, 0);
+    Plateau()->DemandeDepot(0, 9, 10, 0);
+    ASSERT_EQ(Plateau()->LitCase(10, 0), p);
     EXPECT_FALSE(Partie()->ValidePlacement());
     EXPECT_EQ(Partie()->LitPhase(), phPlacement);
 }
@@ -111,7 +111,9 @@ TEST_F(Placement, NormalGameConfirmsOnlyAnEmptyReserve) {
 TEST_F(Placement, ComposedGameConfirmsOnceTheFlagIsOutAndDropsTheRest) {
     MainWindow->M_ComposerClick();
     EXPECT_FALSE(Partie()->ValidePlacement());
-    ASSERT_EQ(Plateau()->VerifieDeplacement(11, 8, 4, 2, true), 0) << "the red flag";
+    TPion* drapeau = Plateau()->LitCase(11, 8);
+    Plateau()->DemandeDepot(11, 8, 4, 2);
+    ASSERT_EQ(Plateau()->LitCase(4, 2), drapeau) << "the red flag";
     EXPECT_TRUE(Partie()->ValidePlacement());
     EXPECT_EQ(Reserve(), 0) << "the 39 others take no part in the game";
     EXPECT_EQ(Plateau()->LitNbElimines(), 0);
@@ -221,8 +223,8 @@ TEST_F(Placement, APieceTurnsAHalfTurnBetweenViews) {
     MainWindow->NouveauJeu();
     MainWindow->BJoueurRougeClick();
     TPion* espion = Plateau()->LitCase(10, 0);
-    ASSERT_EQ(Plateau()->VerifieDeplacement(10, 0, 3, 8, true), 0);
-    espion->Positionne(3, 8);
+    Plateau()->DemandeDepot(10, 0, 3, 8);
+    ASSERT_EQ(Plateau()->LitCase(3, 8), espion);
     MainWindow->BJoueurRougeAutoClick();
     MainWindow->BJoueurRougeOKClick();
     MainWindow->BJoueurBleuClick();

@@ -50,11 +50,22 @@ TEST_F(Plateau, HandOverScreensStartBehindTheBoard) {
     EXPECT_EQ(plateau.LitEcranRouge()->size(), QSize(436, 435));
 }
 
-// Pieces placed by code get their colour, picture, hint and drag cursor.
+namespace {
+// An empty board with the given pieces {code, column, row}, in red's view.
+TPosition Avec(std::initializer_list<std::array<int, 3>> pieces) {
+    TPosition p = TPosition::Nouvelle();
+    for (const auto& piece : pieces) p.FixeCase(piece[1], piece[2], piece[0]);
+    return p;
+}
+} // namespace
+
+// Pieces the board is shown get their colour, picture, hint and drag cursor; a cell whose
+// code changes keeps its control.
 TEST_F(Plateau, PiecesTakeTheirColourPictureAndCursorFromTheirCode) {
     TPlateau plateau(MainWindow, false);
-    TPion* rouge = plateau.PosePion(10, 0, 9);
-    TPion* bleu = plateau.PosePion(22, 9, 0);
+    plateau.Aligne(Avec({{10, 0, 9}, {22, 9, 0}}));
+    TPion* rouge = plateau.LitCase(0, 9);
+    TPion* bleu = plateau.LitCase(9, 0);
     ASSERT_TRUE(rouge && bleu);
     EXPECT_EQ(rouge->LitCouleur(), 1);
     EXPECT_EQ(bleu->LitCouleur(), 2);
@@ -63,7 +74,12 @@ TEST_F(Plateau, PiecesTakeTheirColourPictureAndCursorFromTheirCode) {
     EXPECT_EQ(bleu->LitModeGlisser(), dmAutomatic);
     EXPECT_EQ(rouge->LitImage(), "res/pion_rouge_espion.bmp");
     EXPECT_EQ(rouge->LitIndice(), "Pion rouge : Espion");
-    EXPECT_EQ(plateau.PosePion(3, 0, 9), nullptr) << "an occupied cell takes no second piece";
+    EXPECT_EQ(rouge->LitColonne(), 0);
+    EXPECT_EQ(rouge->LitLigne(), 9);
+    plateau.Aligne(Avec({{3, 0, 9}, {22, 9, 0}}));
+    EXPECT_EQ(plateau.LitCase(0, 9), rouge) << "the same control, another code";
+    EXPECT_EQ(rouge->LitCode(), 3);
+    EXPECT_EQ(plateau.LitCase(9, 0), bleu);
 }
 
 // Eliminated pieces leave the window but stay owned by the board. When the board goes, its
@@ -72,12 +88,16 @@ TEST_F(Plateau, PiecesTakeTheirColourPictureAndCursorFromTheirCode) {
 // sanitizer build reports a double destruction).
 TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndControlsAreKeptForTheNextBoard) {
     auto* plateau = new TPlateau(MainWindow, false);
-    TPion* a = plateau->PosePion(5, 4, 7);
-    plateau->PosePion(19, 4, 6);
+    plateau->Aligne(Avec({{5, 4, 7}, {19, 4, 6}}));
+    TPion* a = plateau->LitCase(4, 7);
     QPointer<TPion> suivi(a);
-    plateau->Elimine(4, 7);
-    plateau->Elimine(4, 6);
-    plateau->Elimine(4, 5); // empty cell: nothing happens
+    // Both fell in a fight: the view holds them out of play, in the order they fell.
+    TVueEcran vue;
+    vue.position = Avec({});
+    vue.position.Elimines[0] = 5;
+    vue.position.Elimines[1] = 19;
+    vue.position.NbElimines = 2;
+    plateau->AfficheVue(vue, false, Codes::JoueurRouge);
     EXPECT_EQ(plateau->LitNbElimines(), 2);
     EXPECT_EQ(plateau->LitElimine(0), a);
     EXPECT_EQ(plateau->LitCase(4, 7), nullptr);
@@ -92,7 +112,8 @@ TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndControlsAreKeptForTheNextBoard)
 
     auto* suivant = new TPlateau(MainWindow, false);
     EXPECT_EQ(MainWindow->PionsDeRechange().size(), rechange + 2) << "its lakes were taken";
-    TPion* b = suivant->PosePion(5, 2, 8);
+    suivant->Aligne(Avec({{5, 2, 8}}));
+    TPion* b = suivant->LitCase(2, 8);
     EXPECT_EQ(b, a) << "a spare of the same code";
     EXPECT_EQ(b->parentWidget(), MainWindow->ZoneClient());
     EXPECT_FALSE(b->isHidden());
@@ -106,16 +127,22 @@ TEST_F(Plateau, EliminatedPiecesLeaveTheWindowAndControlsAreKeptForTheNextBoard)
 
 TEST_F(Plateau, HalfTurnMapsCellsAndKeepsLakes) {
     TPlateau plateau(MainWindow, false);
-    TPion* p = plateau.PosePion(3, 3, 8);
-    plateau.PrepareVue(0);
+    plateau.Aligne(Avec({{3, 3, 8}}));
+    TPion* p = plateau.LitCase(3, 8);
+    TVueEcran vue;
+    vue.position = Avec({{3, 3, 8}});
+    plateau.AfficheVue(vue, true, Codes::JoueurBleu);
+    EXPECT_TRUE(plateau.EstRetourne());
     EXPECT_EQ(plateau.LitCase(6, 1), p);
     EXPECT_EQ(p->pos(), QPoint(Gauche(6), Haut(1)));
+    EXPECT_EQ(p->LitColonne(), 6);
+    EXPECT_EQ(p->LitLigne(), 1);
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
             if (Grille::EstLac(c, r)) {
                 EXPECT_EQ(plateau.LitCase(c, r)->LitCode(), 0);
             }
-    plateau.PrepareVue(1);
+    plateau.AfficheVue(vue, false, Codes::JoueurRouge);
     EXPECT_EQ(plateau.LitCase(3, 8), p);
 }
 

@@ -27,8 +27,8 @@ const QByteArray FinKtg("\xAB EOF .KTG", 10);
 
 // A record written out by hand: red spy (10) on (0,9), red Capitaine on (3,6), the blue flag
 // on (9,0), the lakes; a blue Sergent out of play; blue to move.
-QByteArray RecordALaMain(quint32 deplacements, quint32 rouges, quint32 bleues,
-                         unsigned char compose = 0) {
+QByteArray RecordEcrit(quint32 deplacements, quint32 rouges, quint32 bleues,
+                       unsigned char compose = 0) {
     QByteArray r = EnteteKtg;
     r += QByteArray("\0\0", 2); // reserved byte, blue to move
     r += char(compose);
@@ -66,7 +66,7 @@ TEST(RecordSauvegarde, WritesTheBytesOfTheFormat) {
     d.position.NbElimines = 1;
     d.compteurs = {10, 266, 3};
     d.joueur = 0;
-    const QByteArray attendu = RecordALaMain(10, 266, 3);
+    const QByteArray attendu = RecordEcrit(10, 266, 3);
     ASSERT_EQ(attendu.size(), 784);
     EXPECT_EQ(Sauvegarde::Ecrit(d).toHex(), attendu.toHex());
     Sauvegarde::TDonnees lu;
@@ -81,7 +81,7 @@ TEST(RecordSauvegarde, WritesTheBytesOfTheFormat) {
 
 // Which records load: the format's own checks, and values no game can hold.
 TEST(RecordSauvegarde, AcceptsAndRefusesAsTheFormatSays) {
-    const QByteArray bon = RecordALaMain(3, 1, 2);
+    const QByteArray bon = RecordEcrit(3, 1, 2);
     auto change = [&](int offset, QByteArray octets) {
         QByteArray r = bon;
         r.replace(offset, octets.size(), octets);
@@ -108,11 +108,11 @@ TEST(RecordSauvegarde, AcceptsAndRefusesAsTheFormatSays) {
         {"lake out of play", change(452, Entier(0)), false},
         {"side neither red nor blue", change(31, "\x02"), false},
         {"composed flag neither 0 nor 1", change(32, "\x02"), false},
-        {"counters at their bound", RecordALaMain(10'000'000, 10'000'000, 10'000'000), true},
-        {"moves beyond the bound", RecordALaMain(10'000'001, 0, 0), false},
-        {"moves at the largest int", RecordALaMain(0x7FFFFFFF, 0, 0), false},
-        {"red's fights negative", RecordALaMain(5, 0xFFFFFFFF, 0), false},
-        {"blue's fights beyond the bound", RecordALaMain(5, 0, 10'000'001), false},
+        {"counters at their bound", RecordEcrit(10'000'000, 10'000'000, 10'000'000), true},
+        {"moves beyond the bound", RecordEcrit(10'000'001, 0, 0), false},
+        {"moves at the largest int", RecordEcrit(0x7FFFFFFF, 0, 0), false},
+        {"red's fights negative", RecordEcrit(5, 0xFFFFFFFF, 0), false},
+        {"blue's fights beyond the bound", RecordEcrit(5, 0, 10'000'001), false},
     };
     for (const auto& c : cas) {
         Sauvegarde::TDonnees d;
@@ -151,7 +151,7 @@ TEST_F(SauvegardePartie, DialogsOfTheFileCommands) {
 TEST_F(SauvegardePartie, SavedGameLoadsAsTheSameGame) {
     JeuEnCours();
     PosePosition({{5, 4, 7}, {19, 4, 6}, {12, 0, 9}, {25, 9, 0}, {10, 1, 9}});
-    Plateau()->Attaque(4, 7, 4, 6);
+    Plateau()->DemandeDepot(4, 7, 4, 6);
     ASSERT_TRUE(MainWindow->M_Sauver->isEnabled());
     const TPosition avant = Plateau()->LitPosition();
     repondeur.fichiers = {chemin};
@@ -184,7 +184,7 @@ TEST_F(SauvegardePartie, SavedGameLoadsAsTheSameGame) {
 }
 
 TEST_F(SauvegardePartie, FileOfExactly784BytesLoadsAndCountsOf10And266Too) {
-    Ecrit(chemin, RecordALaMain(7, 1, 2).replace(52 + 4 * 9, 4, Entier(11)));
+    Ecrit(chemin, RecordEcrit(7, 1, 2).replace(52 + 4 * 9, 4, Entier(11)));
     ASSERT_EQ(QFileInfo(chemin).size(), 784);
     repondeur.fichiers = {chemin};
     MainWindow->M_ChargerClick();
@@ -196,8 +196,8 @@ TEST_F(SauvegardePartie, FileOfExactly784BytesLoadsAndCountsOf10And266Too) {
     MainWindow->Partie->FinDeTour();
     const QString autre = dossier.filePath("autre.ktg");
     Sauvegarde::TDonnees d;
-    ASSERT_TRUE(Sauvegarde::Lit(RecordALaMain(10, 266, 0), d));
-    QByteArray disque = RecordALaMain(10, 266, 0);
+    ASSERT_TRUE(Sauvegarde::Lit(RecordEcrit(10, 266, 0), d));
+    QByteArray disque = RecordEcrit(10, 266, 0);
     disque.replace("\x0A", "\x0D\x0A");
     Ecrit(autre, disque);
     EXPECT_EQ(disque.size(), 787);
@@ -230,8 +230,8 @@ TEST_F(SauvegardePartie, RefusedFileLeavesTheGameInProgressAsItWas) {
     } cas[] = {
         {"empty file", chemin, QByteArray("")},
         {"foreign text", chemin, QByteArray("pas une partie")},
-        {"damaged header", chemin, RecordALaMain(1, 0, 0).replace(28, 1, "X")},
-        {"moves beyond any game", chemin, RecordALaMain(2'147'483'647, 0, 0)},
+        {"damaged header", chemin, RecordEcrit(1, 0, 0).replace(28, 1, "X")},
+        {"moves beyond any game", chemin, RecordEcrit(2'147'483'647, 0, 0)},
         {"named pipe", fifo, QByteArray()},
         {"folder", dossier.filePath("dossier.ktg"), QByteArray()},
         {"missing file", dossier.filePath("absente.ktg"), QByteArray()},
