@@ -1,7 +1,7 @@
 #include "JeuReseau.h"
 
-#include "Partie.h"
 #include "Plateau.h"
+#include "TableJeu.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "net/Engagement.h"
@@ -76,7 +76,7 @@ std::optional<TJeuReseau::TRelue> TJeuReseau::Relit(int couleur) {
     return relue;
 }
 
-TJeuReseau::TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> session)
+TJeuReseau::TJeuReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> session)
     : partie_(partie), session_(std::move(session)), vue_(session_->Partie().Couleur()) {
     // Moves wait in order until the board has shown the ones before (and their fights).
     session_->quandCoup = [this](const TReponseArbitre& r) { attente_.push_back(r); };
@@ -187,7 +187,7 @@ int TJeuReseau::JoueLocal(int cD, int lD, int cA, int lA) {
 void TJeuReseau::Debut() {
     debut_ = true;
     valide_ = true;
-    TPlateau* plateau = partie_.Plateau.get();
+    TPlateau* plateau = partie_.LitPlateau();
     plateau->AfficheReserve(false);
     if (relue_) return DebutRelu();
     // The start of play as this side knows it: its own pieces, the other side's hidden
@@ -208,7 +208,7 @@ void TJeuReseau::Debut() {
 }
 
 void TJeuReseau::DebutRelu() {
-    TPlateau* plateau = partie_.Plateau.get();
+    TPlateau* plateau = partie_.LitPlateau();
     const Reseau::TPartieReseau& p = session_->Partie();
     const TArbitre* arbitre = p.Arbitre();
     // The side's own view, built from every public event, is what the board shows; the
@@ -251,11 +251,12 @@ TVueEcran TJeuReseau::Ecran() const {
 }
 
 void TJeuReseau::AfficheVue() {
-    partie_.Plateau->AfficheVue(Ecran(), Couleur() == Codes::CouleurBleue, partie_.LitJoueur());
+    partie_.LitPlateau()->AfficheVue(Ecran(), Couleur() == Codes::CouleurBleue,
+                                     partie_.LitJoueur());
 }
 
 void TJeuReseau::Actualise() {
-    if (!partie_.Plateau) return;
+    if (!partie_.LitPlateau()) return;
     const Reseau::TPartieReseau& p = session_->Partie();
     if (!debut_ && p.Arbitre()) Debut();
     Suivants();
@@ -264,14 +265,14 @@ void TJeuReseau::Actualise() {
         arbitre->Fin() == TFinPartie::Blocage) {
         // A side with no move left (it said so itself when its pieces are hidden here).
         fini_ = true;
-        partie_.Plateau->FixePhase(phAttente);
+        partie_.LitPlateau()->FixePhase(phAttente);
         partie_.LitFenetre()->AfficheBlocage(arbitre->Vainqueur());
     }
     if (debut_) {
         // Nothing is played while the connection is lost: the game waits as it is.
         const bool joue =
             p.AuTrait() && !p.ConnexionPerdue() && !fini_ && !combatOuvert_ && attente_.empty();
-        partie_.Plateau->FixePhase(joue ? phJeu : phAttente);
+        partie_.LitPlateau()->FixePhase(joue ? phJeu : phAttente);
     }
     if (p.Etat() == TEtat::Finie && !historiqueEcrit_) Verifiee();
     if (debut_ && !fini_ && !combatOuvert_ && attente_.empty() &&
@@ -330,7 +331,7 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
     combatOuvert_ = issue.attaque && !issue.drapeauPris;
     if (issue.attaque) partie_.LitFenetre()->FixeTexteEtat(ligneCoup_);
     partie_.MontreCoupJoue(issue, c, Ecran(), Couleur() == Codes::CouleurBleue, partie_.LitJoueur(),
-                           compteurs, [this, garde = QPointer<TPlateau>(partie_.Plateau.get())] {
+                           compteurs, [this, garde = QPointer<TPlateau>(partie_.LitPlateau())] {
                                if (!garde || !combatOuvert_) return;
                                combatOuvert_ = false;
                                // Shown from here when the window closed at once.
@@ -339,19 +340,19 @@ void TJeuReseau::Montre(const TReponseArbitre& reponse) {
                                });
                            });
     // Without hand-over screens the last move shows at once.
-    partie_.Plateau->MontreMarques();
+    partie_.LitPlateau()->MontreMarques();
 }
 
 void TJeuReseau::Verifiee() {
     historiqueEcrit_ = true;
     // Both sides have shown and checked everything: the connection has done its work, and
     // the host is free for the next game.
-    QTimer::singleShot(0, partie_.Plateau.get(), [this] { session_->Termine(); });
+    QTimer::singleShot(0, partie_.LitPlateau(), [this] { session_->Termine(); });
     const Reseau::TPartieReseau& p = session_->Partie();
     const std::optional<TPosition> depart = p.DepartComplet();
     const TArbitre* arbitre = p.Arbitre();
     if (!depart || !arbitre) return;
-    TPlateau* plateau = partie_.Plateau.get();
+    TPlateau* plateau = partie_.LitPlateau();
     // The history is written whole now that every code is known, in red's view. The
     // question and the file dialog it may ask come after this message has been read.
     const std::vector<TCoupJoue> coups = arbitre->Coups();
@@ -376,7 +377,7 @@ void TJeuReseau::Verifiee() {
 }
 
 void TJeuReseau::Revele() {
-    TPlateau* plateau = partie_.Plateau.get();
+    TPlateau* plateau = partie_.LitPlateau();
     const Reseau::TPartieReseau& p = session_->Partie();
     const std::optional<TPosition> depart = p.DepartComplet();
     if (debut_ && depart && p.Arbitre()) {
@@ -397,14 +398,14 @@ void TJeuReseau::Revele() {
 
 void TJeuReseau::Forfait() {
     fini_ = true;
-    partie_.Plateau->FixePhase(phAttente);
+    partie_.LitPlateau()->FixePhase(phAttente);
     const QString texte = TexteForfait();
     qInfo().noquote() << QStringLiteral("Réseau (partie) : %1").arg(texte);
     const int gagnant = session_->Partie().Gagnant();
     // Shown once the message or the command that ended the game has been handled.
     // (A fault with no winner was shown by Erreur already.)
     if (gagnant == Codes::CouleurAucune) return;
-    QTimer::singleShot(0, partie_.Plateau.get(), [f = partie_.LitFenetre(), gagnant, texte] {
+    QTimer::singleShot(0, partie_.LitPlateau(), [f = partie_.LitFenetre(), gagnant, texte] {
         f->AfficheForfait(gagnant, texte);
     });
 }
@@ -428,14 +429,14 @@ QString TJeuReseau::TexteForfait() const {
 
 void TJeuReseau::Erreur(const QString& texte) {
     erreur_ = texte;
-    if (!partie_.Plateau) return;
-    partie_.Plateau->FixePhase(phAttente);
+    if (!partie_.LitPlateau()) return;
+    partie_.LitPlateau()->FixePhase(phAttente);
     partie_.LitFenetre()->FixeTexteEtat(texte);
     // Once play has begun, the fault ends the game with a winner: the winner window says so
     // (Actualise opens it, after the moves still to show).
     if (debut_ && !fini_ && session_->Partie().Gagnant() != Codes::CouleurAucune) return;
     // Shown once the message that brought it has been handled.
-    QTimer::singleShot(0, partie_.Plateau.get(),
+    QTimer::singleShot(0, partie_.LitPlateau(),
                        [f = partie_.LitFenetre(), texte] { f->SignaleErreur(texte); });
 }
 

@@ -22,7 +22,7 @@
 
 class QLockFile;
 struct TVueEcran;
-class TPartie;
+class TTableJeu;
 namespace Reseau {
 class TPartieReseau;
 class TSession;
@@ -39,7 +39,7 @@ public:
         std::shared_ptr<QLockFile> verrou;
     };
 
-    TJeuReseau(TPartie& partie, std::unique_ptr<Reseau::TSession> session);
+    TJeuReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> session);
     ~TJeuReseau();
     TJeuReseau(const TJeuReseau&) = delete;
     TJeuReseau& operator=(const TJeuReseau&) = delete;
@@ -109,7 +109,7 @@ private:
     TVueEcran Ecran() const;
     QString TexteTour() const;
 
-    TPartie& partie_;
+    TTableJeu& partie_;
     std::unique_ptr<Reseau::TSession> session_;
     bool debut_ = false;
     bool valide_ = false;

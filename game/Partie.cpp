@@ -12,7 +12,6 @@
 #include "platform/Dialogues.h"
 
 #include <QPointer>
-#include <QPropertyAnimation>
 #include <QRandomGenerator>
 #include <QtDebug>
 
@@ -782,24 +781,12 @@ void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
         c = *coup;
     }
     const TCoup montre = VersPlateau(c);
-    TPion* pion = Plateau->LitCase(montre.colonneDepart, montre.ligneDepart);
-    auto joue = [this, montre, plateau = QPointer<TPlateau>(Plateau.get())] {
-        if (!plateau) return;
+    // The piece slides to its cell, so that the person sees the move; then it is played
+    // (the board runs the slide, and drops it when it goes).
+    Plateau->Glisse(montre, DureeGlissement, [this, montre] {
         JoueCoup(montre.colonneDepart, montre.ligneDepart, montre.colonneArrivee,
                  montre.ligneArrivee);
-    };
-    if (!pion || DureeGlissement <= 0) {
-        joue();
-        return;
-    }
-    // The piece slides to its cell, so that the person sees the move; then it is played.
-    pion->raise();
-    auto* glissement = new QPropertyAnimation(pion, "pos", pion);
-    glissement->setDuration(DureeGlissement);
-    glissement->setEndValue(
-        QPoint(Geometrie::Gauche(montre.colonneArrivee), Geometrie::Haut(montre.ligneArrivee)));
-    QObject::connect(glissement, &QPropertyAnimation::finished, pion, joue);
-    glissement->start(QAbstractAnimation::DeleteWhenStopped);
+    });
 }
 
 void TPartie::FinSansCoup(int couleurVainqueur) {

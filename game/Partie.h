@@ -4,6 +4,7 @@
 #include "Interface.h"
 #include "MiseEnPlace.h"
 #include "Plateau.h"
+#include "TableJeu.h"
 #include "core/Arbitre.h"
 #include "core/Compteurs.h"
 #include "files/Sauvegarde.h"
@@ -34,7 +35,7 @@ struct TResultatCoup {
 // sides, knows the side in turn and which sides have confirmed their placement, and drives
 // the turn cycle. Every move of play, whoever makes it, takes one road: JoueCoup hands it to
 // the referee (TArbitre), which alone decides; the board then shows it.
-class TPartie {
+class TPartie : public TTableJeu {
 public:
     // A new local game (compose false) or a composed game (compose true); with
     // contreOrdinateur, a person plays red against the computer.
@@ -51,7 +52,7 @@ public:
     // The replay of a game just played, from its start position and its record.
     static std::unique_ptr<TPartie> Revoir(TFenetreJeu* fenetre, const TPosition& depart,
                                            const std::vector<TCoupJoue>& coups);
-    ~TPartie();
+    ~TPartie() override;
     TPartie(const TPartie&) = delete;
     TPartie& operator=(const TPartie&) = delete;
 
@@ -71,7 +72,7 @@ public:
     // `ensuite` at once after a plain move.
     void MontreCoupJoue(const TIssue& issue, const TCoup& montre, const TVueEcran& vue,
                         bool retourne, unsigned char joueur, const TCompteurs& compteurs,
-                        std::function<void()> ensuite);
+                        std::function<void()> ensuite) override;
 
     // What is written to a saved game, and its writing (false when it could not be written,
     // with the reason in French in `erreur`).
@@ -105,7 +106,7 @@ public:
     // elsewhere): the referee starts again from it, the side in turn unchanged.
     void PoseDepart(const TPosition& position);
     // Placement: the position as it stands, in red's view.
-    TPosition PositionPlacement() const;
+    TPosition PositionPlacement() const override;
     // What a refused move says to the person (empty for none).
     static QString MessageDeplacement(int resultat);
     // The clock that seeds the automatic placement; tests set their own to replay a draw.
@@ -135,14 +136,15 @@ public:
     bool OrdinateurJoue() const { return AttendOrdinateur; }
     // How long the computer's piece takes to slide to its cell, in milliseconds.
     static int DureeGlissement;
-    unsigned char LitJoueur() const { return Joueur; }
+    unsigned char LitJoueur() const override { return Joueur; }
     // The window the game is shown in.
-    TFenetreJeu* LitFenetre() const { return Fenetre; }
+    TFenetreJeu* LitFenetre() const override { return Fenetre; }
+    TPlateau* LitPlateau() const override { return Plateau.get(); }
     // Both sides' placements are confirmed (a game whose set-ups were exchanged elsewhere).
-    void PlacementsConfirmes() { MiseEnPlace.ConfirmeTout(); }
+    void PlacementsConfirmes() override { MiseEnPlace.ConfirmeTout(); }
     // A move in the referee's cells (red's view) from the board's cells, and back.
-    TCoup VersArbitre(int cD, int lD, int cA, int lA) const;
-    TCoup VersPlateau(const TCoup& coup) const;
+    TCoup VersArbitre(int cD, int lD, int cA, int lA) const override;
+    TCoup VersPlateau(const TCoup& coup) const override;
     bool LitRougePlace() const { return MiseEnPlace.Place(Codes::JoueurRouge); }
     bool LitBleuPlace() const { return MiseEnPlace.Place(Codes::JoueurBleu); }
 
@@ -158,8 +160,8 @@ public:
     // The status bar shows the history's line for the last move.
     void AfficheTexteHistorique();
 
-    const TCompteurs& LitCompteurs() const { return Compteurs; }
-    void FixeCompteurs(const TCompteurs& compteurs) { Compteurs = compteurs; }
+    const TCompteurs& LitCompteurs() const override { return Compteurs; }
+    void FixeCompteurs(const TCompteurs& compteurs) override { Compteurs = compteurs; }
 
     std::unique_ptr<THistorique> Historique;
     std::unique_ptr<TPlateau> Plateau;

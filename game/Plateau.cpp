@@ -3,6 +3,7 @@
 #include "Marque.h"
 
 #include <QAbstractAnimation>
+#include <QPropertyAnimation>
 #include <algorithm>
 #include <utility>
 
@@ -287,6 +288,22 @@ void TPlateau::EffaceMarques() {
 
 bool TPlateau::MarquesVisibles() const {
     return !Marque[0]->isHidden() && !Marque[1]->isHidden();
+}
+
+void TPlateau::Glisse(const TCoup& coup, int duree, std::function<void()> fin) {
+    TPion* pion = LitCase(coup.colonneDepart, coup.ligneDepart);
+    if (!pion || duree <= 0) {
+        fin();
+        return;
+    }
+    pion->raise();
+    auto* glissement = new QPropertyAnimation(pion, "pos", pion);
+    glissement->setDuration(duree);
+    glissement->setEndValue(QPoint(Gauche(coup.colonneArrivee), Haut(coup.ligneArrivee)));
+    // The slide belongs to the piece, which belongs to this board: it goes with them.
+    QObject::connect(glissement, &QPropertyAnimation::finished, this,
+                     [fin = std::move(fin)] { fin(); });
+    glissement->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TPlateau::RevelePions() {

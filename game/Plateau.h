@@ -95,6 +95,9 @@ public:
 
     // A finished game: every piece of both sides face up, nothing draggable.
     void RevelePions();
+    // The piece on the move's first cell slides to its second over `duree` milliseconds,
+    // then `fin` runs (at once when there is nothing to slide; never once the board is gone).
+    void Glisse(const TCoup& coup, int duree, std::function<void()> fin);
 
     // Hand-over screens: the side joueur's screen is laid over the board and the pieces are
     // hidden; RetireEcran puts it back behind the board. CliqueEcran clicks it, as the
