@@ -163,3 +163,59 @@ void PosePosition(std::initializer_list<std::array<int, 3>> pieces) {
     for (const auto& p : pieces) position.FixeCase(p[1], p[2], p[0]);
     MainWindow->Partie->PoseDepart(position);
 }
+
+Grille::TCase CaseMontree(int colonne, int ligne, bool retourne) {
+    if (!retourne || !Grille::DansPlateau(colonne, ligne)) return {colonne, ligne};
+    return {Grille::NbColonnesPlateau - 1 - colonne, Grille::NbLignes - 1 - ligne};
+}
+
+namespace {
+void CompareEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur,
+                  bool retourne) {
+    using namespace Geometrie;
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    EXPECT_EQ(plateau.EstRetourne(), retourne);
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            const auto [rc, rl] = CaseMontree(c, l, retourne);
+            const int attendu = vue.position.Case(rc, rl);
+            EXPECT_EQ(plateau.LitPosition().Case(c, l), attendu) << c << "," << l;
+            const TPion* pion = plateau.LitCase(c, l);
+            if (attendu == Codes::Vide) {
+                EXPECT_EQ(pion, nullptr) << c << "," << l;
+                continue;
+            }
+            ASSERT_NE(pion, nullptr) << c << "," << l;
+            EXPECT_EQ(pion->LitCode(), attendu) << c << "," << l;
+            EXPECT_EQ(pion->LitImage(), Codes::Image(attendu)) << c << "," << l;
+            EXPECT_EQ(pion->LitIndice(), QString::fromStdString(Codes::Nom(attendu)))
+                << c << "," << l;
+            EXPECT_EQ(pion->pos(), QPoint(Gauche(c), Haut(l))) << c << "," << l;
+            EXPECT_FALSE(pion->isHidden()) << c << "," << l;
+            if (attendu == Codes::Lac) continue;
+            EXPECT_EQ(pion->LitCurseurGlisser(), attendu) << c << "," << l;
+            EXPECT_EQ(pion->LitModeGlisser(),
+                      Codes::Couleur(attendu) == couleur ? dmAutomatic : dmManual)
+                << c << "," << l;
+            EXPECT_EQ(pion->EstConnu(), vue.reveles[rc][rl]) << c << "," << l;
+        }
+    ASSERT_EQ(plateau.LitNbElimines(), vue.position.NbElimines);
+    for (int i = 0; i < vue.position.NbElimines; ++i) {
+        EXPECT_EQ(plateau.LitElimine(i)->LitCode(), vue.position.Elimines[i]) << i;
+        EXPECT_EQ(plateau.LitElimine(i)->LitImage(), Codes::Image(vue.position.Elimines[i])) << i;
+    }
+}
+} // namespace
+
+bool VerifieEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur,
+                  bool retourne) {
+    // The checks report each failure themselves; what they added to the test's record says
+    // whether one failed.
+    const ::testing::TestResult& resultat =
+        *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int avant = resultat.total_part_count();
+    CompareEcran(plateau, vue, joueur, retourne);
+    for (int i = avant; i < resultat.total_part_count(); ++i)
+        if (resultat.GetTestPartResult(i).failed()) return false;
+    return true;
+}

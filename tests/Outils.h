@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Regles.h"
 #include "platform/Dialogues.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 
 class TPion;
 class TPlateau;
+struct TVueEcran;
 class TImage;
 class QWidget;
 
@@ -95,3 +97,17 @@ void Depose(QWidget* cible, TImage* source, QPoint p);
 // Clears the board of the game in play and sets out the given pieces {code, column, row},
 // seen by red.
 void PosePosition(std::initializer_list<std::array<int, 3>> pieces);
+
+// Where a board shows a cell of red's view: on a board turned by a half turn (blue's view)
+// a board cell (c, l) stands at (9 − c, 9 − l), each lake on a lake; on a board that is not
+// turned, where it is. The reserve columns never turn. The half turn is its own inverse: the
+// same call gives the cell of red's view that a cell of the board shows.
+Grille::TCase CaseMontree(int colonne, int ligne, bool retourne);
+
+// What the board shows is exactly `vue` (in red's view), the view of the side `joueur`,
+// turned when `retourne`: every board cell's control (code, picture, hint, drag cursor,
+// pixel place, shown, draggable for the side's own pieces only, whether it shows a rank a
+// fight showed), the board's own grid, and the pieces out of play (codes and pictures, in
+// order). Each failed check is reported as it fails; false when one did.
+bool VerifieEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur,
+                  bool retourne);

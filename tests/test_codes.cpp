@@ -1,3 +1,4 @@
+#include "Outils.h"
 #include "game/Images.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,76 @@ TEST(Geometrie, DropPointsMapToCells) {
     EXPECT_EQ(LigneDuPoint(267), 6);
 }
 
-TEST(Geometrie, LakesAreEightCellsSymmetricUnderHalfTurn) {
+// The half turn the tests show cells by (CaseMontree), against cells written out by hand:
+// corners and cells of both camps go to (9 − column, 9 − row), the eight lakes onto lakes,
+// the reserve columns stay where they are, and a board that is not turned moves nothing.
+// The rules' own half turn of a position agrees with it on every cell of the grid.
+TEST(Geometrie, HalfTurnMapsCellsWrittenOutByHand) {
+    struct {
+        int colonne, ligne, colonneTournee, ligneTournee;
+    } const cas[] = {
+        // Corners and cells of both camps.
+        {0, 0, 9, 9},
+        {9, 9, 0, 0},
+        {9, 0, 0, 9},
+        {0, 9, 9, 0},
+        {3, 8, 6, 1},
+        {0, 3, 9, 6},
+        {4, 6, 5, 3},
+        {4, 5, 5, 4},
+        {8, 1, 1, 8},
+        // The lakes.
+        {2, 4, 7, 5},
+        {3, 4, 6, 5},
+        {6, 4, 3, 5},
+        {7, 4, 2, 5},
+        {2, 5, 7, 4},
+        {3, 5, 6, 4},
+        {6, 5, 3, 4},
+        {7, 5, 2, 4},
+        // The reserve.
+        {10, 0, 10, 0},
+        {13, 9, 13, 9},
+        {11, 4, 11, 4},
+        {12, 7, 12, 7},
+    };
+    for (const auto& c : cas) {
+        const Grille::TCase tournee = CaseMontree(c.colonne, c.ligne, true);
+        EXPECT_EQ(tournee.colonne, c.colonneTournee) << c.colonne << "," << c.ligne;
+        EXPECT_EQ(tournee.ligne, c.ligneTournee) << c.colonne << "," << c.ligne;
+        const Grille::TCase telle = CaseMontree(c.colonne, c.ligne, false);
+        EXPECT_EQ(telle.colonne, c.colonne) << c.colonne << "," << c.ligne;
+        EXPECT_EQ(telle.ligne, c.ligne) << c.colonne << "," << c.ligne;
+        EXPECT_EQ(Grille::EstLac(c.colonneTournee, c.ligneTournee),
+                  Grille::EstLac(c.colonne, c.ligne))
+            << c.colonne << "," << c.ligne;
+    }
     int lacs = 0;
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
             if (Grille::EstLac(c, r)) {
                 ++lacs;
-                EXPECT_TRUE(Grille::EstLac(9 - c, 9 - r)) << c << "," << r;
+                const auto [ct, rt] = CaseMontree(c, r, true);
+                EXPECT_TRUE(Grille::EstLac(ct, rt)) << c << "," << r;
             }
     EXPECT_EQ(lacs, 8);
+
+    // Every cell of the grid holds a value of its own (1..92 on the board, −2..−41 in the
+    // reserve, the lakes theirs); after the rules' half turn each value stands where
+    // CaseMontree puts its cell.
+    TPosition p = TPosition::Nouvelle();
+    int valeur = 1;
+    for (int c = 0; c < Grille::NbColonnes; ++c)
+        for (int r = 0; r < Grille::NbLignes; ++r)
+            if (c >= Grille::NbColonnesPlateau)
+                p.FixeCase(c, r, -2 - ((c - Grille::NbColonnesPlateau) * Grille::NbLignes + r));
+            else if (!Grille::EstLac(c, r))
+                p.FixeCase(c, r, valeur++);
+    TPosition tournee = p;
+    Regles::Retourne(tournee);
+    for (int c = 0; c < Grille::NbColonnes; ++c)
+        for (int r = 0; r < Grille::NbLignes; ++r) {
+            const auto [ct, rt] = CaseMontree(c, r, true);
+            EXPECT_EQ(tournee.Case(ct, rt), p.Case(c, r)) << c << "," << r;
+        }
 }

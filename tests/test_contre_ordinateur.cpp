@@ -149,12 +149,14 @@ TEST_F(ContreOrdinateur, ComputerSetsUpBlueAndRedPlaysFirst) {
     bool drapeauAuFond = false;
     for (int c = 0; c < 10; ++c) drapeauAuFond |= reel.Case(c, 0) == 25;
     EXPECT_TRUE(drapeauAuFond);
-    for (int c = 0; c < 10; ++c)
-        for (int l = 0; l < 4; ++l) {
+    for (int c = 0; c < 10; ++c) {
+        for (int l = 0; l < 4; ++l) { // blue's rows
             EXPECT_EQ(Plateau()->LitPosition().Case(c, l), Codes::FaceBleue);
             EXPECT_EQ(Plateau()->LitCase(c, l)->LitCode(), Codes::FaceBleue);
-            EXPECT_EQ(Plateau()->LitPosition().Case(c, 9 - l), reel.Case(c, 9 - l));
         }
+        for (int l = 6; l < 10; ++l) // red's rows
+            EXPECT_EQ(Plateau()->LitPosition().Case(c, l), reel.Case(c, l));
+    }
     // Red's view: its pieces at the bottom, face up; blue's at the top, face down.
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(Plateau()->LitCase(c, 0)->LitImage(), "res/pion_bleu.bmp");

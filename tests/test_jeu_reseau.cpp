@@ -226,27 +226,22 @@ protected:
     }
 
     // The board of a side shows exactly what the side knows from public events: its own
-    // codes, the other side's ranks that fights showed, hidden faces for the rest.
+    // codes, the other side's ranks that fights showed (face up), hidden faces for the rest,
+    // and the pieces that fell, in order, as its referee holds them; only its own pieces can
+    // be dragged.
     void VerifieVue(TMainWindow* f) {
         const Reseau::TPartieReseau* camp = CampDe(f);
-        const TPlateau* plateau = f->Partie->Plateau.get();
-        const bool retourne = camp->Couleur() == Codes::CouleurBleue;
-        ASSERT_EQ(plateau->EstRetourne(), retourne);
+        TVueEcran vue;
+        vue.position = camp->Vue().Position();
         for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-            for (int l = 0; l < Grille::NbLignes; ++l) {
-                const int cB = retourne ? 9 - c : c, lB = retourne ? 9 - l : l;
-                const int code = camp->Vue().Case(c, l);
-                ASSERT_EQ(plateau->LitPosition().Case(cB, lB), code)
-                    << "case " << c << "," << l << " du camp " << camp->Couleur()
-                    << Journal(camp->Arbitre()->Coups());
-                const TPion* pion = plateau->LitCase(cB, lB);
-                if (code == Codes::Vide) {
-                    ASSERT_EQ(pion, nullptr);
-                } else if (code != Codes::Lac) {
-                    ASSERT_NE(pion, nullptr);
-                    ASSERT_EQ(pion->LitCode(), code);
-                }
-            }
+            for (int l = 0; l < Grille::NbLignes; ++l)
+                vue.reveles[c][l] = camp->Vue().Connu(c, l).revele;
+        const TPosition& arbitre = camp->Arbitre()->Position();
+        vue.position.Elimines = arbitre.Elimines;
+        vue.position.NbElimines = arbitre.NbElimines;
+        ASSERT_TRUE(VerifieEcran(*f->Partie->Plateau, vue, Codes::JoueurDeCouleur(camp->Couleur()),
+                                 camp->Couleur() == Codes::CouleurBleue))
+            << "camp " << camp->Couleur() << Journal(camp->Arbitre()->Coups());
     }
 
     // The side in turn plays one move through the game's one road (as a drop does), chosen
@@ -276,11 +271,12 @@ protected:
         if (choix.empty()) return false;
         const TCoup c = choix[alea() % choix.size()];
         const bool retourne = camp->Couleur() == Codes::CouleurBleue;
-        auto v = [retourne](int x) { return retourne ? 9 - x : x; };
+        const Grille::TCase depart = CaseMontree(c.colonneDepart, c.ligneDepart, retourne);
+        const Grille::TCase arrivee = CaseMontree(c.colonneArrivee, c.ligneArrivee, retourne);
         const std::size_t avant = camp->Arbitre()->Coups().size();
         EXPECT_EQ(f->Partie->Plateau->LitPhase(), phJeu);
-        const TResultatCoup r = f->Partie->JoueCoup(v(c.colonneDepart), v(c.ligneDepart),
-                                                    v(c.colonneArrivee), v(c.ligneArrivee));
+        const TResultatCoup r =
+            f->Partie->JoueCoup(depart.colonne, depart.ligne, arrivee.colonne, arrivee.ligne);
         EXPECT_EQ(r.verification, Verif::Permis);
         return Attend([&] {
             for (TMainWindow* m : {hote, invite.get()}) {
@@ -482,10 +478,10 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
                                 int(camp->Arbitre()->Coups().size()), fin);
         const bool retourne = camp->Couleur() == Codes::CouleurBleue;
         for (int c = 0; c < 10; ++c)
-            for (int l = 0; l < 10; ++l)
-                EXPECT_EQ(f->Partie->Plateau->LitPosition().Case(retourne ? 9 - c : c,
-                                                                 retourne ? 9 - l : l),
-                          fin.Case(c, l));
+            for (int l = 0; l < 10; ++l) {
+                const auto [cm, lm] = CaseMontree(c, l, retourne);
+                EXPECT_EQ(f->Partie->Plateau->LitPosition().Case(cm, lm), fin.Case(c, l));
+            }
     }
     // The connection has done its work: both sides close it, the game stays as it ended.
     ASSERT_TRUE(Attend([&] {

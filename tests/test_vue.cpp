@@ -13,8 +13,6 @@
 #include <random>
 #include <vector>
 
-using namespace Geometrie;
-
 namespace {
 
 struct TPieceVue {
@@ -59,45 +57,6 @@ std::vector<TPieceVue> Avec(std::vector<TPieceVue> a, const std::vector<TPieceVu
     return a;
 }
 
-// What is on screen equals the view: every cell's control (code, picture, hint, drag
-// cursor, place, whether it can be dragged, whether it shows a fight's rank), the board's
-// own grid, and the pieces out of play.
-void VerifieEcran(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur,
-                  bool retourne) {
-    const int couleur = Codes::CouleurDuJoueur(joueur);
-    EXPECT_EQ(plateau.EstRetourne(), retourne);
-    for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int l = 0; l < NbLignes; ++l) {
-            const int rc = retourne ? 9 - c : c;
-            const int rl = retourne ? 9 - l : l;
-            const int attendu = vue.position.Case(rc, rl);
-            EXPECT_EQ(plateau.LitPosition().Case(c, l), attendu) << c << "," << l;
-            const TPion* pion = plateau.LitCase(c, l);
-            if (attendu == Codes::Vide) {
-                EXPECT_EQ(pion, nullptr) << c << "," << l;
-                continue;
-            }
-            ASSERT_NE(pion, nullptr) << c << "," << l;
-            EXPECT_EQ(pion->LitCode(), attendu) << c << "," << l;
-            EXPECT_EQ(pion->LitImage(), Codes::Image(attendu)) << c << "," << l;
-            EXPECT_EQ(pion->LitIndice(), QString::fromStdString(Codes::Nom(attendu)))
-                << c << "," << l;
-            EXPECT_EQ(pion->pos(), QPoint(Gauche(c), Haut(l))) << c << "," << l;
-            EXPECT_FALSE(pion->isHidden()) << c << "," << l;
-            if (attendu == Codes::Lac) continue;
-            EXPECT_EQ(pion->LitCurseurGlisser(), attendu) << c << "," << l;
-            EXPECT_EQ(pion->LitModeGlisser(),
-                      Codes::Couleur(attendu) == couleur ? dmAutomatic : dmManual)
-                << c << "," << l;
-            EXPECT_EQ(pion->EstConnu(), vue.reveles[rc][rl]) << c << "," << l;
-        }
-    ASSERT_EQ(plateau.LitNbElimines(), vue.position.NbElimines);
-    for (int i = 0; i < vue.position.NbElimines; ++i) {
-        EXPECT_EQ(plateau.LitElimine(i)->LitCode(), vue.position.Elimines[i]);
-        EXPECT_EQ(plateau.LitElimine(i)->LitImage(), Codes::Image(vue.position.Elimines[i]));
-    }
-}
-
 // No control shown on the board holds, in its code, picture, hint or drag cursor, a rank of
 // the other side that the view does not hold in that very cell.
 void VerifieRienDeCache(const TPlateau& plateau, const TVueEcran& vue, unsigned char joueur) {
@@ -109,8 +68,7 @@ void VerifieRienDeCache(const TPlateau& plateau, const TVueEcran& vue, unsigned 
         const int c = pion->LitColonne();
         const int l = pion->LitLigne();
         ASSERT_TRUE(Grille::DansPlateau(c, l));
-        const int rc = plateau.EstRetourne() ? 9 - c : c;
-        const int rl = plateau.EstRetourne() ? 9 - l : l;
+        const auto [rc, rl] = CaseMontree(c, l, plateau.EstRetourne());
         const int connu = vue.position.Case(rc, rl);
         for (int code : {pion->LitCode(), pion->LitCurseurGlisser()})
             if (Codes::EstPiece(code) && Codes::Couleur(code) == ennemie) {
