@@ -5,8 +5,13 @@
 #include <QMetaObject>
 #include <QPointer>
 
-TAdversaire::TAdversaire(TFenetreJeu* fenetre, QObject* parent)
-    : QObject(parent), fenetre_(fenetre) {
+TAdversaire::TAdversaire(TFenetreJeu* fenetre, TFabrique joueur, QObject* parent)
+    : QObject(parent), fenetre_(fenetre), joueur_(std::move(joueur)) {
+    if (!joueur_)
+        joueur_ = [fenetre] {
+            return std::make_shared<const TJoueurOrdinateur>(
+                fenetre ? fenetre->LitNiveauOrdinateur() : int(nvMoyen));
+        };
     reflexion_.setSingleShot(true);
     reflexion_.setInterval(DelaiReflexion);
     connect(&reflexion_, &QTimer::timeout, this, [this] {
@@ -40,12 +45,11 @@ void TAdversaire::Demande(const TVue& vue, std::uint64_t graine,
                           std::function<void(std::optional<TCoup>)> reponse) {
     Arrete();
     const unsigned generation = ++generation_;
-    const int niveau = fenetre_ ? fenetre_->LitNiveauOrdinateur() : nvMoyen;
+    std::shared_ptr<const TJoueur> joueur = joueur_();
     fini_ = false;
     reflexion_.start();
-    fil_ = std::thread([this, vue, graine, niveau, generation, reponse = std::move(reponse)] {
-        const std::optional<TCoup> coup =
-            TOrdinateur(TReglagesOrdinateur::DuNiveau(niveau)).Choisit(vue, graine, &arret_);
+    fil_ = std::thread([this, vue, graine, joueur, generation, reponse = std::move(reponse)] {
+        const std::optional<TCoup> coup = joueur->ChoisitOuArrete(vue, graine, &arret_);
         const bool abandonne = arret_;
         fini_ = true;
         if (abandonne) return;

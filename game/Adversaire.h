@@ -1,27 +1,31 @@
 #pragma once
 
 #include "core/Vue.h"
-#include "game/ia/Ordinateur.h"
+#include "game/ia/Joueur.h"
 
 #include <QObject>
 #include <QTimer>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
-// The computer opponent of a game, thinking off the interface thread. It is asked for a move
-// with a copy of its fair view; the answer comes back on the interface thread, through the
-// event loop. Destroying it (the game replaced, the program closed) abandons a search under
-// way and waits for its thread: no answer arrives afterwards. It plays at the level the
-// window names at each request, and says in the window's status bar that it is thinking when
-// a decision takes longer than half a second.
+// A player of the program's own (TJoueur) thinking off the interface thread. It is asked for
+// a move with a copy of its fair view; the answer comes back on the interface thread, through
+// the event loop. Destroying it (the game replaced, the program closed) abandons a search
+// under way and waits for its thread: no answer arrives afterwards. The player is made anew
+// for each request (by default the computer at the level the window names then), and the
+// window's status bar says that it is thinking when a decision takes longer than half a
+// second.
 class TFenetreJeu;
 
 class TAdversaire : public QObject {
     Q_OBJECT
 public:
-    explicit TAdversaire(TFenetreJeu* fenetre = nullptr, QObject* parent = nullptr);
+    using TFabrique = std::function<std::shared_ptr<const TJoueur>()>;
+    explicit TAdversaire(TFenetreJeu* fenetre = nullptr, TFabrique joueur = {},
+                         QObject* parent = nullptr);
     ~TAdversaire() override;
 
     // What the status bar says during a long decision, and after how long.
@@ -41,6 +45,7 @@ private:
     void FinReflexion();
 
     TFenetreJeu* fenetre_;
+    TFabrique joueur_;
     QTimer reflexion_;
     bool texteAffiche_ = false;
     std::thread fil_;

@@ -1,11 +1,11 @@
 #pragma once
 
-// The sides of a game in the window, behind one interface: the person at this screen and
-// the computer (thinking on its worker thread); a player on another computer will be one
-// more kind. The game hands every side each move as that side may know it (the referee's
-// public event); when a side is in turn it is asked for its move. A person's move comes
-// from the mouse, through the game's one road; the others answer through `joue`. The board
-// neither knows nor cares who sits on either side.
+// The sides of a game in the window, behind one interface: the person at this screen and a
+// player of the program's own (TCampJoueur wrapping a TJoueur: the computer, thinking on its
+// worker thread, or any player of the arena). The game hands every side each move as that
+// side may know it (the referee's public event); when a side is in turn it is asked for its
+// move. A person's move comes from the board's requests, through the game's one road; the
+// others answer through `joue`. The board neither knows nor cares who sits on either side.
 
 #include "core/Arbitre.h"
 
@@ -15,6 +15,7 @@
 
 class TAdversaire;
 class TFenetreJeu;
+class TJoueur;
 
 class TCamp {
 public:
@@ -61,12 +62,14 @@ private:
     TVue vue_;
 };
 
-// The computer: it decides from its fair view only, on a worker thread (TAdversaire).
-class TCampOrdinateur : public TCamp {
+// A player of the program's own (TJoueur: the computer at a level, or any player of the
+// arena): it decides from its fair view only, on a worker thread (TAdversaire).
+class TCampJoueur : public TCamp {
 public:
-    // The window gives the computer's level.
-    TCampOrdinateur(int couleur, TFenetreJeu* fenetre);
-    ~TCampOrdinateur() override;
+    using TFabrique = std::function<std::shared_ptr<const TJoueur>()>;
+    // `joueur` gives the player for each of its moves; the window shows that it thinks.
+    TCampJoueur(int couleur, TFenetreJeu* fenetre, TFabrique joueur);
+    ~TCampJoueur() override;
     bool EstLocal() const override { return false; }
     void Commence(const TPosition& reel) override;
     bool Informe(const TReponseArbitre& reponse) override;
@@ -77,5 +80,12 @@ public:
 private:
     TVue vue_;
     TFenetreJeu* fenetre_;
+    TFabrique joueur_;
     std::unique_ptr<TAdversaire> adversaire_;
+};
+
+// The computer, at the level the window names at each of its moves.
+class TCampOrdinateur : public TCampJoueur {
+public:
+    TCampOrdinateur(int couleur, TFenetreJeu* fenetre);
 };

@@ -63,18 +63,10 @@ std::optional<TCoup> TJoueurGlouton::Choisit(const TVue& vue, std::uint64_t grai
     return coups[alea.Entier(nb)];
 }
 
-namespace {
-constexpr const char* NomsNiveaux[NbNiveaux] = {"facile", "moyen", "difficile"};
-}
-
-std::string TJoueurOrdinateur::Nom() const {
-    return std::string("ordinateur:") + NomsNiveaux[niveau_];
-}
-
 std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom) {
     if (nom == "ordinateur") return std::make_unique<TJoueurOrdinateur>();
     for (int n = 0; n < NbNiveaux; ++n)
-        if (nom == std::string("ordinateur:") + NomsNiveaux[n])
+        if (nom == std::string("ordinateur:") + NomNiveau(n))
             return std::make_unique<TJoueurOrdinateur>(n);
     if (nom == "uniforme") return std::make_unique<TJoueurUniforme>();
     if (nom == "glouton") return std::make_unique<TJoueurGlouton>();

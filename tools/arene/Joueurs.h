@@ -1,9 +1,11 @@
 #pragma once
 
-// The players of the arena. Each decides from its own fair view only, and sets its side up
-// either with the computer's set-up or with the game's plain automatic placement.
+// The players of the arena (TJoueur, game/ia/Joueur.h). Each decides from its own fair view
+// only, and sets its side up either with the computer's set-up or with the game's plain
+// automatic placement.
 
 #include "core/Vue.h"
+#include "game/ia/Joueur.h"
 #include "game/ia/Ordinateur.h"
 #include "game/ia/Placement.h"
 
@@ -12,36 +14,8 @@
 #include <optional>
 #include <string>
 
-class TJoueur {
-public:
-    virtual ~TJoueur() = default;
-    virtual std::string Nom() const = 0;
-    // The side's set-up (see ComposePlacement for the layout of the entries).
-    virtual TPlacement Placement(int couleur, std::uint64_t graine) const = 0;
-    // A move of the view's side; nothing when it has none.
-    virtual std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const = 0;
-};
-
 // The game's plain automatic placement, seeded (as if the clock had read the seed).
 TPlacement PlacementSimple(int couleur, std::uint64_t graine);
-
-// The computer at one of its levels: its set-up and its engine.
-class TJoueurOrdinateur : public TJoueur {
-public:
-    explicit TJoueurOrdinateur(int niveau = nvMoyen)
-        : moteur_(TReglagesOrdinateur::DuNiveau(niveau)), niveau_(niveau) {}
-    std::string Nom() const override;
-    TPlacement Placement(int couleur, std::uint64_t graine) const override {
-        return ComposePlacement(couleur, graine);
-    }
-    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t graine) const override {
-        return moteur_.Choisit(vue, graine);
-    }
-
-private:
-    TOrdinateur moteur_;
-    int niveau_;
-};
 
 // Uniform among the legal moves; plain automatic placement.
 class TJoueurUniforme : public TJoueur {
