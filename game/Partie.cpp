@@ -342,20 +342,8 @@ bool TPartie::MontreVue(unsigned char joueur, const TCoup* coup) {
 void TPartie::PoseDepart(const TPosition& position) {
     if (!Plateau || EstReplay() || Reseau) return;
     TPosition p = position;
-    p.Joueur = Joueur;
     p.Compose = Compose;
-    Arbitre = std::make_unique<TArbitre>(p, Compteurs);
-    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
-        auto& camp = Camps[couleur];
-        const bool ordinateur = ContreOrdinateur && couleur == Codes::CouleurBleue;
-        if (!camp || camp->EstLocal() == ordinateur) {
-            if (ordinateur)
-                camp = std::make_unique<TCampOrdinateur>(couleur, Fenetre);
-            else
-                camp = std::make_unique<TCampEcran>(couleur);
-        }
-        camp->Commence(p);
-    }
+    DemarreArbitre(p);
     MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
 }
 
@@ -455,6 +443,10 @@ void TPartie::DemarreArbitre() {
     TPosition p = MiseEnPlace.EnRouge();
     // A placement face down holds hidden faces: the game knows their ranks.
     MiseEnPlace.RemetRangs(p);
+    DemarreArbitre(p);
+}
+
+void TPartie::DemarreArbitre(TPosition p) {
     p.Joueur = Joueur;
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
     for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {

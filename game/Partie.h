@@ -194,6 +194,8 @@ private:
     // out by hand or the turn passed outside play (tests, the composing of a position).
     TArbitre& ArbitreAJour();
     void DemarreArbitre();
+    // The referee and both sides start from p (red's view), the side in turn unchanged.
+    void DemarreArbitre(TPosition p);
     // What the side joueur knows, as the board is to show it (cells in red's view).
     TVueEcran VueDe(unsigned char joueur) const;
     void InformeCamps(const TReponseArbitre& reponse);
