@@ -190,8 +190,8 @@ private:
     void FinSansCoup(int couleurVainqueur);
     void EtatBoutonsApresConfirmation();
     void CreeHistorique(int etat, const QString& fichier);
-    // The referee, started from the board when play begins, and again when the board was set
-    // out by hand or the turn passed outside play (tests, the composing of a position).
+    // The referee, started from the placement when play begins, and again when the turn
+    // passed outside play.
     TArbitre& ArbitreAJour();
     void DemarreArbitre();
     // The referee and both sides start from p (red's view), the side in turn unchanged.
