@@ -4,7 +4,6 @@
 #include "platform/Identite.h"
 #include "platform/LigneCommande.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
 #include <QLibraryInfo>
