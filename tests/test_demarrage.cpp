@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
@@ -171,6 +173,21 @@ TEST_F(Lancement, OtherWindowsAreMadeWhenFirstNeeded) {
     EXPECT_FALSE(StatWindow.SiFaite());
     EXPECT_EQ(OptionsDLG.Fenetre(), nullptr) << "none is made once the windows are gone";
     EXPECT_EQ(VainqueurWindow.Fenetre(), nullptr);
+}
+
+// Qt's own texts are French by the time a menu shows its shortcuts ("Maj" for Shift).
+TEST_F(Lancement, QtTextsAreFrenchOnceAMenuOpens) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        GTEST_SKIP() << "Qt's French translation is not installed";
+    Demarre();
+    QMenu* jeu = MainWindow->M_Nouveau->associatedObjects().isEmpty()
+                     ? nullptr
+                     : qobject_cast<QMenu*>(MainWindow->M_Nouveau->associatedObjects().first());
+    ASSERT_TRUE(jeu);
+    emit jeu->aboutToShow();
+    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), "Maj");
+    EXPECT_EQ(MainWindow->M_ContreOrdinateur->shortcut().toString(QKeySequence::NativeText),
+              "Ctrl+Maj+N");
 }
 
 // The winner window asks for the statistics and the score table through its signals; the

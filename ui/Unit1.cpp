@@ -12,8 +12,10 @@
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/Image.h"
+#include "platform/Traduction.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QThread>
 #include <QTimer>
 #include <stdexcept>
@@ -128,11 +130,21 @@ bool CreeFenetrePrincipale() {
 }
 
 // The windows the player meets later are made the first time they are needed, each handed
-// here what it needs of the others: none of them reaches another by itself.
+// here what it needs of the others: none of them reaches another by itself. Qt's own texts
+// come with the first of them, or with the first menu opened.
 void PrepareDialogues() {
-    OptionsDLG.Prepare([] { return new TOptionsDLG(MainWindow); });
-    AboutDLG.Prepare([] { return new TAboutDLG(MainWindow); });
+    for (QMenu* menu : MainWindow->findChildren<QMenu*>())
+        QObject::connect(menu, &QMenu::aboutToShow, menu, &Traduction::ChargeQt);
+    OptionsDLG.Prepare([] {
+        Traduction::ChargeQt();
+        return new TOptionsDLG(MainWindow);
+    });
+    AboutDLG.Prepare([] {
+        Traduction::ChargeQt();
+        return new TAboutDLG(MainWindow);
+    });
     StatWindow.Prepare([] {
+        Traduction::ChargeQt();
         auto* f = new TStatWindow;
         f->setAttribute(Qt::WA_QuitOnClose, false);
         // The statistics are those of the main window's game in progress.
@@ -144,14 +156,19 @@ void PrepareDialogues() {
         });
         return f;
     });
-    CombatWindow.Prepare([] { return new TCombatWindow(MainWindow); });
+    CombatWindow.Prepare([] {
+        Traduction::ChargeQt();
+        return new TCombatWindow(MainWindow);
+    });
     ReseauWindow.Prepare([] {
+        Traduction::ChargeQt();
         auto* f = new TReseauWindow(MainWindow);
         // Its "OK" starts the network game in the main window.
         MainWindow->FixeFenetreReseau(f);
         return f;
     });
     VainqueurWindow.Prepare([] {
+        Traduction::ChargeQt();
         auto* f = new TVainqueurWindow(MainWindow);
         QObject::connect(f, &TVainqueurWindow::StatistiquesDemandees, f,
                          [] { Application::Montre(StatWindow); });
@@ -163,6 +180,7 @@ void PrepareDialogues() {
         return f;
     });
     HighscoresWindow.Prepare([] {
+        Traduction::ChargeQt();
         auto* f = new THighscoresWindow(MainWindow);
         // The winner window counts its score as handed over once it is on disk.
         QObject::connect(f, &THighscoresWindow::ScoreEcrit, f, [] {
