@@ -4,12 +4,8 @@
 #include "platform/Identite.h"
 #include "platform/LigneCommande.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -35,11 +31,8 @@ int main(int argc, char** argv) {
     // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
     // and icon for the window.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Identite::IdentifiantBureau));
-    // Qt's own French texts, so that the message boxes answer "Oui" and "Non".
-    QTranslator qtFrancais;
-    if (qtFrancais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrancais);
+    // Qt's own French texts ("Oui" and "Non" in the message boxes) are read when first
+    // needed (platform/Traduction).
     if (!options.contreOrdinateur) return Demarrage::Lance();
     // The launcher's second action: the game against the computer, as its menu command.
     return Demarrage::Lance([] { MainWindow->M_ContreOrdinateur->trigger(); });

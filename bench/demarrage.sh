@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark, on demand (not part of the tests): under Xvfb, the time from starting the
 # game (no splash screen) to its main window mapped, and its peak memory, side by side with a
-# bare Qt program that has the same widgets (bench/temoin.cpp), in alternating runs. Prints
-# the medians and the game's ratios to the bare program. Goals: ratio of times ≤ 1.0, peak
-# memory under 35 MiB.
+# bare Qt program that has the same widgets as the game's first window (bench/temoin.cpp), in
+# alternating runs. Prints the medians of both programs and the game's ratios to the bare
+# one. Goals: ratio of times ≤ 1.0, ratio of peak memories ≤ 1.05; the script ends with
+# status 1 when the memory goal is missed.
 # Usage: bash bench/demarrage.sh [runs per program, 11 by default]
 # Builds in build-bench/ (Release). Needs: xvfb, and what the game needs to build.
 set -euo pipefail
@@ -62,10 +63,12 @@ tj=$(mediane 1 "$dossier/jeu.txt"); mj=$(mediane 2 "$dossier/jeu.txt")
 tt=$(mediane 1 "$dossier/temoin.txt"); mt=$(mediane 2 "$dossier/temoin.txt")
 awk -v tj="$tj" -v mj="$mj" -v tt="$tt" -v mt="$mt" -v n="$tours" 'BEGIN {
   printf "Démarrage jusqu'\''à la fenêtre principale affichée, médianes de %d démarrages alternés (Xvfb) :\n", n
-  printf "  %-22s %10s %12s\n", "", "temps (ms)", "mémoire (Mio)"
-  printf "  %-22s %10.1f %12.1f\n", "Kel Tarvolen", tj, mj / 1024
-  printf "  %-22s %10.1f %12.1f\n", "programme Qt témoin", tt, mt / 1024
-  printf "  %-22s %10.2f %12.2f\n", "rapport jeu / témoin", tj / tt, mj / mt
-  printf "Objectifs : rapport des temps <= 1.0 (%s), mémoire du jeu < 35 Mio (%s)\n",
-    (tj / tt <= 1.0 ? "atteint" : "manqué"), (mj / 1024 < 35 ? "atteint" : "manqué")
+  printf "  %-22s %10s %15s\n", "", "temps (ms)", "mémoire (Mio)"
+  printf "  %-22s %10.1f %15.1f\n", "Kel Tarvolen", tj, mj / 1024
+  printf "  %-22s %10.1f %15.1f\n", "programme Qt témoin", tt, mt / 1024
+  printf "  %-22s %10.2f %15.3f\n", "rapport jeu / témoin", tj / tt, mj / mt
+  printf "Mémoire maximale : %.1f Mio contre %.1f Mio, rapport %.3f\n", mj / 1024, mt / 1024, mj / mt
+  printf "Objectifs : rapport des temps <= 1.0 (%s), rapport des mémoires <= 1.05 (%s)\n",
+    (tj / tt <= 1.0 ? "atteint" : "manqué"), (mj / mt <= 1.05 ? "atteint" : "MANQUÉ")
+  exit (mj / mt <= 1.05 ? 0 : 1)
 }'

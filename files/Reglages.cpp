@@ -30,6 +30,7 @@ TReglages Lit(const TFichierIni& ini) {
     const qint64 vitesse =
         ini.LitNombre(Jeu, QStringLiteral("ReplaySpeed")).value_or(defauts.ReplaySpeed);
     r.ReplaySpeed = int(std::clamp<qint64>(vitesse, 0, 100));
+    r.Niveau = LitNiveau(ini);
     return r;
 }
 
@@ -41,6 +42,8 @@ void Ecrit(TFichierIni& ini, const TReglages& r) {
     ini.EcritTexte(Jeu, QStringLiteral("ReplayFile"), r.ReplayFile);
     ini.EcritEntier(Jeu, QStringLiteral("ReplaySpeed"), r.ReplaySpeed);
     ini.EcritBooleen(Interface, QStringLiteral("Recentrer"), r.Recentrer);
+    const int niveau = r.Niveau >= 0 && r.Niveau <= 2 ? r.Niveau : NiveauDefaut;
+    if (LitNiveau(ini) != niveau) EcritNiveau(ini, niveau);
 }
 
 int LitNiveau(const TFichierIni& ini) {

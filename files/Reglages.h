@@ -5,7 +5,13 @@
 
 class TFichierIni;
 
-// The seven settings as the settings file holds them.
+namespace Reglages {
+// The computer's level when the file names none: Moyen.
+constexpr int NiveauDefaut = 1;
+} // namespace Reglages
+
+// The settings as the settings file holds them: the seven of the options dialog's first two
+// pages and the computer's level.
 struct TReglages {
     bool ToolbarStyle = true; // flat buttons over the texture
     bool ShowLogo = true;
@@ -14,10 +20,12 @@ struct TReglages {
     QString ReplayFile;
     int ReplaySpeed = 5; // steps of 50 ms
     bool Recentrer = false;
+    int Niveau = Reglages::NiveauDefaut; // the computer's: 0 Facile, 1 Moyen, 2 Difficile
 };
 
 // "kel_tarvolen.ini": section "Interface" with ToolbarStyle, ShowLogo, ConfirmExit and
-// Recentrer, section "Jeu" with ReplayStyle, ReplayFile and ReplaySpeed.
+// Recentrer, section "Jeu" with ReplayStyle, ReplayFile and ReplaySpeed, section "Ordinateur"
+// with Niveau.
 namespace Reglages {
 
 constexpr const char* NomFichier = "kel_tarvolen.ini";
@@ -27,17 +35,18 @@ constexpr int LongueurFichierMax = 255; // what the main window keeps of ReplayF
 // file may hold out of range are brought back into it, whatever their size: a history style
 // other than 0, 1 or 2 means "ask" (2); the replay speed is kept within 0 to 100, the
 // dialog's range (so 99999999999 is 100 and -5 is 0); the file name keeps its first 255
-// characters.
+// characters; the level is read by LitNiveau.
 TReglages Lit(const TFichierIni& ini);
 
 // Writes the seven keys in the order the options dialog saves them: ToolbarStyle, ShowLogo,
-// ConfirmExit, ReplayStyle, ReplayFile, ReplaySpeed, Recentrer. A new file thus holds
-// "Interface" (ToolbarStyle, ShowLogo, ConfirmExit, Recentrer), then "Jeu".
+// ConfirmExit, ReplayStyle, ReplayFile, ReplaySpeed, Recentrer; then the level, only when it
+// differs from what the file says (a file without it means Moyen, and stays without it while
+// the level is Moyen). A new file thus holds "Interface" (ToolbarStyle, ShowLogo,
+// ConfirmExit, Recentrer), then "Jeu", then "Ordinateur" when the level is not Moyen.
 void Ecrit(TFichierIni& ini, const TReglages& reglages);
 
 // The computer's level, `Niveau` in the "Ordinateur" section: 0 Facile, 1 Moyen, 2 Difficile.
-// A missing key or any other value gives Moyen.
-constexpr int NiveauDefaut = 1;
+// A missing key or any other value gives Moyen; a level out of range is written as Moyen.
 int LitNiveau(const TFichierIni& ini);
 void EcritNiveau(TFichierIni& ini, int niveau);
 

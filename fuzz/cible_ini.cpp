@@ -1,6 +1,6 @@
 // The settings file reader on any bytes: reading never fails, writing back the values read
-// gives a file that reads back the same values, and the seven settings come out in range and
-// survive being saved and read again.
+// gives a file that reads back the same values, and the settings (the computer's level with
+// them) come out in range and survive being saved and read again.
 #include "files/Reglages.h"
 #include "platform/FichierIni.h"
 
@@ -18,10 +18,9 @@ struct TValeurs {
 };
 
 const char* const Cles[][2] = {
-    {"Interface", "ToolbarStyle"}, {"Interface", "ShowLogo"},
-    {"Interface", "ConfirmExit"},  {"Interface", "Recentrer"},
-    {"Jeu", "ReplayStyle"},        {"Jeu", "ReplayFile"},
-    {"Jeu", "ReplaySpeed"},        {"", "Global"},
+    {"Interface", "ToolbarStyle"}, {"Interface", "ShowLogo"}, {"Interface", "ConfirmExit"},
+    {"Interface", "Recentrer"},    {"Jeu", "ReplayStyle"},    {"Jeu", "ReplayFile"},
+    {"Jeu", "ReplaySpeed"},        {"Ordinateur", "Niveau"},  {"", "Global"},
 };
 
 TValeurs Lit(const TFichierIni& ini, const char* section, const char* cle) {
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
     const TReglages r = Reglages::Lit(relu);
     if (r.ReplayStyle < 0 || r.ReplayStyle > 2 || r.ReplaySpeed < 0 || r.ReplaySpeed > 100 ||
-        r.ReplayFile.size() > Reglages::LongueurFichierMax)
+        r.ReplayFile.size() > Reglages::LongueurFichierMax || r.Niveau < 0 || r.Niveau > 2)
         std::abort();
     TFichierIni sauve(QStringLiteral("/nonexistent/kel_tarvolen.ini"), relu.Contenu());
     Reglages::Ecrit(sauve, r);
@@ -56,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (r2.ToolbarStyle != r.ToolbarStyle || r2.ShowLogo != r.ShowLogo ||
         r2.ConfirmExit != r.ConfirmExit || r2.ReplayStyle != r.ReplayStyle ||
         r2.ReplayFile != r.ReplayFile || r2.ReplaySpeed != r.ReplaySpeed ||
-        r2.Recentrer != r.Recentrer)
+        r2.Recentrer != r.Recentrer || r2.Niveau != r.Niveau)
         std::abort();
     return 0;
 }

@@ -12,9 +12,10 @@ namespace Curseurs {
 namespace {
 
 struct TEntree {
-    // The file's bytes, kept until the picture is first needed: decoding cursors calls in
-    // Qt's icon plugin, which a start-up is better without.
-    QByteArray octets;
+    // The file, read and decoded when its picture is first needed: a start-up only checks
+    // that it is a cursor file (its header), and decoding cursors calls in Qt's icon plugin,
+    // which a start-up is better without.
+    QString chemin;
     bool double_ = false; // the twin drawn at twice the size
     QPixmap image;
     QPoint pointChaud;
@@ -25,15 +26,20 @@ std::array<TEntree, Main + 1>& Table() {
     return table;
 }
 
-QByteArray LitOctets(const QString& chemin) {
+// A cursor file's header and first directory entry.
+constexpr int TailleEnTete = 22;
+
+// The file's bytes; its first `taille` only, when given.
+QByteArray LitOctets(const QString& chemin, qint64 taille = -1) {
     QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    if (!fichier.open(QIODevice::ReadOnly)) return QByteArray();
+    return taille < 0 ? fichier.readAll() : fichier.read(taille);
 }
 
 // A cursor file is an icon file with type 2; its single directory entry keeps the hot spot
 // where an icon keeps its planes and bit count (bytes 10 to 13).
 bool LitEnTete(const QByteArray& octets, QPoint& pointChaud) {
-    if (octets.size() < 22) return false;
+    if (octets.size() < TailleEnTete) return false;
     auto mot = [&](int i) { return int(quint8(octets[i])) | (int(quint8(octets[i + 1])) << 8); };
     if (mot(0) != 0 || mot(2) != 2 || mot(4) < 1) return false;
     pointChaud = QPoint(mot(10), mot(12));
@@ -52,9 +58,9 @@ QPixmap Decode(const QByteArray& octets) {
 // The entry with its picture decoded (or emptied when the picture cannot be decoded).
 const TEntree& Prete(int n) {
     TEntree& e = Table()[n];
-    if (e.octets.isEmpty()) return e;
-    e.image = Decode(e.octets);
-    e.octets.clear();
+    if (e.chemin.isEmpty()) return e;
+    e.image = Decode(LitOctets(e.chemin));
+    e.chemin.clear();
     if (e.image.isNull()) {
         e = {};
     } else if (e.double_) {
@@ -93,16 +99,9 @@ bool ChargeFichier(int n, const QString& chemin) {
     // On a high-density screen, the cursor drawn at twice the size when there is one.
     const QString double_ =
         HauteDensite::Fichier(chemin, HauteDensite::VeutDouble(qGuiApp->devicePixelRatio()));
-    QByteArray octets;
-    if (double_ != chemin) {
-        octets = LitOctets(double_);
-        e.double_ = LitEnTete(octets, e.pointChaud);
-    }
-    if (!e.double_) {
-        octets = LitOctets(chemin);
-        if (!LitEnTete(octets, e.pointChaud)) return false;
-    }
-    e.octets = octets;
+    if (double_ != chemin) e.double_ = LitEnTete(LitOctets(double_, TailleEnTete), e.pointChaud);
+    if (!e.double_ && !LitEnTete(LitOctets(chemin, TailleEnTete), e.pointChaud)) return false;
+    e.chemin = e.double_ ? double_ : chemin;
     return true;
 }
 

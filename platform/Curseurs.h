@@ -11,9 +11,9 @@ namespace Curseurs {
 
 constexpr int Main = 27;
 
-// Loads cursor n from a .cur file; false (and the arrow for n) when it cannot be read or is
-// no cursor file. Its picture is decoded when first needed: a picture that cannot be decoded
-// then leaves the arrow.
+// Loads cursor n from a .cur file; false (and the arrow for n) when it cannot be read or its
+// header is no cursor file's. Its picture is read and decoded when first needed: a picture
+// that cannot be read or decoded then leaves the arrow.
 bool ChargeFichier(int n, const QString& chemin);
 // Loads the hand cursor from the program's own resources.
 void ChargeMain();

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "FenetreAide.h"
+#include "Traduction.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -64,6 +65,7 @@ public:
     }
 
     QString Fichier(const TChoixFichier& c) override {
+        Traduction::ChargeQt();
         QFileDialog dlg(QApplication::activeWindow(), c.titre, c.repertoire, c.filtre);
         dlg.setAcceptMode(c.sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(c.sauver || !c.fichierDoitExister ? QFileDialog::AnyFile
@@ -75,6 +77,7 @@ public:
     }
 
     int Modal(QDialog* fenetre) override {
+        Traduction::ChargeQt();
         // Placed but not shown: a dialog that exec() finds already visible is not made
         // modal, and a window-modal dialog behind it (the winner window) would then take its
         // input away.
@@ -83,6 +86,7 @@ public:
     }
 
     void Ouvre(QDialog* fenetre, std::function<void(int)> fermee) override {
+        Traduction::ChargeQt();
         Application::Place(fenetre);
         // open() keeps the window's own modality (window-modal here) and returns at once: no
         // event loop of its own runs in the middle of a move.
@@ -93,6 +97,7 @@ public:
 
     std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
                               int maximum) override {
+        Traduction::ChargeQt();
         bool ok = false;
         const int n = QInputDialog::getInt(QApplication::activeWindow(), titre, texte, valeur,
                                            minimum, maximum, 1, &ok);
@@ -141,6 +146,7 @@ bool TRepondeur::NavigateurDisponible() {
 }
 
 void TRepondeur::AfficheAide(const QString& chemin) {
+    Traduction::ChargeQt();
     TFenetreAide::Affiche(chemin);
 }
 
@@ -153,6 +159,7 @@ TRepondeur& Repondeur() {
 } // namespace
 
 QMessageBox* CreeBoiteMessage(const TMessage& m, QWidget* parent) {
+    Traduction::ChargeQt();
     auto* boite =
         new QMessageBox(IconeQt(m.icone), m.titre, m.texte, QMessageBox::NoButton, parent);
     if (m.boutons == TBoutons::OuiNon) {

@@ -2,11 +2,21 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <cstring>
 #include <linux/capability.h>
@@ -113,6 +123,86 @@ TEST_F(Lancement, SplashHasAThinToolBorderWithItsCaptionAndItsPictureFillsIt) {
     ASSERT_EQ(image.size(), QSize(571, 535));
     EXPECT_EQ(s->grab().toImage().convertToFormat(QImage::Format_RGB32),
               image.convertToFormat(QImage::Format_RGB32));
+}
+
+// A start makes the main window (and the splash) and nothing else: every other window is made
+// by the start-up code the first time it is needed, a child of the main window (the
+// statistics, a window of its own, excepted), and none once the windows are gone.
+TEST_F(Lancement, OtherWindowsAreMadeWhenFirstNeeded) {
+    Demarre();
+    ASSERT_TRUE(MainWindow);
+    EXPECT_FALSE(OptionsDLG.SiFaite());
+    EXPECT_FALSE(AboutDLG.SiFaite());
+    EXPECT_FALSE(StatWindow.SiFaite());
+    EXPECT_FALSE(CombatWindow.SiFaite());
+    EXPECT_FALSE(ReseauWindow.SiFaite());
+    EXPECT_FALSE(VainqueurWindow.SiFaite());
+    EXPECT_FALSE(HighscoresWindow.SiFaite());
+
+    // A local game needs none of them yet; the network window is not made to be told so.
+    MainWindow->M_NouveauClick();
+    EXPECT_FALSE(ReseauWindow.SiFaite());
+    EXPECT_FALSE(CombatWindow.SiFaite());
+
+    MainWindow->M_AboutClick();
+    ASSERT_TRUE(AboutDLG.SiFaite());
+    EXPECT_EQ(AboutDLG.SiFaite()->parent(), MainWindow);
+    MainWindow->M_OptionsClick();
+    ASSERT_TRUE(OptionsDLG.SiFaite());
+    EXPECT_EQ(OptionsDLG.SiFaite()->parent(), MainWindow);
+    MainWindow->M_ScoresClick();
+    ASSERT_TRUE(HighscoresWindow.SiFaite());
+    EXPECT_EQ(repondeur.modales, (QList<QDialog*>{AboutDLG, OptionsDLG, HighscoresWindow}));
+    MainWindow->ActiveStatistiques(true);
+    MainWindow->M_StatsClick();
+    ASSERT_TRUE(StatWindow.SiFaite());
+    EXPECT_EQ(StatWindow.SiFaite()->parent(), nullptr);
+    EXPECT_TRUE(StatWindow->isVisible());
+    MainWindow->M_ReseauClick();
+    ASSERT_TRUE(ReseauWindow.SiFaite());
+    EXPECT_TRUE(ReseauWindow->isVisible());
+    ReseauWindow->BSAnnuler->click();
+    // Made once: the next use finds the same window.
+    QDialog* apropos = AboutDLG;
+    MainWindow->M_AboutClick();
+    EXPECT_EQ(AboutDLG.SiFaite(), apropos);
+
+    Demarrage::DetruitFenetres();
+    demarre = false;
+    EXPECT_FALSE(AboutDLG.SiFaite());
+    EXPECT_FALSE(StatWindow.SiFaite());
+    EXPECT_EQ(OptionsDLG.Fenetre(), nullptr) << "none is made once the windows are gone";
+    EXPECT_EQ(VainqueurWindow.Fenetre(), nullptr);
+}
+
+// Qt's own texts are French by the time a menu shows its shortcuts ("Maj" for Shift).
+TEST_F(Lancement, QtTextsAreFrenchOnceAMenuOpens) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        GTEST_SKIP() << "Qt's French translation is not installed";
+    Demarre();
+    QMenu* jeu = MainWindow->M_Nouveau->associatedObjects().isEmpty()
+                     ? nullptr
+                     : qobject_cast<QMenu*>(MainWindow->M_Nouveau->associatedObjects().first());
+    ASSERT_TRUE(jeu);
+    emit jeu->aboutToShow();
+    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), "Maj");
+    EXPECT_EQ(MainWindow->M_ContreOrdinateur->shortcut().toString(QKeySequence::NativeText),
+              "Ctrl+Maj+N");
+}
+
+// The winner window asks for the statistics and the score table through its signals; the
+// start-up code shows them.
+TEST_F(Lancement, WinnerWindowAsksForTheOtherWindowsItShows) {
+    Demarre();
+    JeuEnCours();
+    VainqueurWindow->FixeScorePossible(false);
+    VainqueurWindow->BStat->click();
+    ASSERT_TRUE(StatWindow.SiFaite());
+    EXPECT_TRUE(StatWindow->isVisible());
+    EXPECT_FALSE(HighscoresWindow.SiFaite());
+    VainqueurWindow->BScores->click();
+    EXPECT_EQ(repondeur.modales, QList<QDialog*>{HighscoresWindow});
+    EXPECT_FALSE(HighscoresWindow->BAjouter->isEnabled()) << "no score offered";
 }
 
 // An error that escapes a handler while the game runs is reported like a failed start-up,

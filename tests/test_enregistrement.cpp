@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,20 @@ TEST(Windows1252, CodeEtDecodeLesCaracteresDuCodePage) {
     EXPECT_EQ(decode[0x81].unicode(), 0x81);
     EXPECT_EQ(decode[0x1A].unicode(), 0x1A);
     EXPECT_EQ(decode[0].unicode(), 0);
+}
+
+// The codec's own table is the code page as the system's converter knows it, byte for byte.
+TEST(Windows1252, LaTableEstCelleDuConvertisseurDuSysteme) {
+    QByteArray tous;
+    for (int i = 0; i < 256; ++i) tous += char(i);
+    QStringDecoder systeme("windows-1252");
+    ASSERT_TRUE(systeme.isValid());
+    const QString attendu = systeme.decode(tous);
+    ASSERT_FALSE(systeme.hasError());
+    ASSERT_EQ(attendu.size(), 256);
+    const QString decode = Windows1252::Decode(tous);
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(decode[i].unicode(), attendu[i].unicode()) << "byte " << i;
 }
 
 TEST(Windows1252, CeQuiNEstPasDansLeCodePageDevientUnPointDInterrogation) {

@@ -3,6 +3,8 @@
 // icons and the cursors show the twins.
 #include "Outils.h"
 
+#include "game/Images.h"
+#include "platform/Application.h"
 #include "platform/Curseurs.h"
 #include "platform/HauteDensite.h"
 #include "platform/Image.h"
@@ -13,6 +15,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -264,4 +267,39 @@ TEST(HauteDensite, LesControlesMontrentLesImagesDeLeurEcran) {
     if (echelle == 1) {
         EXPECT_TRUE(RejoueADeuxCentsPourCent());
     }
+}
+
+// A cursor file is checked when it is loaded (its header) and read whole only when its
+// picture is first needed: a start reads 22 bytes of each. A file that turns out not to
+// decode then leaves the arrow.
+TEST(Curseurs, LeFichierNEstLuQuAuPremierBesoin) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString copie = dossier.filePath("curseur.cur");
+    const QByteArray entier = Contenu(Res(QStringLiteral("pion_rouge_1.cur")));
+    ASSERT_GT(entier.size(), 22);
+    QFile f(copie);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(entier.left(22)); // a whole header, no picture
+    f.close();
+    EXPECT_TRUE(Curseurs::ChargeFichier(26, copie)) << "the header is all that is checked";
+    EXPECT_FALSE(Curseurs::Existe(26)) << "the picture does not decode: the arrow";
+    EXPECT_EQ(Curseurs::Curseur(26).shape(), Qt::ArrowCursor);
+
+    // Made whole before its first use, it shows.
+    ASSERT_TRUE(Curseurs::ChargeFichier(26, copie));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(entier);
+    f.close();
+    EXPECT_TRUE(Curseurs::Existe(26));
+    EXPECT_EQ(Curseurs::Curseur(26).hotSpot(), QPoint(16, 16));
+
+    // Not a cursor file: refused at once.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(64, 'x'));
+    f.close();
+    EXPECT_FALSE(Curseurs::ChargeFichier(26, copie));
+    EXPECT_FALSE(Curseurs::Existe(26));
+    // Back to the program's own cursor for the tests that follow.
+    Curseurs::ChargeFichier(26, Application::Chemin(Codes::FichierCurseur(26)));
 }

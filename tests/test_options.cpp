@@ -246,6 +246,147 @@ TEST_F(Options, NiveauDeLOrdinateurSurSaPage) {
     EXPECT_NE(ContenuIni().find("[Ordinateur]\r\nNiveau=1\r\n"), std::string::npos);
 }
 
+// The dialog's contract, with no main window at all: it shows the settings it is given and
+// hands back the edited ones at "OK", nothing at "Annuler" or Escape; it applies and writes
+// nothing itself.
+TEST_F(Options, LeDialogueRendLesReglagesQuOnLuiDonneModifies) {
+    TOptionsDLG d;
+    TReglages donnes;
+    donnes.ToolbarStyle = false;
+    donnes.ShowLogo = false;
+    donnes.ConfirmExit = true;
+    donnes.ReplayStyle = 1;
+    donnes.ReplayFile = "C:\\jeux\\h.kth";
+    donnes.ReplaySpeed = 7;
+    donnes.Recentrer = true;
+    donnes.Niveau = 2;
+    QList<std::optional<TReglages>> rendus;
+    d.Edite(donnes, [&](std::optional<TReglages> rendu) { rendus.append(rendu); });
+    EXPECT_EQ(repondeur.modales, QList<QDialog*>{&d}) << "opened through the seam";
+    EXPECT_TRUE(rendus.isEmpty()) << "nothing before it closes";
+    EXPECT_TRUE(d.Toolbar_Normal->isChecked());
+    EXPECT_FALSE(d.CBLogo->isChecked());
+    EXPECT_TRUE(d.CBConfirmExit->isChecked());
+    EXPECT_TRUE(d.RBEnreg->isChecked());
+    EXPECT_EQ(d.EFichierHistorique->text(), "C:\\jeux\\h.kth");
+    EXPECT_EQ(d.TrackVitesse->value(), 7);
+    EXPECT_TRUE(d.CBRecentrer->isChecked());
+    EXPECT_TRUE(d.RBNiveaux[2]->isChecked());
+
+    // Every setting edited: "OK" hands back all eight.
+    d.Toolbar_Flat->setChecked(true);
+    d.CBLogo->setChecked(true);
+    d.CBConfirmExit->setChecked(false);
+    d.RBPasReplay->setChecked(true);
+    d.EFichierHistorique->setText("autre.kth");
+    d.TrackVitesse->setValue(40);
+    d.CBRecentrer->setChecked(false);
+    d.RBNiveaux[0]->setChecked(true);
+    d.BOK->click();
+    ASSERT_EQ(rendus.size(), 1);
+    ASSERT_TRUE(rendus[0].has_value());
+    const TReglages& r = *rendus[0];
+    EXPECT_TRUE(r.ToolbarStyle);
+    EXPECT_TRUE(r.ShowLogo);
+    EXPECT_FALSE(r.ConfirmExit);
+    EXPECT_EQ(r.ReplayStyle, 0);
+    EXPECT_EQ(r.ReplayFile, "autre.kth");
+    EXPECT_EQ(r.ReplaySpeed, 40);
+    EXPECT_FALSE(r.Recentrer);
+    EXPECT_EQ(r.Niveau, 0);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(ContenuIni(), "<absent>") << "the dialog writes no file";
+
+    // Cancelled, by its button or by Escape: nothing comes back.
+    for (const char* comment : {"Annuler", "Escape"}) {
+        SCOPED_TRACE(comment);
+        rendus.clear();
+        d.Edite(donnes, [&](std::optional<TReglages> rendu) { rendus.append(rendu); });
+        d.BDefautClick();
+        if (std::string(comment) == "Annuler")
+            d.BAnnuler->click();
+        else
+            d.reject();
+        ASSERT_EQ(rendus.size(), 1);
+        EXPECT_FALSE(rendus[0].has_value());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+
+    // What the dialog does not show passes through untouched: a history style it has no
+    // button for, with its file.
+    donnes.ReplayStyle = 7;
+    donnes.ReplayFile = "x.kth";
+    rendus.clear();
+    d.Edite(donnes, [&](std::optional<TReglages> rendu) { rendus.append(rendu); });
+    EXPECT_FALSE(d.RBEnreg->isChecked() || d.RBDemander->isChecked() || d.RBPasReplay->isChecked());
+    d.EFichierHistorique->setText("ignore.kth");
+    d.BOKClick();
+    ASSERT_EQ(rendus.size(), 1);
+    ASSERT_TRUE(rendus[0].has_value());
+    EXPECT_EQ(rendus[0]->ReplayStyle, 7);
+    EXPECT_EQ(rendus[0]->ReplayFile, "x.kth");
+    EXPECT_EQ(rendus[0]->Niveau, 2);
+    EXPECT_EQ(d.LitReglages().ReplayStyle, 7);
+}
+
+// The main window hands the dialog its settings and applies what comes back.
+TEST_F(Options, LaFenetrePrincipaleAppliqueCeQueLeDialogueRend) {
+    Demarre(IniComplet);
+    TOptionsDLG* d = Ouvre();
+    EXPECT_EQ(d->LitReglages().ReplaySpeed, 7) << "filled from the settings in force";
+    EXPECT_EQ(d->LitReglages().Niveau, 1);
+    d->RBNiveaux[0]->setChecked(true);
+    d->TrackVitesse->setValue(9);
+    d->BOKClick();
+    EXPECT_EQ(MainWindow->LitReglages().ReplaySpeed, 9);
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 0);
+    EXPECT_TRUE(MainWindow->M_Niveaux[0]->isChecked());
+    EXPECT_EQ(MainWindow->TimerDepl->interval(), 9 * 50 + 1);
+}
+
+// The level chosen from the game menu is written with the other settings, through the same
+// road as the dialog's "OK": the file's other lines stay, the level's section follows.
+TEST_F(Options, NiveauDuMenuEcritAvecLesAutresReglages) {
+    Demarre(IniComplet);
+    MainWindow->M_Niveaux[2]->trigger();
+    EXPECT_EQ(ContenuIni(), std::string(IniComplet) + "\r\n[Ordinateur]\r\nNiveau=2\r\n");
+    MainWindow->M_Niveaux[1]->trigger();
+    EXPECT_EQ(ContenuIni(), std::string(IniComplet) + "\r\n[Ordinateur]\r\nNiveau=1\r\n");
+    EXPECT_TRUE(repondeur.messages.isEmpty());
+
+    // With no file yet, the first choice writes the settings in force whole.
+    Demarrage::DetruitFenetres();
+    demarre = false;
+    QFile::remove(CheminIni());
+    DemarreSansFichier();
+    MainWindow->M_Niveaux[0]->trigger();
+    EXPECT_EQ(ContenuIni(), "[Interface]\r\n"
+                            "ToolbarStyle=1\r\n"
+                            "ShowLogo=1\r\n"
+                            "ConfirmExit=1\r\n"
+                            "Recentrer=0\r\n"
+                            "\r\n"
+                            "[Jeu]\r\n"
+                            "ReplayStyle=2\r\n"
+                            "ReplayFile=\r\n"
+                            "ReplaySpeed=5\r\n"
+                            "\r\n"
+                            "[Ordinateur]\r\n"
+                            "Niveau=0\r\n");
+
+    // A file the game cannot read keeps its bytes, and is not reported again.
+    Demarrage::DetruitFenetres();
+    demarre = false;
+    const QByteArray utf16("\xFF\xFE[\0J\0e\0u\0]\0", 12);
+    repondeur.messages.clear();
+    Demarre(utf16);
+    ASSERT_EQ(repondeur.messages.size(), 1);
+    MainWindow->M_Niveaux[2]->trigger();
+    EXPECT_EQ(MainWindow->LitNiveauOrdinateur(), 2) << "applied all the same";
+    EXPECT_EQ(repondeur.messages.size(), 1);
+    EXPECT_EQ(ContenuIni(), utf16.toStdString());
+}
+
 TEST_F(Options, AfficheLesReglagesEnVigueur) {
     Demarre(IniComplet);
     TOptionsDLG* d = Ouvre();

@@ -123,6 +123,33 @@ TEST(Reglages, NiveauDeLOrdinateur) {
     EXPECT_EQ(Reglages::LitNiveau(ini), 1) << "a level out of range is written as Moyen";
 }
 
+// The level is one of the settings: read with the others, and written after them only when
+// it differs from the file's, so that a file without it (Moyen) stays without it.
+TEST(Reglages, NiveauLuEtEcritAvecLesAutres) {
+    EXPECT_EQ(TReglages().Niveau, Reglages::NiveauDefaut);
+    EXPECT_EQ(Lit("[Ordinateur]\r\nNiveau=2\r\n").Niveau, 2);
+    EXPECT_EQ(Lit("[Ordinateur]\r\nNiveau=5\r\n").Niveau, 1);
+    EXPECT_EQ(Lit("").Niveau, 1);
+
+    const QByteArray sansNiveau = "[Interface]\r\nToolbarStyle=1\r\nShowLogo=1\r\n"
+                                  "ConfirmExit=1\r\nRecentrer=0\r\n\r\n[Jeu]\r\n"
+                                  "ReplayStyle=2\r\nReplayFile=\r\nReplaySpeed=5\r\n";
+    TFichierIni ini(QStringLiteral("/nonexistent/kel.ini"));
+    TReglages r;
+    Reglages::Ecrit(ini, r);
+    EXPECT_EQ(ini.Contenu(), sansNiveau) << "Moyen is not written";
+    r.Niveau = 0;
+    Reglages::Ecrit(ini, r);
+    EXPECT_EQ(ini.Contenu(), sansNiveau + "\r\n[Ordinateur]\r\nNiveau=0\r\n");
+    r.Niveau = 1;
+    Reglages::Ecrit(ini, r);
+    EXPECT_EQ(ini.Contenu(), sansNiveau + "\r\n[Ordinateur]\r\nNiveau=1\r\n")
+        << "once there, the key follows the level";
+    r.Niveau = 9;
+    Reglages::Ecrit(ini, r);
+    EXPECT_EQ(Reglages::Lit(ini).Niveau, 1) << "out of range: Moyen";
+}
+
 } // namespace
 
 // [Reseau] Port: the network game's port, 1025 to 65535; anything else, or nothing (an older

@@ -12,8 +12,10 @@
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/Image.h"
+#include "platform/Traduction.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QThread>
 #include <QTimer>
 #include <stdexcept>
@@ -21,7 +23,7 @@
 TSplashScreen* SplashScreen = nullptr;
 
 // A thin tool-window border that shows the caption and no title-bar button.
-TSplashScreen::TSplashScreen(QWidget* parent)
+TSplashScreen::TSplashScreen(bool montrer, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Bienvenue dans `Kel Tarvolen´"));
@@ -40,7 +42,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TSplashScreen::SplashClick);
     connect(Splash, &TImage::Clique, this, &TSplashScreen::SplashClick);
-    if (MainWindow && MainWindow->LitShowLogo()) {
+    if (montrer) {
         if (!Splash->ChargeImage(QStringLiteral("res/splashscreen.bmp")))
             throw std::runtime_error("Impossible de lire l'image « res/splashscreen.bmp ».");
         Application::Montre(this);
@@ -123,74 +125,114 @@ bool CreeFenetrePrincipale() {
     return Construit([] {
         MainWindow = new TMainWindow;
         MainWindow->VerifieImages();
-        SplashScreen = new TSplashScreen;
+        SplashScreen = new TSplashScreen(MainWindow->LitShowLogo());
     });
 }
 
-// The windows the player meets later; then, with every window there and before any game, the
-// notice that the settings and scores are kept elsewhere when the program's folder is closed.
-bool CreeDialogues() {
-    const bool construits = Construit([] {
-        OptionsDLG = new TOptionsDLG(MainWindow);
-        AboutDLG = new TAboutDLG(MainWindow);
-        StatWindow = new TStatWindow;
-        CombatWindow = new TCombatWindow(MainWindow);
-        ReseauWindow = new TReseauWindow(MainWindow);
-        VainqueurWindow = new TVainqueurWindow(MainWindow);
-        HighscoresWindow = new THighscoresWindow(MainWindow);
-        StatWindow->setAttribute(Qt::WA_QuitOnClose, false);
+// The windows the player meets later are made the first time they are needed, each handed
+// here what it needs of the others: none of them reaches another by itself. Qt's own texts
+// come with the first of them, or with the first menu opened.
+void PrepareDialogues() {
+    for (QMenu* menu : MainWindow->findChildren<QMenu*>())
+        QObject::connect(menu, &QMenu::aboutToShow, menu, &Traduction::ChargeQt);
+    OptionsDLG.Prepare([] {
+        Traduction::ChargeQt();
+        return new TOptionsDLG(MainWindow);
+    });
+    AboutDLG.Prepare([] {
+        Traduction::ChargeQt();
+        return new TAboutDLG(MainWindow);
+    });
+    StatWindow.Prepare([] {
+        Traduction::ChargeQt();
+        auto* f = new TStatWindow;
+        f->setAttribute(Qt::WA_QuitOnClose, false);
         // The statistics are those of the main window's game in progress.
-        StatWindow->FixeSource([f = MainWindow](TCompteurs& compteurs, TComptes& comptes) {
-            if (!f->Partie) return false;
-            compteurs = f->Partie->LitCompteurs();
-            f->Partie->ComptePieces(comptes);
+        f->FixeSource([principale = MainWindow](TCompteurs& compteurs, TComptes& comptes) {
+            if (!principale->Partie) return false;
+            compteurs = principale->Partie->LitCompteurs();
+            principale->Partie->ComptePieces(comptes);
             return true;
         });
+        return f;
     });
-    if (construits) Application::AnnonceDossierDonnees();
-    return construits;
+    CombatWindow.Prepare([] {
+        Traduction::ChargeQt();
+        return new TCombatWindow(MainWindow);
+    });
+    ReseauWindow.Prepare([] {
+        Traduction::ChargeQt();
+        auto* f = new TReseauWindow(MainWindow);
+        // Its "OK" starts the network game in the main window.
+        MainWindow->FixeFenetreReseau(f);
+        return f;
+    });
+    VainqueurWindow.Prepare([] {
+        Traduction::ChargeQt();
+        auto* f = new TVainqueurWindow(MainWindow);
+        QObject::connect(f, &TVainqueurWindow::StatistiquesDemandees, f,
+                         [] { Application::Montre(StatWindow); });
+        QObject::connect(f, &TVainqueurWindow::TableDemandee, f,
+                         [] { Dialogues::Modal(HighscoresWindow); });
+        QObject::connect(f, &TVainqueurWindow::ScorePropose, f, [](int deplacements, int captures) {
+            HighscoresWindow->ProposeScore(deplacements, captures);
+        });
+        return f;
+    });
+    HighscoresWindow.Prepare([] {
+        Traduction::ChargeQt();
+        auto* f = new THighscoresWindow(MainWindow);
+        // The winner window counts its score as handed over once it is on disk.
+        QObject::connect(f, &THighscoresWindow::ScoreEcrit, f, [] {
+            if (TVainqueurWindow* vainqueur = VainqueurWindow.SiFaite()) vainqueur->ScoreEcrit();
+        });
+        return f;
+    });
+}
+
+// No window is made any more: those made go with the main window (or here, for the one
+// without a parent).
+void OublieDialogues() {
+    QWidget* statistiques = StatWindow.SiFaite();
+    OptionsDLG.Oublie();
+    AboutDLG.Oublie();
+    StatWindow.Oublie();
+    CombatWindow.Oublie();
+    ReseauWindow.Oublie();
+    VainqueurWindow.Oublie();
+    HighscoresWindow.Oublie();
+    delete statistiques;
 }
 
 } // namespace
 
 bool CreeFenetres() {
-    return CreeFenetrePrincipale() && CreeDialogues();
+    if (!CreeFenetrePrincipale()) return false;
+    PrepareDialogues();
+    // Before any game, the notice that the settings and scores are kept elsewhere when the
+    // program's folder is closed.
+    Application::AnnonceDossierDonnees();
+    return true;
 }
 
 void DetruitFenetres() {
     // The game goes first: its board lives among the main window's controls.
     if (MainWindow) MainWindow->RemplacePartie({});
-    delete StatWindow;
-    StatWindow = nullptr;
+    OublieDialogues();
     delete SplashScreen;
     SplashScreen = nullptr;
-    // The dialogs are children of the main window and go with it.
     delete MainWindow;
     MainWindow = nullptr;
-    OptionsDLG = nullptr;
-    AboutDLG = nullptr;
-    CombatWindow = nullptr;
-    ReseauWindow = nullptr;
-    VainqueurWindow = nullptr;
-    HighscoresWindow = nullptr;
 }
 
 int Lance(const std::function<void()>& auDebut) {
     if (!CreeFenetrePrincipale()) return 0;
+    PrepareDialogues();
     try {
         if (!abandon) {
             MainWindow->show();
             if (SplashScreen->isVisible()) SplashScreen->raise();
-            // The window reaches the screen first; the other windows are built while the
-            // player looks at it. No input is taken before they are all there.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    } catch (...) {
-        Abandonne(MessageDe(std::current_exception()));
-    }
-    if (!CreeDialogues()) return 0;
-    try {
-        if (!abandon) {
+            Application::AnnonceDossierDonnees();
             if (auDebut) QTimer::singleShot(0, MainWindow, auDebut);
             QApplication::exec();
         }

@@ -11,9 +11,9 @@ class TImage;
 class TSplashScreen : public QWidget {
     Q_OBJECT
 public:
-    // Shows itself at once when the ShowLogo setting is on; throws when its picture cannot
-    // be read, which ends the start-up.
-    explicit TSplashScreen(QWidget* parent = nullptr);
+    // Shows itself at once when `montrer` (the ShowLogo setting); throws when its picture
+    // cannot be read then, which ends the start-up.
+    explicit TSplashScreen(bool montrer, QWidget* parent = nullptr);
 
     TImage* Splash;
     QTimer* Timer1;
@@ -42,12 +42,15 @@ void RapporteErreur(const QString& message);
 // event loop, so that the run goes on to its clean-up.
 void Abandonne(const QString& message);
 
-// Creates every window in order, the main window first. On failure reports the error and
-// the closing message, destroys what was created and answers false.
+// Creates the main window and the splash screen, and says how every other window is made
+// when first needed (TFenetreDifferee): only this start-up code makes the windows and hands
+// each what it needs of the others. On failure reports the error and the closing message,
+// destroys what was created and answers false.
 bool CreeFenetres();
+// Destroys every window made; none is made afterwards.
 void DetruitFenetres();
 // The whole run: windows, message loop, clean-up. Always answers 0, whatever went wrong.
-// `auDebut`, when given, runs once every window is there, as the message loop starts (the
+// `auDebut`, when given, runs once the main window shows, as the message loop starts (the
 // launcher's "game against the computer").
 int Lance(const std::function<void()>& auDebut = {});
 

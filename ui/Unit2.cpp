@@ -1,10 +1,7 @@
 #include "Unit2.h"
 
 #include "Fenetres.h"
-#include "Unit3.h"
-#include "files/Reglages.h"
 #include "platform/Application.h"
-#include "platform/FichierIni.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,51 +17,12 @@
 
 using namespace Fenetres;
 
-TOptionsDLG* OptionsDLG = nullptr;
+TFenetreDifferee<TOptionsDLG> OptionsDLG;
 
 namespace {
 
 // What the dialog keeps of the history file name; the main window keeps one more.
 constexpr int LongueurFichierSaisi = 254;
-
-// A settings file we could not read is reported once per run and then left alone.
-bool refusSignale = false;
-
-QString CheminOptions() {
-    return Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
-}
-
-QString Nomme(const QString& chemin) {
-    return QDir::toNativeSeparators(chemin);
-}
-
-// True when the file may be used: read (or absent). Otherwise says why, the first time.
-bool FichierUtilisable(const TFichierIni& ini, const QString& chemin) {
-    QString raison;
-    switch (ini.Etat()) {
-    case TFichierIni::TEtat::Absent:
-    case TFichierIni::TEtat::Lu:
-        return true;
-    case TFichierIni::TEtat::Illisible:
-        raison = QStringLiteral("Impossible de lire le fichier de réglages « %1 ».");
-        break;
-    case TFichierIni::TEtat::TropGrand:
-        raison = QStringLiteral("Le fichier de réglages « %1 » dépasse 1 Mo : ce n'est pas un "
-                                "fichier de réglages de Kel Tarvolen.");
-        break;
-    case TFichierIni::TEtat::PasDuTexte:
-        raison = QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier texte que "
-                                "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).");
-        break;
-    }
-    if (!refusSignale) {
-        refusSignale = true;
-        Dialogues::Erreur(raison.arg(Nomme(chemin)) +
-                          QStringLiteral("\nLes réglages par défaut s'appliquent et ce fichier ne "
-                                         "sera pas modifié."));
-    }
-    return false;
-}
 
 QGroupBox* Cadre(QWidget* parent, const QString& titre, int x, int y, int l, int h) {
     auto* cadre = new QGroupBox(titre, parent);
@@ -202,11 +160,11 @@ void TOptionsDLG::CreePageOrdinateur() {
 }
 
 // ---------------------------------------------------------------------------------------
-// Showing and saving
+// Showing and handing back
 
-void TOptionsDLG::AfficheOptions(TMainWindow* f) {
-    Fenetre = f;
-    const TReglages& r = f->LitReglages();
+void TOptionsDLG::Edite(const TReglages& r, TFin fin) {
+    Donnes = r;
+    Fin = std::move(fin);
     (r.ToolbarStyle ? Toolbar_Flat : Toolbar_Normal)->setChecked(true);
     CBLogo->setChecked(r.ShowLogo);
     CBConfirmExit->setChecked(r.ConfirmExit);
@@ -226,15 +184,14 @@ void TOptionsDLG::AfficheOptions(TMainWindow* f) {
     TrackVitesse->setValue(r.ReplaySpeed); // kept within 0 to 100 by the track bar
     TrackVitesseChange();
     CBRecentrer->setChecked(r.Recentrer);
-    RBNiveaux[f->LitNiveauOrdinateur()]->setChecked(true);
+    RBNiveaux[r.Niveau >= 0 && r.Niveau <= 2 ? r.Niveau : Reglages::NiveauDefaut]->setChecked(true);
     PageControlOptions->setCurrentWidget(PageInterface);
     BOK->setFocus();
-    Dialogues::Modal(this);
+    Dialogues::Ouvre(this, [](int) {});
 }
 
-void TOptionsDLG::SauveOptions() {
-    TMainWindow* f = Fenetre ? Fenetre : MainWindow;
-    TReglages r = f->LitReglages();
+TReglages TOptionsDLG::LitReglages() const {
+    TReglages r = Donnes;
     r.ToolbarStyle = Toolbar_Flat->isChecked();
     r.ShowLogo = CBLogo->isChecked();
     r.ConfirmExit = CBConfirmExit->isChecked();
@@ -249,33 +206,22 @@ void TOptionsDLG::SauveOptions() {
             r.ReplayFile = fichier;
             break;
         }
-    f->FixeReglages(r);
     for (int n = 0; n < 3; ++n)
-        if (RBNiveaux[n]->isChecked()) f->FixeNiveauOrdinateur(n);
+        if (RBNiveaux[n]->isChecked()) r.Niveau = n;
+    return r;
+}
 
-    const QString chemin = CheminOptions();
-    TFichierIni ini(chemin);
-    if (!FichierUtilisable(ini, chemin)) return;
-    Reglages::Ecrit(ini, f->LitReglages());
-    // The level goes into the file when it changes: a file without it means Moyen.
-    if (Reglages::LitNiveau(ini) != f->LitNiveauOrdinateur())
-        Reglages::EcritNiveau(ini, f->LitNiveauOrdinateur());
-    // The whole file is written at once: one failure, one message.
-    if (!ini.Enregistre()) {
-        Dialogues::Erreur(
-            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 » : %2.\n"
-                           "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
-                .arg(Nomme(chemin), ini.Erreur()));
-        return;
-    }
-    Application::AnnonceDossierDonnees();
+void TOptionsDLG::done(int resultat) {
+    // Handed back before the dialog hides: a message about the saving shows over it.
+    if (Fin)
+        Fin(resultat == QDialog::Accepted ? std::optional<TReglages>(LitReglages()) : std::nullopt);
+    QDialog::done(resultat);
 }
 
 // ---------------------------------------------------------------------------------------
 // Handlers
 
 void TOptionsDLG::BOKClick() {
-    SauveOptions();
     accept();
 }
 
@@ -305,21 +251,4 @@ void TOptionsDLG::BOpenHistoriqueClick() {
 
 void TOptionsDLG::BAideClick() {
     Dialogues::OuvrePage(QStringLiteral("hlp/index_options.html"));
-}
-
-// ---------------------------------------------------------------------------------------
-// Settings file
-
-void ChargeOptions(TMainWindow* f) {
-    refusSignale = false; // a new run
-    const QString chemin = CheminOptions();
-    const TFichierIni ini(chemin);
-    FichierUtilisable(ini, chemin);
-    // A file that could not be read gives every default.
-    f->FixeReglages(Reglages::Lit(ini));
-    f->FixeNiveauOrdinateur(Reglages::LitNiveau(ini));
-}
-
-void AfficheOptions(TMainWindow* f) {
-    if (OptionsDLG) OptionsDLG->AfficheOptions(f);
 }

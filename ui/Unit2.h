@@ -1,8 +1,12 @@
 #pragma once
 
+#include "FenetreDifferee.h"
+#include "files/Reglages.h"
 #include "platform/Dialogues.h"
 
 #include <QDialog>
+#include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -12,21 +16,25 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
-class TMainWindow;
 
-// "Options": the seven settings on two pages, and the computer's level on a third. The dialog is
-// created once and refilled from the main window before each showing; "OK" applies the settings to
-// the main window and writes the settings file, "Annuler" changes nothing.
+// "Options": seven settings on two pages, and the computer's level on a third. The dialog
+// edits the settings it is given and hands back the edited ones; it applies and writes
+// nothing itself (its opener does, ui/Unit3).
 class TOptionsDLG : public QDialog {
     Q_OBJECT
 public:
     explicit TOptionsDLG(QWidget* parent = nullptr);
 
-    // Fills the controls from the main window's settings and shows the dialog modally.
-    void AfficheOptions(TMainWindow* fenetre);
-    // Applies the controls to the main window, then writes the settings file; a failed write
-    // is reported once, and the settings applied stay in force.
-    void SauveOptions();
+    // What the dialog hands back when it closes: the settings as "OK" left them, nothing
+    // after "Annuler" (or Escape, or the window's close button).
+    using TFin = std::function<void(std::optional<TReglages>)>;
+    // Fills the controls from `reglages` and opens the dialog without waiting (through
+    // Dialogues::Ouvre). `fin` runs each time it closes, before it hides, so that what its
+    // opener says about the settings shows over the dialog.
+    void Edite(const TReglages& reglages, TFin fin);
+    // The settings as the controls hold them: those given to Edite with what the dialog
+    // shows changed. With no history button selected, the history style and file stay.
+    TReglages LitReglages() const;
 
     QTabWidget* PageControlOptions;
     QWidget *PageInterface, *PageJeu, *PageOrdinateur;
@@ -47,6 +55,7 @@ public slots:
     void TrackVitesseChange();
     void BOpenHistoriqueClick();
     void BAideClick();
+    void done(int resultat) override;
 
 private:
     void CreePageInterface();
@@ -54,13 +63,8 @@ private:
     void CreePageOrdinateur();
 
     QButtonGroup* GroupeHistorique;
-    TMainWindow* Fenetre = nullptr;
+    TReglages Donnes; // as Edite received them
+    TFin Fin;
 };
 
-extern TOptionsDLG* OptionsDLG;
-
-// Reads the settings file and applies every setting to the main window. Runs at the end of
-// the main window's construction, before the dialog exists.
-void ChargeOptions(TMainWindow* fenetre);
-// Fills the dialog from the main window's settings and shows it.
-void AfficheOptions(TMainWindow* fenetre);
+extern TFenetreDifferee<TOptionsDLG> OptionsDLG;

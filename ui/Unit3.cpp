@@ -7,6 +7,7 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "files/FichierReglages.h"
 #include "files/Reglages.h"
 #include "files/Sauvegarde.h"
 #include "game/Images.h"
@@ -163,7 +164,7 @@ TMainWindow::TMainWindow() {
     RepertoireProgramme = Application::Repertoire();
     ChargeCurseurs();
     CreeDialoguesFichiers();
-    ChargeOptions(this);
+    FixeReglages(FichierReglages::Charge());
 }
 
 TMainWindow::~TMainWindow() {
@@ -428,17 +429,25 @@ void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>
     // The network window listens for the guest of a hosted game that lost its connection,
     // and for nothing once another game (or none) has taken its place.
     if (TReseauWindow* f = FenetreReseauActive())
-        f->SuitPartie(this,
-                      Partie && Partie->LitReseau() ? &Partie->LitReseau()->Session() : nullptr);
+        f->SuitPartie(Partie && Partie->LitReseau() ? &Partie->LitReseau()->Session() : nullptr);
 }
 
-TReseauWindow* TMainWindow::FenetreReseauActive() const {
-    return FenetreReseau ? FenetreReseau : ReseauWindow;
+void TMainWindow::FixeFenetreReseau(TReseauWindow* fenetre) {
+    FenetreReseau = fenetre;
+    if (fenetre)
+        fenetre->quandLance = [this](std::unique_ptr<Reseau::TSession> session) {
+            CommenceJeuReseau(std::move(session));
+        };
+}
+
+TReseauWindow* TMainWindow::FenetreReseauActive(bool ouvrir) const {
+    if (FenetreReseau) return FenetreReseau;
+    return ouvrir ? ReseauWindow.Fenetre() : ReseauWindow.SiFaite();
 }
 
 void TMainWindow::PartieReseauTerminee() {
     if (!Partie || !Partie->LitReseau()) return;
-    if (TReseauWindow* f = FenetreReseauActive()) f->PartieTerminee(this);
+    if (TReseauWindow* f = FenetreReseauActive()) f->PartieTerminee();
 }
 
 void TMainWindow::RemplaceJeu(bool compose) {
@@ -645,6 +654,7 @@ void TMainWindow::FixeReglages(const TReglages& reglages) {
     FixeConfirmExit(reglages.ConfirmExit);
     FixeReplaySpeed(reglages.ReplaySpeed);
     FixeRecentrer(reglages.Recentrer);
+    FixeNiveauOrdinateur(reglages.Niveau);
 }
 
 void TMainWindow::FixeToolbarStyle(bool plat) {
@@ -702,7 +712,7 @@ void TMainWindow::M_ReseauClick() {
 }
 
 void TMainWindow::OuvreFenetreReseau() {
-    if (TReseauWindow* f = FenetreReseauActive()) f->Ouvre(this);
+    if (TReseauWindow* f = FenetreReseauActive(true)) f->Ouvre();
 }
 
 void TMainWindow::ProposeReprise(std::vector<int> roles) {
@@ -769,12 +779,12 @@ void TMainWindow::ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie
     session->FixeNote(note);
     CommenceJeuReseau(std::move(session));
     TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr;
-    TReseauWindow* fenetre = FenetreReseau ? FenetreReseau : ReseauWindow;
+    TReseauWindow* fenetre = FenetreReseauActive(true);
     if (!jeu || !fenetre) return;
     if (couleur == Codes::CouleurRouge)
-        fenetre->AttendReprise(this, &jeu->Session());
+        fenetre->AttendReprise(&jeu->Session());
     else
-        fenetre->RepriseClient(this, &jeu->Session());
+        fenetre->RepriseClient(&jeu->Session());
 }
 
 void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
@@ -825,7 +835,23 @@ void TMainWindow::M_ScoresClick() {
 }
 
 void TMainWindow::M_OptionsClick() {
-    AfficheOptions(this);
+    // The dialog edits a copy; "OK" hands it back, to be applied and written whole.
+    const QPointer<TMainWindow> moi(this);
+    OptionsDLG->Edite(ReglagesEnCours, [moi](std::optional<TReglages> reglages) {
+        if (moi && reglages) moi->AppliqueOptions(*reglages);
+    });
+}
+
+void TMainWindow::AppliqueOptions(const TReglages& reglages) {
+    FixeReglages(reglages);
+    // A failed write is said once; the settings applied stay in force.
+    QString raison;
+    if (FichierReglages::Enregistre(ReglagesEnCours, &raison) ==
+        FichierReglages::TEcriture::Echouee)
+        Dialogues::Erreur(
+            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 » : %2.\n"
+                           "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
+                .arg(QDir::toNativeSeparators(FichierReglages::Chemin()), raison));
 }
 
 void TMainWindow::M_QuitterClick() {
@@ -957,8 +983,8 @@ void TMainWindow::closeEvent(QCloseEvent* e) {
 // The computer's level
 
 void TMainWindow::CreeMenuNiveau(QMenu* jeu) {
-    // Chosen here or in the options dialog, kept in the settings file at once; the computer
-    // plays its next move at the new level.
+    // Chosen here or in the options dialog, kept in the settings file at once, with the other
+    // settings; the computer plays its next move at the new level.
     QMenu* niveaux = jeu->addMenu(QStringLiteral("Nive&au de l'ordinateur"));
     auto* groupe = new QActionGroup(this);
     const QString noms[3] = {QStringLiteral("&Facile"), QStringLiteral("&Moyen"),
@@ -966,30 +992,27 @@ void TMainWindow::CreeMenuNiveau(QMenu* jeu) {
     for (int niveau = 0; niveau < 3; ++niveau) {
         QAction* a = niveaux->addAction(noms[niveau]);
         a->setCheckable(true);
-        a->setChecked(niveau == NiveauOrdinateur);
+        a->setChecked(niveau == ReglagesEnCours.Niveau);
         groupe->addAction(a);
         M_Niveaux[niveau] = a;
         connect(a, &QAction::triggered, this, [this, niveau] {
-            if (niveau == NiveauOrdinateur) return;
+            if (niveau == ReglagesEnCours.Niveau) return;
             FixeNiveauOrdinateur(niveau);
-            const QString chemin =
-                Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
-            TFichierIni ini(chemin);
             // A file the game cannot read is left alone, as the options dialog does.
-            if (ini.Etat() != TFichierIni::TEtat::Absent && ini.Etat() != TFichierIni::TEtat::Lu)
-                return;
-            Reglages::EcritNiveau(ini, niveau);
-            if (!ini.Enregistre())
-                Dialogues::Erreur(QStringLiteral("Le niveau de l'ordinateur n'a pas pu être "
-                                                 "enregistré dans « %1 » :\n%2")
-                                      .arg(QDir::toNativeSeparators(chemin), ini.Erreur()));
+            QString raison;
+            if (FichierReglages::Enregistre(ReglagesEnCours, &raison) ==
+                FichierReglages::TEcriture::Echouee)
+                Dialogues::Erreur(
+                    QStringLiteral("Le niveau de l'ordinateur n'a pas pu être "
+                                   "enregistré dans « %1 » :\n%2")
+                        .arg(QDir::toNativeSeparators(FichierReglages::Chemin()), raison));
         });
     }
 }
 
 void TMainWindow::FixeNiveauOrdinateur(int niveau) {
-    NiveauOrdinateur = niveau >= 0 && niveau <= 2 ? niveau : Reglages::NiveauDefaut;
-    for (int n = 0; n < 3; ++n) M_Niveaux[n]->setChecked(n == NiveauOrdinateur);
+    ReglagesEnCours.Niveau = niveau >= 0 && niveau <= 2 ? niveau : Reglages::NiveauDefaut;
+    for (int n = 0; n < 3; ++n) M_Niveaux[n]->setChecked(n == ReglagesEnCours.Niveau);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ class TSession;
 } // namespace Reseau
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
-// status bar. It owns the game in progress and the seven settings.
+// status bar. It owns the game in progress and the settings.
 class TMainWindow : public QMainWindow, public TFenetreJeu {
     Q_OBJECT
 public:
@@ -60,10 +60,12 @@ public:
     void NouveauJeu();
     // A game against another computer, on a connection the network window set up.
     void CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session);
-    // The network window this main window opens (by default the program's one).
-    void FixeFenetreReseau(TReseauWindow* fenetre) { FenetreReseau = fenetre; }
-    // This window's network window: its own, or the program's.
-    TReseauWindow* FenetreReseauActive() const;
+    // The network window this main window opens (by default the program's one); its "OK"
+    // starts the game here.
+    void FixeFenetreReseau(TReseauWindow* fenetre);
+    // This window's network window: its own, or the program's. The program's is made when it
+    // is first opened (`ouvrir`); until then it has nothing to follow and none is answered.
+    TReseauWindow* FenetreReseauActive(bool ouvrir = false) const;
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(const TEtatReplay& etat) override;
@@ -81,9 +83,9 @@ public:
     void AfficheForfait(int couleurVainqueur, const QString& texte) override;
     void EtatReseau(bool abandonner, bool reclamer) override;
 
-    // The seven settings as one value: the settings file and the options dialog read and
-    // write them whole, and FixeReglages applies them (the tool bar's look, the replay's
-    // timer, the centring of the window).
+    // The settings as one value: the settings file and the options dialog read and write
+    // them whole, and FixeReglages applies them (the tool bar's look, the replay's timer, the
+    // centring of the window, the computer's level).
     const TReglages& LitReglages() const { return ReglagesEnCours; }
     void FixeReglages(const TReglages& reglages);
     // One setting at a time, applied the same way.
@@ -103,7 +105,7 @@ public:
     // The computer's level, 0 Facile, 1 Moyen, 2 Difficile (any other value is Moyen); the
     // "Jeu ▸ Niveau de l'ordinateur" items follow it.
     void FixeNiveauOrdinateur(int niveau);
-    int LitNiveauOrdinateur() const override { return NiveauOrdinateur; }
+    int LitNiveauOrdinateur() const override { return ReglagesEnCours.Niveau; }
 
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
@@ -174,6 +176,8 @@ private:
     void CreeBarreOutils();
     void CreeBoutonsPlacement();
     void CreeDialoguesFichiers();
+    // "OK" in the options dialog: the settings applied, then written into the settings file.
+    void AppliqueOptions(const TReglages& reglages);
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
     // "Nouveau jeu réseau ...": a game between two computers kept on disk and not over is
@@ -200,7 +204,6 @@ private:
     // member, so they go before the client area's own children.
     std::vector<std::unique_ptr<TPion>> Rechange;
     TReglages ReglagesEnCours;
-    int NiveauOrdinateur = 1;
     TReseauWindow* FenetreReseau = nullptr;
 };
 

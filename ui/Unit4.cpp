@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-TAboutDLG* AboutDLG = nullptr;
+TFenetreDifferee<TAboutDLG> AboutDLG;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FenetreDifferee.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QUrl>
@@ -72,4 +74,4 @@ private:
     void Survole(TLien* lien);
 };
 
-extern TAboutDLG* AboutDLG;
+extern TFenetreDifferee<TAboutDLG> AboutDLG;

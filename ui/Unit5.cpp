@@ -12,7 +12,7 @@
 
 using namespace Fenetres;
 
-TStatWindow* StatWindow = nullptr;
+TFenetreDifferee<TStatWindow> StatWindow;
 
 namespace {
 const char* const NomsLignes[12] = {"Maréchaux [1]",   "Généraux [2]",   "Colonels [3]",

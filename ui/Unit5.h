@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FenetreDifferee.h"
 #include "game/Partie.h"
 
 #include <QWidget>
@@ -53,4 +54,4 @@ private:
     TSource Source;
 };
 
-extern TStatWindow* StatWindow;
+extern TFenetreDifferee<TStatWindow> StatWindow;

@@ -10,7 +10,7 @@
 
 using namespace Fenetres;
 
-TCombatWindow* CombatWindow = nullptr;
+TFenetreDifferee<TCombatWindow> CombatWindow;
 
 TCombatWindow::TCombatWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Résultat du combat"));

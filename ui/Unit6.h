@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FenetreDifferee.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -20,4 +22,4 @@ public:
     QPushButton* BitBtn1;
 };
 
-extern TCombatWindow* CombatWindow;
+extern TFenetreDifferee<TCombatWindow> CombatWindow;

@@ -1,6 +1,6 @@
 #include "Unit7.h"
 
-#include "Unit3.h"
+#include "core/Codes.h"
 #include "files/Reglages.h"
 #include "net/Hote.h"
 #include "net/Session.h"
@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-TReseauWindow* ReseauWindow = nullptr;
+TFenetreDifferee<TReseauWindow> ReseauWindow;
 
 namespace {
 
@@ -237,8 +237,7 @@ void TReseauWindow::FormShow() {
     EtatBoutons();
 }
 
-void TReseauWindow::Ouvre(TMainWindow* principale) {
-    Principale = principale;
+void TReseauWindow::Ouvre() {
     if (!PortFixe)
         Port = Reglages::LitPort(
             TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
@@ -253,8 +252,7 @@ quint16 TReseauWindow::PortEcoute() const {
     return Hote->Port();
 }
 
-void TReseauWindow::SuitPartie(const TMainWindow* principale, Reseau::TSession* session) {
-    if (principale != Principale) return;
+void TReseauWindow::SuitPartie(Reseau::TSession* session) {
     PartieReseau = session;
     PartieFinie = false;
     if (session) {
@@ -267,8 +265,7 @@ void TReseauWindow::SuitPartie(const TMainWindow* principale, Reseau::TSession* 
     EtatEcouteApres();
 }
 
-void TReseauWindow::PartieTerminee(const TMainWindow* principale) {
-    if (principale != Principale) return;
+void TReseauWindow::PartieTerminee() {
     PartieFinie = true;
     EtatEcouteApres();
 }
@@ -506,7 +503,7 @@ void TReseauWindow::Lance(bool sessionPrete) {
     if (sessionPrete) {
         std::unique_ptr<Reseau::TSession> session = std::move(Session);
         accept();
-        if (Principale) Principale->CommenceJeuReseau(std::move(session));
+        if (quandLance) quandLance(std::move(session));
     } else if (Reprise) {
         Reprise = nullptr;
         accept();
@@ -517,18 +514,16 @@ QByteArray TReseauWindow::NoteAdresse(const QString& hote, quint16 port) {
     return QStringLiteral("[%1]:%2").arg(hote).arg(port).toUtf8();
 }
 
-void TReseauWindow::AttendReprise(TMainWindow* principale, Reseau::TSession* session) {
-    Principale = principale;
+void TReseauWindow::AttendReprise(Reseau::TSession* session) {
     if (!PortFixe)
         Port = Reglages::LitPort(
             TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
     // The game read back waits for its guest: the window listens for it, as for a game of its
     // own that lost its connection.
-    SuitPartie(principale, session);
+    SuitPartie(session);
 }
 
-void TReseauWindow::RepriseClient(TMainWindow* principale, Reseau::TSession* session) {
-    Principale = principale;
+void TReseauWindow::RepriseClient(Reseau::TSession* session) {
     QString hote;
     quint16 port = 0;
     if (!session || !LitAdresse(QString::fromUtf8(session->Note()), Port, hote, port) ||

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "FenetreDifferee.h"
+
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class TMainWindow;
 namespace Reseau {
 class THote;
 class TSession;
@@ -18,7 +20,7 @@ class TSession;
 // "Nouveau jeu réseau": a game against a player on another computer is set up here. While
 // its "Serveur" page is in use, it listens on the settings' port and lets the player accept
 // or refuse a guest that greeted; the "Client" page connects to a host. Once accepted, "OK"
-// hands the connection to the main window, which starts the game. A lost game comes back
+// hands the connection to whoever starts the game (quandLance). A lost game comes back
 // without the player: while the host's own game waits for its guest (its connection lost,
 // the game not over), the window listens again and hands a guest that greets straight to
 // that game; the guest connects again through its "Client" page. It listens at no other
@@ -38,8 +40,12 @@ public:
 
     ~TReseauWindow() override;
 
-    // Opens the window for a main window, without waiting.
-    void Ouvre(TMainWindow* principale);
+    // "OK" with a session ready for a game: its receiver makes the game (the main window that
+    // opens this window, wired by whoever made it).
+    std::function<void(std::unique_ptr<Reseau::TSession>)> quandLance;
+
+    // Opens the window without waiting.
+    void Ouvre();
     // The port to listen on and to connect to when the address names none; by default the
     // settings' (0: any free port, for the tests).
     void FixePort(quint16 port) {
@@ -48,12 +54,12 @@ public:
     }
     // The port the host listens on (0 when it does not).
     quint16 PortEcoute() const;
-    // The main window `principale` holds a new game (or none): its network game, none
-    // otherwise. Only the window's own main window is followed. A game of its own that it
-    // hosts and that loses its connection is waited for here.
-    void SuitPartie(const TMainWindow* principale, Reseau::TSession* session);
+    // The main window that opens this window holds a new game (or none): its network game,
+    // none otherwise. A game of its own that it hosts and that loses its connection is waited
+    // for here.
+    void SuitPartie(Reseau::TSession* session);
     // The main window's game is over on its board: nobody comes back to it.
-    void PartieTerminee(const TMainWindow* principale);
+    void PartieTerminee();
     // The lines a state list keeps: the last ones only.
     static constexpr int LignesEtatMax = 50;
     // Reads "name", "address", "name:port" or "[IPv6 address]:port" (a bare IPv6 address
@@ -65,9 +71,9 @@ public:
     static QByteArray NoteAdresse(const QString& hote, quint16 port);
     // A host's game read back from disk waits for its guest: the host listens, and the
     // window opens when the guest asks, as for a lost connection.
-    void AttendReprise(TMainWindow* principale, Reseau::TSession* session);
+    void AttendReprise(Reseau::TSession* session);
     // A guest's game read back from disk connects again to the host its note names.
-    void RepriseClient(TMainWindow* principale, Reseau::TSession* session);
+    void RepriseClient(Reseau::TSession* session);
 
 public slots:
     void FormShow();
@@ -93,8 +99,8 @@ private:
     void LigneServeur(const QString& texte);
     void LigneClient(const QString& texte);
     void EtatBoutons();
-    // "OK" on either page: the session set up goes to the main window when it is ready for
-    // a game; a game coming back just closes the window.
+    // "OK" on either page: the session set up goes to quandLance when it is ready for a game;
+    // a game coming back just closes the window.
     void Lance(bool sessionPrete);
     // The main window's game against another computer that lost its connection and may
     // come back on a new one, as host (red) or guest (blue); none otherwise.
@@ -103,7 +109,6 @@ private:
     Reseau::TSession* SessionClientConnectee() const;
     void SuitSession(Reseau::TSession* session, bool client);
 
-    TMainWindow* Principale = nullptr;
     std::unique_ptr<Reseau::THote> Hote;
     // The main window's network game (owned by it), as it told this window; whether it is
     // over on its board; the port its guest knows, when this side hosts it.
@@ -111,7 +116,7 @@ private:
     bool PartieFinie = false;
     quint16 PortPartie = 0;
     bool EcouteDemandee = false;
-    // The connection being set up, until "OK" hands it to the main window.
+    // The connection being set up, until "OK" hands it over.
     std::unique_ptr<Reseau::TSession> Session;
     // A lost game coming back (owned by the main window's game, which may go first).
     QPointer<Reseau::TSession> Reprise;
@@ -119,4 +124,4 @@ private:
     bool PortFixe = false;
 };
 
-extern TReseauWindow* ReseauWindow;
+extern TFenetreDifferee<TReseauWindow> ReseauWindow;

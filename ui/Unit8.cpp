@@ -1,11 +1,7 @@
 #include "Unit8.h"
 
 #include "Fenetres.h"
-#include "Unit5.h"
-#include "Unit9.h"
 #include "game/Images.h"
-#include "platform/Application.h"
-#include "platform/Dialogues.h"
 #include "platform/Image.h"
 
 #include <QLabel>
@@ -14,7 +10,14 @@
 
 using namespace Fenetres;
 
-TVainqueurWindow* VainqueurWindow = nullptr;
+TFenetreDifferee<TVainqueurWindow> VainqueurWindow;
+
+TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur) {
+    TScore score;
+    score.Deplacements = compteurs.Deplacements;
+    score.Captures = compteurs.LitVictoires(couleurVainqueur);
+    return score;
+}
 
 TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Partie terminée"));
@@ -119,26 +122,28 @@ void TVainqueurWindow::showEvent(QShowEvent* e) {
 
 void TVainqueurWindow::FormShow() {
     ScoreOffert = false;
-}
-
-bool TVainqueurWindow::LitScoreTransmis() const {
-    // Only the winner window offers scores, so once this showing's offer is no longer waiting
-    // in the table window, it is on disk.
-    return ScoreOffert && HighscoresWindow && !HighscoresWindow->LitScoreEnAttente();
+    ScoreEnregistre = false;
 }
 
 void TVainqueurWindow::BStatClick() {
-    Application::Montre(StatWindow);
+    emit StatistiquesDemandees();
 }
 
 void TVainqueurWindow::BScoresClick() {
     // The finished game's score is offered once; afterwards the table is shown, where the
     // offer waits until it is on disk.
     if (ScoreOffert || !ScorePossible) {
-        Dialogues::Modal(HighscoresWindow);
+        emit TableDemandee();
         return;
     }
     ScoreOffert = true;
+    ScoreEnregistre = false;
     const TScore score = ScoreDeLaPartie(Compteurs, CouleurVainqueur);
-    HighscoresWindow->ProposeScore(score.Deplacements, score.Captures);
+    emit ScorePropose(score.Deplacements, score.Captures);
+}
+
+void TVainqueurWindow::ScoreEcrit() {
+    // Only the winner window offers scores: a score written is the one offered last, this
+    // showing's when it offered one.
+    ScoreEnregistre = true;
 }

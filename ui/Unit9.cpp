@@ -1,7 +1,6 @@
 #include "Unit9.h"
 
 #include "Fenetres.h"
-#include "Unit5.h"
 #include "files/Enregistrement.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
@@ -16,7 +15,7 @@
 
 using namespace Fenetres;
 
-THighscoresWindow* HighscoresWindow = nullptr;
+TFenetreDifferee<THighscoresWindow> HighscoresWindow;
 
 namespace {
 
@@ -51,13 +50,6 @@ public:
 };
 
 } // namespace
-
-TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur) {
-    TScore score;
-    score.Deplacements = compteurs.Deplacements;
-    score.Captures = compteurs.LitVictoires(couleurVainqueur);
-    return score;
-}
 
 THighscoresWindow::THighscoresWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Meilleurs scores"));
@@ -190,6 +182,7 @@ void THighscoresWindow::BAjouterClick() {
     ScoreEnAttente = false;
     BAjouter->setEnabled(false);
     ENom->setEnabled(false);
+    emit ScoreEcrit();
     Application::AnnonceDossierDonnees();
     LitFichier();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Compteurs.h"
-
+#include "FenetreDifferee.h"
 #include "files/Scores.h"
 
 #include <QDialog>
@@ -36,6 +35,10 @@ public:
     QGroupBox* GroupBox1;
     QLineEdit* ENom;
 
+signals:
+    // The score offered by ProposeScore is on disk now.
+    void ScoreEcrit();
+
 public slots:
     void FormShow();
     void BAjouterClick();
@@ -55,8 +58,4 @@ private:
     bool ScoreEnAttente = false;
 };
 
-extern THighscoresWindow* HighscoresWindow;
-
-// The score of the game just won: its move counter and the winner's fights won, from the
-// game's counters at its end, which the caller hands over.
-TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur);
+extern TFenetreDifferee<THighscoresWindow> HighscoresWindow;
