@@ -235,8 +235,9 @@ TEST_F(Lancement, ErrorInTheMessageLoopIsReportedAndTheRunEndsWithZero) {
 }
 
 // A picture that is there but does not read as one stops the start-up with the very
-// message of a missing picture: the board, its reserve, a hand-over screen, a piece, and a
-// picture cut short, whose header is whole but whose last rows of pixels are missing.
+// message of a missing picture: the board, its reserve, a hand-over screen, a piece, the
+// "À propos" logo, and a picture cut short, whose header is whole but whose last rows of
+// pixels are missing.
 TEST(DemarrageImages, DamagedPicturesAreRefusedLikeMissingOnes) {
     QFile piece(RepertoireConstruction() + "/res/pion_rouge_1.bmp");
     ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
@@ -252,6 +253,8 @@ TEST(DemarrageImages, DamagedPicturesAreRefusedLikeMissingOnes) {
         {"pion_bleu_drapeau.bmp", QByteArray("")},
         {"map.bmp", QByteArray("BM")},
         {"pion_rouge_1.bmp", coupee},
+        // The "À propos" box is made later, but its picture is checked at the start.
+        {"aboutlogo.bmp", QByteArray("")},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -359,8 +359,10 @@ void TMainWindow::VerifieImages() const {
                            "« res » qui se trouve à côté de lui.")
                 .arg(QDir::toNativeSeparators(dossier))
                 .toStdString());
+    // The "À propos" box is made when first opened: its picture is checked here all the same,
+    // so that a missing one stops the start rather than a game in progress.
     QStringList fichiers = {"res/map.bmp", "res/map_reserve.bmp", "res/change_rouge.bmp",
-                            "res/change_bleu.bmp"};
+                            "res/change_bleu.bmp", "res/aboutlogo.bmp"};
     for (int code = 0; code < Codes::NbCodes; ++code) fichiers << Codes::Image(code);
     for (const QString& f : fichiers) {
         if (!ImageComplete(RepertoireProgramme + f))
