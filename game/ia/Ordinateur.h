@@ -17,6 +17,11 @@
 // Everything depends only on the view and the seed: the same view and seed give the same
 // move (unless a time limit is set and reached). Choisit may run on a worker thread: it
 // reads nothing shared but its arguments, and stops soon after *arret becomes true.
+//
+// This class is the engine's face; its parts, beside it in game/ia, serve it alone:
+// Hypotheses.h (what the hidden pieces can be, drawn into complete positions), Recherche.h
+// (the search on each drawn position), Evaluation.h (the score of a position), and
+// Contexte.h (the search position and the decision's data that they share).
 
 #include "core/Vue.h"
 

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,6 +36,59 @@ TReglagesOrdinateur SansHorloge(int niveau) {
     r.millisecondesMax = 0;
     r.millisecondesDur = 0;
     return r;
+}
+
+// A move as "column,row -> column,row", for the messages.
+std::string Texte(const TCoup& m) {
+    return std::to_string(m.colonneDepart) + "," + std::to_string(m.ligneDepart) + " -> " +
+           std::to_string(m.colonneArrivee) + "," + std::to_string(m.ligneArrivee);
+}
+
+// Plays `coups` on the real position one after the other, each told to `vue`.
+void JoueCoups(TPosition& p, TVue& vue, std::initializer_list<TCoup> coups) {
+    for (const TCoup& m : coups) ASSERT_TRUE(vue.Applique(Joue(p, m))) << Texte(m);
+}
+
+// The moves `choisit` gives for the seeds 0 .. graines − 1: one for every seed, each checked
+// by `verifie`; a failure names the seed and the move chosen.
+template <typename Choix, typename Verifie>
+void ChaqueGraine(std::uint64_t graines, const Choix& choisit, const Verifie& verifie) {
+    for (std::uint64_t s = 0; s < graines; ++s) {
+        const std::optional<TCoup> m = choisit(s);
+        ASSERT_TRUE(m) << "seed " << s;
+        SCOPED_TRACE("seed " + std::to_string(s) + ": " + Texte(*m));
+        verifie(*m);
+    }
+}
+
+// The computer at each of `niveaux`, without its clock, plays `attendu` on `vue` for the
+// seeds 0 .. graines − 1.
+void AttendCoup(const TVue& vue, std::initializer_list<int> niveaux, std::uint64_t graines,
+                const TCoup& attendu) {
+    for (int niveau : niveaux) {
+        SCOPED_TRACE("level " + std::to_string(niveau));
+        const TOrdinateur ordinateur(SansHorloge(niveau));
+        ChaqueGraine(
+            graines, [&](std::uint64_t s) { return ordinateur.Choisit(vue, s); },
+            [&](const TCoup& m) { EXPECT_EQ(m, attendu) << "expected " << Texte(attendu); });
+    }
+}
+
+// A side's set-up on `p`: its flag on its back row, a bomb in front of it and bombs on either
+// side of it.
+void AttendDrapeauDerriereBombes(const TPosition& p, int couleur, std::uint64_t graine) {
+    const int arriere = couleur == CouleurRouge ? 9 : 0;
+    const int devant = couleur == CouleurRouge ? 8 : 1;
+    const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
+    int colonne = -1;
+    for (int c = 0; c < 10; ++c)
+        if (p.Case(c, arriere) == Drapeau + decalage) colonne = c;
+    ASSERT_GE(colonne, 0) << "flag on the back row, seed " << graine;
+    EXPECT_EQ(p.Case(colonne, devant), Bombe + decalage) << "seed " << graine;
+    for (int c : {colonne - 1, colonne + 1})
+        if (c >= 0 && c < 10) {
+            EXPECT_EQ(p.Case(c, arriere), Bombe + decalage) << "seed " << graine;
+        }
 }
 
 // Never attacks: a uniform choice among the plain moves (any move when it has no other).
@@ -195,8 +251,9 @@ TEST(Ordinateur, TakesAFlagWithinReach) {
     TVue vue = TVue::Initiale(p, CouleurBleue);
     vue.Revele(0, 9, DrapeauRouge);
     // Blue's scout on the free column goes straight for it.
-    for (std::uint64_t s = 0; s < 3; ++s)
-        EXPECT_EQ(TOrdinateur().Choisit(vue, s), Coup(0, 2, 0, 9)) << "seed " << s;
+    ChaqueGraine(
+        3, [&](std::uint64_t s) { return TOrdinateur().Choisit(vue, s); },
+        [](const TCoup& m) { EXPECT_EQ(m, Coup(0, 2, 0, 9)); });
 }
 
 TEST(Ordinateur, NeverShuttlesOnePieceMoreThanThreeTimesInARow) {
@@ -208,15 +265,13 @@ TEST(Ordinateur, NeverShuttlesOnePieceMoreThanThreeTimesInARow) {
     p.FixeCase(9, 7, 9);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurBleue);
-    const TCoup coups[] = {Coup(4, 2, 4, 3), Coup(9, 7, 9, 6), Coup(4, 3, 4, 2),
-                           Coup(9, 6, 9, 7), Coup(4, 2, 4, 3), Coup(9, 7, 9, 6)};
-    for (const TCoup& m : coups) ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_NO_FATAL_FAILURE(JoueCoups(p, vue,
+                                      {Coup(4, 2, 4, 3), Coup(9, 7, 9, 6), Coup(4, 3, 4, 2),
+                                       Coup(9, 6, 9, 7), Coup(4, 2, 4, 3), Coup(9, 7, 9, 6)}));
     ASSERT_EQ(vue.Navette(Coup(4, 3, 4, 2)), 4);
-    for (std::uint64_t s = 0; s < 8; ++s) {
-        const auto m = TOrdinateur().Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_NE(*m, Coup(4, 3, 4, 2)) << "seed " << s;
-    }
+    ChaqueGraine(
+        8, [&](std::uint64_t s) { return TOrdinateur().Choisit(vue, s); },
+        [](const TCoup& m) { EXPECT_NE(m, Coup(4, 3, 4, 2)); });
 }
 
 TEST(Ordinateur, EachLevelChoosesALegalMoveAndTheDefaultIsMoyen) {
@@ -275,12 +330,7 @@ TEST(Ordinateur, SendsAMinerRatherThanTheMarshalOntoTheStillPiecesAroundALikelyF
     p.Joueur = JoueurRouge;
     TVue vue = TVue::Initiale(p, CouleurRouge);
     vue.Revele(9, 4, Sergent + DecalageBleu);
-    for (int niveau : {nvMoyen, nvDifficile})
-        for (std::uint64_t s = 0; s < 4; ++s) {
-            const auto m = TOrdinateur(SansHorloge(niveau)).Choisit(vue, s);
-            ASSERT_TRUE(m);
-            EXPECT_EQ(*m, Coup(4, 2, 4, 1)) << "level " << niveau << ", seed " << s;
-        }
+    AttendCoup(vue, {nvMoyen, nvDifficile}, 4, Coup(4, 2, 4, 1));
 }
 
 // The pieces of `couleur` that are not on the board are out of play.
@@ -336,15 +386,10 @@ TEST(Ordinateur, StrikesAnUnknownPieceThatComesForItsWalledFlag) {
     for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    for (const TCoup& m : {Coup(1, 6, 1, 7), Coup(7, 6, 8, 6), Coup(1, 7, 1, 8)})
-        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_NO_FATAL_FAILURE(
+        JoueCoups(p, vue, {Coup(1, 6, 1, 7), Coup(7, 6, 8, 6), Coup(1, 7, 1, 8)}));
     ASSERT_FALSE(vue.Connu(1, 8).revele);
-    for (int niveau : {nvMoyen, nvDifficile})
-        for (std::uint64_t s = 0; s < 4; ++s) {
-            const auto m = TOrdinateur(SansHorloge(niveau)).Choisit(vue, s);
-            ASSERT_TRUE(m);
-            EXPECT_EQ(*m, Coup(2, 8, 1, 8)) << "level " << niveau << ", seed " << s;
-        }
+    AttendCoup(vue, {nvMoyen, nvDifficile}, 4, Coup(2, 8, 1, 8));
 }
 
 // Blue has its whole army; one of its pieces, unknown, walked from its front row down to
@@ -367,11 +412,7 @@ TEST(Ordinateur, HardLevelTakesAPieceThatWalksUpToItsBombsForAMiner) {
     ASSERT_NO_FATAL_FAILURE(DescendLaColonne(p, vue, 1, 7));
     ASSERT_EQ(vue.Trait(), CouleurRouge);
     ASSERT_FALSE(vue.Connu(1, 7).revele);
-    for (std::uint64_t s = 0; s < 4; ++s) {
-        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(*m, Coup(2, 7, 1, 7)) << "seed " << s;
-    }
+    AttendCoup(vue, {nvDifficile}, 4, Coup(2, 7, 1, 7));
 }
 
 // Red's flag in its corner behind two bombs; an unknown blue piece walked down the left edge
@@ -400,14 +441,10 @@ TEST(Ordinateur, HardLevelStrikesAnIntruderBesideItsDefenderRatherThanWalkAlongs
     RetireLeReste(p, CouleurRouge);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    for (const TCoup& m : {Coup(0, 3, 0, 4), Coup(7, 6, 8, 6), Coup(0, 4, 0, 5)})
-        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_NO_FATAL_FAILURE(
+        JoueCoups(p, vue, {Coup(0, 3, 0, 4), Coup(7, 6, 8, 6), Coup(0, 4, 0, 5)}));
     ASSERT_FALSE(vue.Connu(0, 5).revele);
-    for (std::uint64_t s = 0; s < 8; ++s) {
-        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(*m, Coup(1, 5, 0, 5)) << "seed " << s;
-    }
+    AttendCoup(vue, {nvDifficile}, 8, Coup(1, 5, 0, 5));
 }
 
 // Red's flag on its back row behind three bombs, a red sergeant two cells from it; an
@@ -432,15 +469,14 @@ TEST(Ordinateur, HardLevelSetsOutTowardsAnIntruderBeforeItOpensTheBombs) {
     ASSERT_EQ(vue.Trait(), CouleurRouge);
     ASSERT_FALSE(vue.Connu(8, 7).revele);
     auto distance = [](int c, int l) { return std::abs(c - 8) + std::abs(l - 7); };
-    for (std::uint64_t s = 0; s < 8; ++s) {
-        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
-        ASSERT_TRUE(m);
-        const int avant = distance(m->colonneDepart, m->ligneDepart);
-        const int apres = distance(m->colonneArrivee, m->ligneArrivee);
-        EXPECT_TRUE(apres < avant && apres <= 3)
-            << "seed " << s << ": " << int(m->colonneDepart) << "," << int(m->ligneDepart) << " -> "
-            << int(m->colonneArrivee) << "," << int(m->ligneArrivee);
-    }
+    const TOrdinateur difficile(SansHorloge(nvDifficile));
+    ChaqueGraine(
+        8, [&](std::uint64_t s) { return difficile.Choisit(vue, s); },
+        [&](const TCoup& m) {
+            const int avant = distance(m.colonneDepart, m.ligneDepart);
+            const int apres = distance(m.colonneArrivee, m.ligneArrivee);
+            EXPECT_TRUE(apres < avant && apres <= 3);
+        });
 }
 
 // Moves blue's piece of `type` nearest the left into blue's front row at `colonne`.
@@ -480,20 +516,15 @@ TEST(Ordinateur, HardLevelDoesNotRunFromAnAttackTheEnemyCannotKnowWouldPay) {
     RetireLeReste(p, CouleurRouge);
     p.Joueur = JoueurRouge;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    for (const TCoup& m : {Coup(2, 8, 2, 7), Coup(8, 3, 8, 4), Coup(3, 8, 3, 7), Coup(5, 3, 5, 4),
-                           Coup(4, 8, 4, 7), Coup(1, 3, 1, 4), Coup(6, 8, 6, 7), Coup(1, 4, 1, 3),
-                           Coup(5, 7, 5, 6), Coup(1, 3, 1, 4), Coup(5, 6, 5, 5), Coup(1, 4, 1, 3)})
-        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_NO_FATAL_FAILURE(
+        JoueCoups(p, vue,
+                  {Coup(2, 8, 2, 7), Coup(8, 3, 8, 4), Coup(3, 8, 3, 7), Coup(5, 3, 5, 4),
+                   Coup(4, 8, 4, 7), Coup(1, 3, 1, 4), Coup(6, 8, 6, 7), Coup(1, 4, 1, 3),
+                   Coup(5, 7, 5, 6), Coup(1, 3, 1, 4), Coup(5, 6, 5, 5), Coup(1, 4, 1, 3)}));
     vue.Revele(5, 4, Capitaine + DecalageBleu);
     vue.Revele(8, 4, Eclaireur + DecalageBleu);
     ASSERT_EQ(vue.Trait(), CouleurRouge);
-    for (std::uint64_t s = 0; s < 4; ++s) {
-        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(*m, Coup(8, 5, 8, 4))
-            << "seed " << s << ": " << int(m->colonneDepart) << "," << int(m->ligneDepart) << " -> "
-            << int(m->colonneArrivee) << "," << int(m->ligneArrivee);
-    }
+    AttendCoup(vue, {nvDifficile}, 4, Coup(8, 5, 8, 4));
 }
 
 // Blue's marshal just took a red scout and stands beside red's general, which blue saw move
@@ -521,15 +552,11 @@ TEST(Ordinateur, HardLevelDoesNotFleeIntoADeadEnd) {
     for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
     p.Joueur = JoueurBleu;
     TVue vue = TVue::Initiale(p, CouleurRouge);
-    for (const TCoup& m : {Coup(1, 4, 1, 5), Coup(7, 8, 6, 8), Coup(6, 6, 6, 7)})
-        ASSERT_TRUE(vue.Applique(Joue(p, m)));
+    ASSERT_NO_FATAL_FAILURE(
+        JoueCoups(p, vue, {Coup(1, 4, 1, 5), Coup(7, 8, 6, 8), Coup(6, 6, 6, 7)}));
     ASSERT_TRUE(vue.Connu(6, 7).revele);
     ASSERT_FALSE(vue.Connu(1, 5).revele);
-    for (std::uint64_t s = 0; s < 8; ++s) {
-        const auto m = TOrdinateur(SansHorloge(nvDifficile)).Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(*m, Coup(6, 8, 7, 8)) << "seed " << s;
-    }
+    AttendCoup(vue, {nvDifficile}, 8, Coup(6, 8, 7, 8));
 }
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
@@ -556,18 +583,7 @@ TEST(Placement, IsLegalWithTheFlagOnTheBackRowBehindBombsForEverySeed) {
             TPosition p = TPosition::Nouvelle();
             PosePlacement(p, couleur, placement);
             ASSERT_TRUE(PlacementLegal(p, couleur)) << "seed " << graine;
-            const int arriere = couleur == CouleurRouge ? 9 : 0;
-            const int devant = couleur == CouleurRouge ? 8 : 1;
-            const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
-            int colonneDrapeau = -1;
-            for (int c = 0; c < 10; ++c)
-                if (p.Case(c, arriere) == Drapeau + decalage) colonneDrapeau = c;
-            ASSERT_GE(colonneDrapeau, 0) << "flag on the back row, seed " << graine;
-            EXPECT_EQ(p.Case(colonneDrapeau, devant), Bombe + decalage);
-            for (int c : {colonneDrapeau - 1, colonneDrapeau + 1})
-                if (c >= 0 && c < 10) {
-                    EXPECT_EQ(p.Case(c, arriere), Bombe + decalage);
-                }
+            ASSERT_NO_FATAL_FAILURE(AttendDrapeauDerriereBombes(p, couleur, graine));
             differents.insert(placement);
             EXPECT_NE(placement, PlacementSimple(couleur, graine));
         }
@@ -651,18 +667,7 @@ TEST(Prudent, KeepsItsFlagOnTheBackRowBehindBombs) {
             TPosition p = TPosition::Nouvelle();
             PosePlacement(p, couleur, prudent.Placement(couleur, graine));
             ASSERT_TRUE(PlacementLegal(p, couleur)) << "seed " << graine;
-            const int arriere = couleur == CouleurRouge ? 9 : 0;
-            const int devant = couleur == CouleurRouge ? 8 : 1;
-            const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
-            int colonne = -1;
-            for (int c = 0; c < 10; ++c)
-                if (p.Case(c, arriere) == Drapeau + decalage) colonne = c;
-            ASSERT_GE(colonne, 0) << "seed " << graine;
-            EXPECT_EQ(p.Case(colonne, devant), Bombe + decalage) << "seed " << graine;
-            for (int c : {colonne - 1, colonne + 1})
-                if (c >= 0 && c < 10) {
-                    EXPECT_EQ(p.Case(c, arriere), Bombe + decalage);
-                }
+            ASSERT_NO_FATAL_FAILURE(AttendDrapeauDerriereBombes(p, couleur, graine));
         }
 }
 
@@ -707,13 +712,13 @@ TEST(Prudent, StepsAwayFromAKnownStrongerPiece) {
     p.Joueur = JoueurRouge;
     TVue vue = TVue::Initiale(p, CouleurRouge);
     vue.Revele(5, 4, General + DecalageBleu);
-    for (std::uint64_t s = 0; s < 8; ++s) {
-        const auto m = TJoueurPrudent().Choisit(vue, s);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(m->colonneDepart, 5) << "seed " << s;
-        EXPECT_EQ(m->ligneDepart, 5) << "seed " << s;
-        EXPECT_NE(m->ligneArrivee, 4) << "never onto the general, seed " << s;
-    }
+    ChaqueGraine(
+        8, [&](std::uint64_t s) { return TJoueurPrudent().Choisit(vue, s); },
+        [](const TCoup& m) {
+            EXPECT_EQ(m.colonneDepart, 5);
+            EXPECT_EQ(m.ligneDepart, 5);
+            EXPECT_NE(m.ligneArrivee, 4) << "never onto the general";
+        });
 }
 
 TEST(Arene, TheSimplePlayersUseThePlainPlacementAndEveryGameEnds) {
