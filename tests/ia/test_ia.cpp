@@ -6,6 +6,7 @@
 #include "game/ia/Ordinateur.h"
 #include "game/ia/Placement.h"
 #include "tests/core/Positions.h"
+#include "tools/arene/Attente.h"
 #include "tools/arene/Match.h"
 #include "tools/arene/Prudent.h"
 
@@ -648,9 +649,17 @@ TEST(Arene, AGameBetweenTheComputerAndTheUniformPlayerEnds) {
 }
 
 TEST(Arene, NamesEveryPlayerAndEachLevel) {
-    const char* noms[] = {
-        "ordinateur", "ordinateur:facile", "ordinateur:moyen", "ordinateur:difficile",
-        "uniforme",   "glouton",           "prudent"};
+    const char* noms[] = {"ordinateur",
+                          "ordinateur:facile",
+                          "ordinateur:moyen",
+                          "ordinateur:difficile",
+                          "uniforme",
+                          "glouton",
+                          "prudent",
+                          "attentiste",
+                          "muraille",
+                          "cache",
+                          "fuyard"};
     for (const char* nom : noms) {
         const auto j = CreeJoueur(nom);
         ASSERT_TRUE(j) << nom;
@@ -735,6 +744,67 @@ TEST(Arene, TheSimplePlayersUseThePlainPlacementAndEveryGameEnds) {
         EXPECT_EQ(r.vuesRefusees, 0);
         EXPECT_TRUE(r.vainqueur != CouleurAucune || r.nbCoups == CoupsMaxPartie);
     }
+}
+
+// The waiting players set up legally, each as it says: the wall's keeper with its flag on the
+// back row and bombs on every side, the hider with its flag off the back row and no bomb
+// beside it; and a game between two of them ends or reaches the limit without a fault, with
+// no piece of theirs ever past the middle of the board.
+TEST(Attente, SetsUpAsItSaysAndStaysAtHome) {
+    struct TCas {
+        TJoueurAttente::TManiere maniere;
+        bool drapeauDerriere; // the flag on the back row
+        bool muree;           // bombs on every side of the flag on the board
+        bool nue;             // no bomb beside the flag
+    };
+    const TCas cas[] = {{TJoueurAttente::Attentiste, true, false, false},
+                        {TJoueurAttente::Muraille, true, true, false},
+                        {TJoueurAttente::Cache, false, false, true},
+                        {TJoueurAttente::Fuyard, true, false, false}};
+    for (const TCas& k : cas) {
+        const TJoueurAttente joueur(k.maniere);
+        for (int couleur : {CouleurRouge, CouleurBleue})
+            for (std::uint64_t graine = 0; graine < 50; ++graine) {
+                TPosition p = TPosition::Nouvelle();
+                PosePlacement(p, couleur, joueur.Placement(couleur, graine));
+                ASSERT_TRUE(PlacementLegal(p, couleur)) << joueur.Nom() << ", seed " << graine;
+                EXPECT_EQ(joueur.Placement(couleur, graine), joueur.Placement(couleur, graine));
+                const int decalage = couleur == CouleurRouge ? 0 : DecalageBleu;
+                int fc = -1, fl = -1;
+                for (int c = 0; c < 10; ++c)
+                    for (int l = 0; l < 10; ++l)
+                        if (p.Case(c, l) == Drapeau + decalage) fc = c, fl = l;
+                ASSERT_GE(fc, 0);
+                const int arriere = couleur == CouleurRouge ? 9 : 0;
+                EXPECT_EQ(fl == arriere, k.drapeauDerriere) << joueur.Nom() << ", seed " << graine;
+                int bombes = 0, voisins = 0;
+                for (const auto& [vc, vl] : {std::pair{fc - 1, fl}, std::pair{fc + 1, fl},
+                                             std::pair{fc, fl - 1}, std::pair{fc, fl + 1}}) {
+                    if (!Grille::DansPlateau(vc, vl)) continue;
+                    ++voisins;
+                    bombes += p.Case(vc, vl) == Bombe + decalage;
+                }
+                if (k.muree) {
+                    EXPECT_EQ(bombes, voisins) << joueur.Nom() << ", seed " << graine;
+                }
+                if (k.nue) {
+                    EXPECT_EQ(bombes, 0) << joueur.Nom() << ", seed " << graine;
+                }
+            }
+    }
+    const TJoueurAttente rouge(TJoueurAttente::Attentiste), bleu(TJoueurAttente::Fuyard);
+    bool dehors = false;
+    auto suivi = [&](const TPosition& p, const TCoup&, const TIssue&) {
+        for (int c = 0; c < 10; ++c)
+            for (int l = 0; l < 10; ++l) {
+                const int code = p.Case(c, l);
+                if (EstPiece(code) && (EstRouge(code) ? l < 5 : l > 4)) dehors = true;
+            }
+    };
+    const TResultatPartie r = JouePartie(rouge, bleu, 7, 300, suivi);
+    EXPECT_EQ(r.coupsRefuses[CouleurRouge] + r.coupsRefuses[CouleurBleue], 0);
+    EXPECT_EQ(r.vuesRefusees, 0);
+    EXPECT_FALSE(dehors) << "neither comes past the middle";
 }
 
 } // namespace

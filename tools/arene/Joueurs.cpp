@@ -1,5 +1,6 @@
 #include "Joueurs.h"
 
+#include "tools/arene/Attente.h"
 #include "tools/arene/Prudent.h"
 
 #include "game/ia/Alea.h"
@@ -71,5 +72,10 @@ std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom) {
     if (nom == "uniforme") return std::make_unique<TJoueurUniforme>();
     if (nom == "glouton") return std::make_unique<TJoueurGlouton>();
     if (nom == "prudent") return std::make_unique<TJoueurPrudent>();
+    for (auto maniere : {TJoueurAttente::Attentiste, TJoueurAttente::Muraille,
+                         TJoueurAttente::Cache, TJoueurAttente::Fuyard}) {
+        auto joueur = std::make_unique<TJoueurAttente>(maniere);
+        if (nom == joueur->Nom()) return joueur;
+    }
     return nullptr;
 }

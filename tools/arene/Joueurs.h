@@ -40,6 +40,7 @@ public:
 };
 
 // A player by its name ("ordinateur", "ordinateur:facile", "ordinateur:moyen",
-// "ordinateur:difficile", "uniforme", "glouton", "prudent"); null for another name. Plain
-// "ordinateur" is the default level.
+// "ordinateur:difficile", "uniforme", "glouton", "prudent", and the waiting players
+// "attentiste", "muraille", "cache", "fuyard"); null for another name. Plain "ordinateur" is
+// the default level.
 std::unique_ptr<TJoueur> CreeJoueur(const std::string& nom);

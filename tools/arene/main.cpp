@@ -30,7 +30,7 @@ void Usage() {
         stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] [--detail] "
                 "[--reseau] joueur1 joueur2\n"
                 "joueurs : ordinateur, ordinateur:facile, ordinateur:moyen, ordinateur:difficile, "
-                "uniforme, glouton, prudent\n");
+                "uniforme, glouton, prudent, attentiste, muraille, cache, fuyard\n");
 }
 
 // Wilson's interval at 95 % for k successes out of n.
@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
 
     int victoires = 0, defaites = 0, nulles = 0, blocages = 0, refus = 0;
     std::vector<double> coups, temps[2];
+    int limite = 0; // games stopped by the move limit, no side having won
     int navette[2] = {0, 0};
     int preneurs[13] = {};
     std::array<int, 13> pertes[2] = {};
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
         blocages += r.blocage;
         refus += r.coupsRefuses[Codes::CouleurRouge] + r.coupsRefuses[Codes::CouleurBleue];
         coups.push_back(r.nbCoups);
+        limite += r.vainqueur == Codes::CouleurAucune && r.nbCoups >= coupsMax;
         temps[0].insert(temps[0].end(), r.temps[couleurPremier].begin(),
                         r.temps[couleurPremier].end());
         temps[1].insert(temps[1].end(), r.temps[couleurSecond].begin(),
@@ -233,6 +235,7 @@ int main(int argc, char** argv) {
     for (double c : coups) somme += c;
     std::printf("coups par partie : moyenne %.0f, médiane %.0f, min %.0f, max %.0f\n",
                 somme / parties, Centile(coups, 0.5), Centile(coups, 0.0), Centile(coups, 1.0));
+    std::printf("parties à la limite de coups : %d (%.1f %%)\n", limite, 100.0 * limite / parties);
     for (int j = 0; j < 2; ++j)
         std::printf("décisions de %s : %zu, médiane %.2f ms, 99e centile %.2f ms, max %.2f ms, "
                     "navette la plus longue %d\n",
