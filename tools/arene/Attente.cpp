@@ -5,6 +5,7 @@
 #include "game/ia/Alea.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
