@@ -14,8 +14,7 @@ namespace {
 constexpr int dc[4] = {0, 0, -1, 1};
 constexpr int dl[4] = {-1, 1, 0, 0};
 
-// A set-up as four rows counted from the back (0 is the back row), then written out.
-using TRangs = std::array<std::array<int, 10>, 4>;
+// A set-up is built as four rows counted from the back (TRangs), then written out.
 
 // Fills the empty cells of `rangs` with the kinds not yet placed, shuffled.
 void Complete(TRangs& rangs, TAlea& alea) {
@@ -33,18 +32,6 @@ void Complete(TRangs& rangs, TAlea& alea) {
     for (auto& r : rangs)
         for (int& t : r)
             if (t == 0) t = sac[k++];
-}
-
-TPlacement Ecrit(const TRangs& rangs, int couleur) {
-    TPlacement placement{};
-    const int decalage = couleur == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 10; ++c) {
-            const int ligne = couleur == Codes::CouleurRouge ? 9 - r : r;
-            const int entree = 10 * (ligne - PremiereLignePlacement(couleur)) + c;
-            placement[std::size_t(entree)] = rangs[std::size_t(r)][std::size_t(c)] + decalage;
-        }
-    return placement;
 }
 
 // Puts kind `t` in (r, c) if the cell is on the four rows and still empty.
@@ -182,7 +169,7 @@ TPlacement TJoueurAttente::Placement(int couleur, std::uint64_t graine) const {
         bombesAuHasard(1, 2, -1);
     }
     Complete(rangs, alea);
-    return Ecrit(rangs, couleur);
+    return PlacementDesRangs(rangs, couleur);
 }
 
 std::optional<TCoup> TJoueurAttente::Choisit(const TVue& vue, std::uint64_t graine) const {

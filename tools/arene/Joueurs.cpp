@@ -21,6 +21,19 @@ TPlacement PlacementSimple(int couleur, std::uint64_t graine) {
     return placement;
 }
 
+TPlacement PlacementDesRangs(const TRangs& rangs, int couleur) {
+    TPlacement placement{};
+    const int decalage = couleur == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 10; ++c) {
+            // Board row of rang r: red's back row is 9, blue's is 0.
+            const int ligne = couleur == Codes::CouleurRouge ? 9 - r : r;
+            const int entree = 10 * (ligne - PremiereLignePlacement(couleur)) + c;
+            placement[std::size_t(entree)] = rangs[std::size_t(r)][std::size_t(c)] + decalage;
+        }
+    return placement;
+}
+
 std::optional<TCoup> TJoueurUniforme::Choisit(const TVue& vue, std::uint64_t graine) const {
     TCoup coups[Regles::MaxCoups];
     const int nb = vue.Coups(coups);

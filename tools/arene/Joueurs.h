@@ -9,6 +9,7 @@
 #include "game/ia/Ordinateur.h"
 #include "game/ia/Placement.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,10 @@
 
 // The game's plain automatic placement, seeded (as if the clock had read the seed).
 TPlacement PlacementSimple(int couleur, std::uint64_t graine);
+
+// A side's four rows of kinds (1..12; rang 0 is its back row) as its set-up.
+using TRangs = std::array<std::array<int, 10>, 4>;
+TPlacement PlacementDesRangs(const TRangs& rangs, int couleur);
 
 // Uniform among the legal moves; plain automatic placement.
 class TJoueurUniforme : public TJoueur {

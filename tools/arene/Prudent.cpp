@@ -73,7 +73,7 @@ TPlacement TJoueurPrudent::Placement(int couleur, std::uint64_t graine) const {
     // both sides of it and in front of it, the other bombs on the second row; the rest
     // shuffled, miners and the spy kept towards the back.
     TAlea alea(graine);
-    std::array<std::array<int, 10>, 4> rangs{};
+    TRangs rangs{};
     const int colonne = alea.Entier(10);
     rangs[0][std::size_t(colonne)] = Codes::Drapeau;
     int bombes = Codes::NbParType[Codes::Bombe];
@@ -106,16 +106,7 @@ TPlacement TJoueurPrudent::Placement(int couleur, std::uint64_t graine) const {
                 t = arriere[a++];
             }
         }
-    TPlacement placement{};
-    const int decalage = couleur == Codes::CouleurBleue ? Codes::DecalageBleu : 0;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 10; ++c) {
-            // Board row of rang r: red's back row is 9, blue's is 0.
-            const int ligne = couleur == Codes::CouleurRouge ? 9 - r : r;
-            const int entree = 10 * (ligne - PremiereLignePlacement(couleur)) + c;
-            placement[std::size_t(entree)] = rangs[std::size_t(r)][std::size_t(c)] + decalage;
-        }
-    return placement;
+    return PlacementDesRangs(rangs, couleur);
 }
 
 std::optional<TCoup> TJoueurPrudent::Choisit(const TVue& vue, std::uint64_t graine) const {
