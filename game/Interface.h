@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,6 +68,10 @@ public:
     virtual Dialogues::TChoixFichier* ChoixHistorique() = 0;
     // The computer's level (0 Facile, 1 Moyen, 2 Difficile), read at each of its moves.
     virtual int LitNiveauOrdinateur() const { return 1; }
+    // How long the computer's piece takes to slide to its cell, in milliseconds (0: no
+    // slide), and the clock that seeds the automatic placement.
+    virtual int LitDureeGlissement() const { return 200; }
+    virtual std::time_t LitHorloge() const { return std::time(nullptr); }
     // The program's folder, with a trailing separator.
     virtual QString LitRepertoireProgramme() const = 0;
 

@@ -15,20 +15,9 @@
 #include <QRandomGenerator>
 #include <QtDebug>
 
-int TPartie::DureeGlissement = 200;
-
 namespace {
 constexpr TEtatPlacement SansPlacement{};
-
-std::function<std::time_t()>& Horloge() {
-    static std::function<std::time_t()> horloge = [] { return std::time(nullptr); };
-    return horloge;
-}
 } // namespace
-
-void TPartie::FixeHorloge(std::function<std::time_t()> horloge) {
-    Horloge() = horloge ? std::move(horloge) : [] { return std::time(nullptr); };
-}
 
 void TPartie::Branche() {
     TPlateau* plateau = Plateau.get();
@@ -654,7 +643,7 @@ void TPartie::ConfirmePlacement() {
 }
 
 void TPartie::PlaceAutomatiquement(bool confirmer) {
-    MiseEnPlace.PlacementAutomatique(Horloge()());
+    MiseEnPlace.PlacementAutomatique(Fenetre->LitHorloge());
     MontrePlacement();
     if (confirmer) ConfirmePlacement();
 }
@@ -775,7 +764,7 @@ void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
     const TCoup montre = VersPlateau(c);
     // The piece slides to its cell, so that the person sees the move; then it is played
     // (the board runs the slide, and drops it when it goes).
-    Plateau->Glisse(montre, DureeGlissement, [this, montre] {
+    Plateau->Glisse(montre, Fenetre->LitDureeGlissement(), [this, montre] {
         JoueCoup(montre.colonneDepart, montre.ligneDepart, montre.colonneArrivee,
                  montre.ligneArrivee);
     });

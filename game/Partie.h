@@ -109,8 +109,6 @@ public:
     TPosition PositionPlacement() const override;
     // What a refused move says to the person (empty for none).
     static QString MessageDeplacement(int resultat);
-    // The clock that seeds the automatic placement; tests set their own to replay a draw.
-    static void FixeHorloge(std::function<std::time_t()> horloge);
     // A finished game: every piece of both sides face up, nothing draggable.
     void RevelePions();
     // A game over with its record: it can be watched again from the start.
@@ -134,8 +132,6 @@ public:
     TJeuReseau* LitReseau() const { return Reseau.get(); }
     // Whether the computer is thinking about its move or showing it.
     bool OrdinateurJoue() const { return AttendOrdinateur; }
-    // How long the computer's piece takes to slide to its cell, in milliseconds.
-    static int DureeGlissement;
     unsigned char LitJoueur() const override { return Joueur; }
     // The window the game is shown in.
     TFenetreJeu* LitFenetre() const override { return Fenetre; }

@@ -79,7 +79,6 @@ void TFenetresTest::SetUp() {
     graine = qEnvironmentVariableIsSet("KT_GRAINE")
                  ? std::time_t(qEnvironmentVariableIntValue("KT_GRAINE"))
                  : std::time(nullptr);
-    TPartie::FixeHorloge([g = graine] { return g; });
     ASSERT_TRUE(dossier.isValid());
     for (const char* sous : {"res", "hlp"})
         QFile::link(RepertoireConstruction() + "/" + sous, dossier.filePath(sous));
@@ -94,13 +93,13 @@ void TFenetresTest::Demarre(const QByteArray& ini) {
     f.close();
     ASSERT_TRUE(Demarrage::CreeFenetres());
     demarre = true;
+    MainWindow->FixeHorloge([g = graine] { return g; });
 }
 
 void TFenetresTest::TearDown() {
     if (HasFailure())
         std::cerr << "Graine du placement automatique : " << graine
                   << " (rejouer avec KT_GRAINE=" << graine << ")\n";
-    TPartie::FixeHorloge({});
     if (demarre) Demarrage::DetruitFenetres();
     Dialogues::FixeRepondeur(nullptr);
     Application::FixeRepertoire(RepertoireConstruction());

@@ -26,11 +26,7 @@ protected:
     void SetUp() override {
         TFenetresTest::SetUp();
         Demarre();
-        TPartie::DureeGlissement = 0;
-    }
-    void TearDown() override {
-        TPartie::DureeGlissement = 200;
-        TFenetresTest::TearDown();
+        MainWindow->FixeDureeGlissement(0);
     }
     TPlateau* Plateau() const { return MainWindow->Partie->Plateau.get(); }
     // A new game against the computer, red placed automatically: red to move.

@@ -164,12 +164,13 @@ protected:
     void SetUp() override {
         TFenetresTest::SetUp();
         Demarre();
-        TPartie::DureeGlissement = 0;
+        MainWindow->FixeDureeGlissement(0);
         hote = MainWindow;
         fenetreHote = ReseauWindow;
         fenetreHote->FixePort(0);
         invite = std::make_unique<TMainWindow>();
         invite->FixeReplay(0, QString());
+        invite->FixeHorloge([g = graine] { return g; });
         fenetreInvite = new TReseauWindow(invite.get());
         fenetreInvite->FixePort(0);
         invite->FixeFenetreReseau(fenetreInvite);

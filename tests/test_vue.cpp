@@ -247,7 +247,7 @@ void JoueDePreferenceUneAttaque(TPartie& partie, int couleur, std::mt19937& hasa
 // A game against the computer, red attacking whenever it can: after every answer the board
 // shows red's view as the referee's record makes it, and no blue rank that no fight showed.
 TEST_F(Vue, AGameAgainstTheComputerShowsThePersonsViewOnly) {
-    TPartie::DureeGlissement = 0;
+    MainWindow->FixeDureeGlissement(0);
     MainWindow->M_ContreOrdinateur->trigger();
     MainWindow->BJoueurRougeClick();
     MainWindow->BJoueurRougeAutoClick();
@@ -271,7 +271,6 @@ TEST_F(Vue, AGameAgainstTheComputerShowsThePersonsViewOnly) {
         ASSERT_FALSE(MainWindow->Partie->OrdinateurJoue());
     }
     EXPECT_GT(combats, 0);
-    TPartie::DureeGlissement = 200;
 }
 
 // Two people at one screen: once a side lifts its screen, every enemy piece is face down,

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QVector>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -106,6 +107,12 @@ public:
     // "Jeu ▸ Niveau de l'ordinateur" items follow it.
     void FixeNiveauOrdinateur(int niveau);
     int LitNiveauOrdinateur() const override { return ReglagesEnCours.Niveau; }
+    // The computer's slide and the placement's clock; tests set their own (a slide of 0, a
+    // clock that replays a draw; none: the real one).
+    int LitDureeGlissement() const override { return DureeGlissement; }
+    void FixeDureeGlissement(int millisecondes) { DureeGlissement = millisecondes; }
+    std::time_t LitHorloge() const override { return Horloge ? Horloge() : std::time(nullptr); }
+    void FixeHorloge(std::function<std::time_t()> horloge) { Horloge = std::move(horloge); }
 
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
@@ -170,6 +177,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    int DureeGlissement = 200;
+    std::function<std::time_t()> Horloge;
     void CreeMenus();
     void CreeMenuAffichage();
     void CreeMenuNiveau(QMenu* jeu);
