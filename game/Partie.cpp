@@ -263,7 +263,7 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
 
 TPosition TPartie::PositionReelle() const {
     if (!Plateau) return TPosition::Nouvelle(Compose);
-    if (EstReplay()) return Plateau->LitPosition();
+    if (EstReplay()) return Relecture->Position();
     if (!Arbitre) {
         TPosition p = MiseEnPlace.EnRouge();
         MiseEnPlace.RemetRangs(p);
