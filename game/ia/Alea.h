@@ -4,6 +4,8 @@
 // standard library (the standard distributions are not fixed from one library to another).
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class TAlea {
 public:
@@ -29,6 +31,11 @@ public:
     // [0, 1).
     double Reel() { return double(Suivant() >> 11) * (1.0 / 9007199254740992.0); }
     bool Chance(double p) { return Reel() < p; }
+    // The entries of v in a random order (each order as likely), from the back.
+    template <typename T> void Melange(std::vector<T>& v) {
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[std::size_t(Entier(int(i)))]);
+    }
 
 private:
     std::uint64_t etat_;

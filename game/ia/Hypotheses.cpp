@@ -132,8 +132,7 @@ void TTirage::Complete(std::vector<int>& types, const int* reste, TNoeud& n, TAl
     std::vector<int> sac;
     for (int t = 1; t <= Codes::Espion; ++t)
         for (int j = 0; j < reste[t]; ++j) sac.push_back(t);
-    for (std::size_t i = sac.size(); i > 1; --i)
-        std::swap(sac[i - 1], sac[std::size_t(alea.Entier(int(i)))]);
+    alea.Melange(sac);
     std::size_t prochain = 0;
     for (std::size_t i = 0; i < inconnues_.size(); ++i) {
         if (types[i] == 0) types[i] = prochain < sac.size() ? sac[prochain++] : Codes::Sergent;

@@ -26,8 +26,7 @@ void Complete(TRangs& rangs, TAlea& alea) {
     std::vector<int> sac;
     for (int t = 1; t <= Codes::NbTypes; ++t)
         for (int j = 0; j < reste[t]; ++j) sac.push_back(t);
-    for (std::size_t i = sac.size(); i > 1; --i)
-        std::swap(sac[i - 1], sac[std::size_t(alea.Entier(int(i)))]);
+    alea.Melange(sac);
     std::size_t k = 0;
     for (auto& r : rangs)
         for (int& t : r)

@@ -90,8 +90,7 @@ TPlacement TJoueurPrudent::Placement(int couleur, std::uint64_t graine) const {
     for (int t = 1; t <= Codes::Espion; ++t)
         for (int j = 0; j < Codes::NbParType[t]; ++j)
             (t == Codes::Demineur || t == Codes::Espion ? arriere : autres).push_back(t);
-    for (std::size_t i = autres.size(); i > 1; --i)
-        std::swap(autres[i - 1], autres[std::size_t(alea.Entier(int(i)))]);
+    alea.Melange(autres);
     // Back rows first for the miners and the spy, then everything else front to back.
     std::size_t a = 0, b = 0;
     for (int r = 0; r < 4; ++r)
