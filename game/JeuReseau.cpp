@@ -1,5 +1,6 @@
 #include "JeuReseau.h"
 
+#include "Partie.h"
 #include "Plateau.h"
 #include "TableJeu.h"
 #include "files/FormatHistorique.h"
@@ -166,6 +167,31 @@ TCoup TJeuReseau::VersPlateau(const TCoup& coup) const {
     return partie_.VersPlateau(coup);
 }
 
+std::unique_ptr<TPartie> TJeuReseau::NouvellePartie(TFenetreJeu* fenetre,
+                                                    std::unique_ptr<Reseau::TSession> session) {
+    const int ici = session->Partie().Couleur();
+    auto gardee = std::make_shared<std::unique_ptr<Reseau::TSession>>(std::move(session));
+    const TPartie::TFabriqueCamp personne = [ici](TPartie&) {
+        return std::make_unique<TCampEcran>(ici, TCampEcran::TPartage::Seul);
+    };
+    const TPartie::TFabriqueCamp distant = [gardee](TPartie& partie) {
+        return std::make_unique<TCampReseau>(partie, std::move(*gardee));
+    };
+    TPartie::TSieges sieges;
+    sieges.rouge = ici == Codes::CouleurRouge ? personne : distant;
+    sieges.bleu = ici == Codes::CouleurRouge ? distant : personne;
+    return std::make_unique<TPartie>(fenetre, sieges);
+}
+
+TJeuReseau* TJeuReseau::De(const TPartie* partie) {
+    auto* camp = partie ? dynamic_cast<TCampReseau*>(partie->Distant()) : nullptr;
+    return camp ? &camp->Jeu() : nullptr;
+}
+
+TCampReseau::TCampReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> session)
+    : TCampDistant(session->Partie().CouleurAdverse()), jeu_(partie, std::move(session)),
+      vue_(Couleur()) {}
+
 void TJeuReseau::Valide() {
     const TPosition p = partie_.PositionPlacement();
     TPlacement placement{};
@@ -174,6 +200,8 @@ void TJeuReseau::Valide() {
     for (int i = 0; i < Codes::NbPiecesParCamp; ++i)
         placement[std::size_t(i)] = p.Case(i % 10, premiere + i / 10);
     valide_ = session_->Valide(placement);
+    // Only this side's buttons, idle until the other side has placed too.
+    partie_.LitFenetre()->EtatPlacement({true, partie_.LitJoueur(), false, false, false, false});
     Actualise();
 }
 

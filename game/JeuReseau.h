@@ -11,6 +11,7 @@
 // (one file per role, so that a host and a guest on one machine never share one), and
 // removed once the game is over; a game read back from it is drawn where it stands.
 
+#include "Camps.h"
 #include "core/Arbitre.h"
 
 #include <QString>
@@ -21,7 +22,8 @@
 #include <vector>
 
 class QLockFile;
-struct TVueEcran;
+class TFenetreJeu;
+class TPartie;
 class TTableJeu;
 namespace Reseau {
 class TPartieReseau;
@@ -40,6 +42,13 @@ public:
     };
 
     TJeuReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> session);
+    // A new game in the window against the player at the other end of a session whose
+    // connection was accepted: the person at this screen on the session's side, places its
+    // pieces at once; the other side is the network's (TCampReseau).
+    static std::unique_ptr<TPartie> NouvellePartie(TFenetreJeu* fenetre,
+                                                   std::unique_ptr<Reseau::TSession> session);
+    // The network game of a game in the window (none for any other game).
+    static TJeuReseau* De(const TPartie* partie);
     ~TJeuReseau();
     TJeuReseau(const TJeuReseau&) = delete;
     TJeuReseau& operator=(const TJeuReseau&) = delete;
@@ -52,6 +61,8 @@ public:
     const TArbitre* Arbitre() const;
     // Both sides validated their set-ups: play has begun.
     bool EnJeu() const { return debut_; }
+    // What this side knows of the moves shown so far.
+    const TVue& Vue() const { return vue_; }
 
     // The placement of this side is confirmed: its commitments go to the other side.
     void Valide();
@@ -128,4 +139,25 @@ private:
     bool efface_ = false;  // the file of a finished game is gone
     bool relue_ = false;   // play had begun when this object was made: read back from disk
     std::shared_ptr<QLockFile> verrou_;
+};
+
+// The side of the player on another computer, in the game at this screen: its network game
+// settles every move and leads the turns.
+class TCampReseau : public TCampDistant {
+public:
+    TCampReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> session);
+    TJeuReseau& Jeu() { return jeu_; }
+    int Transmet(int colonneDepart, int ligneDepart, int colonneArrivee,
+                 int ligneArrivee) override {
+        return jeu_.JoueLocal(colonneDepart, ligneDepart, colonneArrivee, ligneArrivee);
+    }
+    void Valide() override { jeu_.Valide(); }
+    void Actualise() override { jeu_.Actualise(); }
+    void Revele() override { jeu_.Revele(); }
+    // Nothing of what the other side knows is held here.
+    const TVue& Vue() const override { return vue_; }
+
+private:
+    TJeuReseau jeu_;
+    TVue vue_;
 };

@@ -1,14 +1,11 @@
 #include "Partie.h"
 
-#include "JeuReseau.h"
 #include "Plateau.h"
 #include "Replay.h"
 #include "files/FormatHistorique.h"
 #include "files/Historique.h"
 #include "files/Sauvegarde.h"
 
-#include "game/ia/Placement.h"
-#include "net/Session.h"
 #include "platform/Dialogues.h"
 
 #include <QPointer>
@@ -28,65 +25,128 @@ void TPartie::Branche() {
                      [this](unsigned char joueur) { EcranClique(joueur); });
 }
 
+namespace {
+
+TPartie::TSieges SiegesLocaux(bool compose, bool contreOrdinateur) {
+    using TPartage = TCampEcran::TPartage;
+    if (compose)
+        return {[](TPartie&) {
+                    return std::make_unique<TCampEcran>(Codes::CouleurRouge, TPartage::Compose);
+                },
+                [](TPartie&) {
+                    return std::make_unique<TCampEcran>(Codes::CouleurBleue, TPartage::Compose);
+                },
+                true};
+    if (contreOrdinateur)
+        return {[](TPartie&) {
+                    return std::make_unique<TCampEcran>(Codes::CouleurRouge, TPartage::Seul);
+                },
+                [](TPartie& partie) -> std::unique_ptr<TCamp> {
+                    return std::make_unique<TCampOrdinateur>(Codes::CouleurBleue,
+                                                             partie.LitFenetre());
+                },
+                false};
+    return {
+        [](TPartie&) { return std::make_unique<TCampEcran>(Codes::CouleurRouge, TPartage::Cache); },
+        [](TPartie&) { return std::make_unique<TCampEcran>(Codes::CouleurBleue, TPartage::Cache); },
+        false};
+}
+
+} // namespace
+
 TPartie::TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur)
-    : Fenetre(fenetre), Compose(compose), ContreOrdinateur(contreOrdinateur && !compose) {
+    : TPartie(fenetre, SiegesLocaux(compose, contreOrdinateur)) {}
+
+TPartie::TPartie(TFenetreJeu* fenetre, const TSieges& sieges) : Fenetre(fenetre) {
+    Commence(sieges);
+}
+
+void TPartie::Commence(const TSieges& sieges) {
+    Camps[Codes::CouleurRouge] = sieges.rouge(*this);
+    Camps[Codes::CouleurBleue] = sieges.bleu(*this);
+    TCampDistant* distant = Distant();
     Fenetre->FixeTexteEtat(QString());
     Compteurs = {};
     Fenetre->EtatReplay({});
-    Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
+    Fenetre->ActiveSauvegarde(false);
+    Plateau = std::make_unique<TPlateau>(Fenetre, sieges.compose);
     Branche();
     // A two-person board makes its first half turn when red lifts its screen to place its
-    // pieces: until then it counts as blue's view of an empty board.
-    MiseEnPlace = TMiseEnPlace(Compose, DeuxPersonnes());
+    // pieces: until then it counts as blue's view of an empty board. A person alone at the
+    // screen has its own side at the bottom.
+    MiseEnPlace =
+        TMiseEnPlace(sieges.compose, DeuxPersonnes() || !Camps[Codes::CouleurRouge]->EstLocal());
     MontrePlacement();
     Plateau->AfficheReserve(true);
+    if (distant) {
+        // Both sides place at once, each at its own screen; the other computer tells the
+        // rest. Its history is written once the game is over and every piece known.
+        Joueur = Codes::JoueurDeCouleur(
+            distant->Couleur() == Codes::CouleurRouge ? Codes::CouleurBleue : Codes::CouleurRouge);
+        DebutePlacement(Joueur);
+        distant->Actualise();
+        return;
+    }
     QString fichier;
     const int style = Fenetre->LitReplay(&fichier);
     CreeHistorique(style, fichier);
-    Joueur = 0;
+    // Red places first.
+    Joueur = Codes::JoueurBleu;
     FinDeTour();
+}
+
+bool TPartie::DeuxPersonnes() const {
+    return Camps[Codes::CouleurRouge] && Camps[Codes::CouleurRouge]->Cache() &&
+           Camps[Codes::CouleurBleue] && Camps[Codes::CouleurBleue]->Cache();
+}
+
+bool TPartie::EstContreOrdinateur() const {
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue})
+        if (Camps[couleur] && Camps[couleur]->EstOrdinateur()) return true;
+    return false;
+}
+
+TCampDistant* TPartie::Distant() const {
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue})
+        if (Camps[couleur])
+            if (TCampDistant* distant = Camps[couleur]->Distant()) return distant;
+    return nullptr;
+}
+
+unsigned char TPartie::Regard(unsigned char joueur) const {
+    const int couleur = Codes::CouleurDuJoueur(joueur);
+    const unsigned char autre =
+        joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
+    if (Camps[couleur] && !Camps[couleur]->EstLocal()) return autre;
+    return joueur;
 }
 
 void TPartie::CreeHistorique(int etat, const QString& fichier) {
     // Against the computer the board never turns: its lines and records are as for a
     // composed game, in red's view.
     Historique = std::make_unique<THistorique>(
-        etat, fichier, Compose || ContreOrdinateur,
+        etat, fichier, !DeuxPersonnes(),
         [f = Fenetre](const QString& texte) { f->FixeTexteEtat(texte); },
         Fenetre->ChoixHistorique());
 }
 
-TPartie::TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session)
-    : Fenetre(fenetre) {
-    Fenetre->FixeTexteEtat(QString());
-    Fenetre->EtatReplay({});
-    Fenetre->ActiveSauvegarde(false);
-    const int couleur = session->Partie().Couleur();
-    Joueur = Codes::JoueurDeCouleur(couleur);
-    Plateau = std::make_unique<TPlateau>(Fenetre, false);
-    Branche();
-    // This side at the bottom, no screens, no half turn.
-    MiseEnPlace = TMiseEnPlace(false, couleur == Codes::CouleurBleue);
-    MontrePlacement();
-    Plateau->AfficheReserve(true);
-    Reseau = std::make_unique<TJeuReseau>(*this, std::move(session));
-    DebutePlacement(Joueur);
-    Reseau->Actualise();
-}
-
 TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
-    : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur),
-      Compose(donnees.compose), ContreOrdinateur(donnees.reserve == 1 && !donnees.compose) {
+    : Fenetre(fenetre), Compteurs(donnees.compteurs), Joueur(donnees.joueur) {
+    // The byte after the header tells a game against the computer.
+    const bool compose = donnees.compose;
+    const TSieges sieges = SiegesLocaux(compose, donnees.reserve == 1 && !compose);
+    Camps[Codes::CouleurRouge] = sieges.rouge(*this);
+    Camps[Codes::CouleurBleue] = sieges.bleu(*this);
     Fenetre->FixeTexteEtat(QString());
     Fenetre->EtatReplay({});
     Fenetre->EtatPlacement(SansPlacement);
-    Plateau = std::make_unique<TPlateau>(Fenetre, Compose);
+    Plateau = std::make_unique<TPlateau>(Fenetre, compose);
     Branche();
     // The reserve columns are empty, and the pieces out of play exist without a place. A
     // two-person game is saved as the side that just moved saw it: blue's view when red is
     // to move.
     TPosition position = donnees.position;
-    position.Compose = Compose;
+    position.Compose = compose;
     MiseEnPlace = TMiseEnPlace(position, DeuxPersonnes() && Joueur == Codes::JoueurRouge);
     Plateau->AfficheReserve(false);
     // Every control is made before a hand-over screen goes over them.
@@ -95,20 +155,22 @@ TPartie::TPartie(TFenetreJeu* fenetre, const Sauvegarde::TDonnees& donnees)
     // that moved saw it.
     if (DeuxPersonnes()) Plateau->PasseLaMain(Joueur);
     Fenetre->ActiveStatistiques(true);
-    Fenetre->ActiveSauvegarde(Compose);
+    Fenetre->ActiveSauvegarde(compose);
     QString historique;
     const int style = Fenetre->LitReplay(&historique);
     CreeHistorique(style, historique);
     FixePhase(phJeu);
-    EnregistrePosition(!Compose && !ContreOrdinateur && Joueur == Codes::JoueurRouge);
+    EnregistrePosition(DeuxPersonnes() && Joueur == Codes::JoueurRouge);
     DemarreArbitre();
-    if (!ContreOrdinateur)
-        MontreVue(Compose
-                      ? Joueur
-                      : (Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge));
-    if (ContreOrdinateur) {
-        // The computer starts again from what the position itself shows.
-        Joueur = Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
+    const unsigned char autre =
+        Joueur == Codes::JoueurRouge ? Codes::JoueurBleu : Codes::JoueurRouge;
+    if (Camps[Codes::CouleurRouge]->EstLocal() && Camps[Codes::CouleurBleue]->EstLocal()) {
+        // Two people: the board as the side that moved saw it (a composed game: open).
+        MontreVue(compose ? Joueur : autre);
+    } else {
+        // A person alone at the screen: the turn is handed over as in play, and a side of
+        // the program's own starts again from what the position itself shows.
+        Joueur = autre;
         FinDeTour();
     }
 }
@@ -173,11 +235,11 @@ bool TPartie::Sauvegarde(const QString& fichier, QString* erreur) const {
 TPartieSauvee TPartie::Sauvee() const {
     TPartieSauvee donnees;
     // The byte after the header tells a game against the computer; 0 for two people.
-    donnees.reserve = ContreOrdinateur ? 1 : 0;
+    donnees.reserve = EstContreOrdinateur() ? 1 : 0;
     if (Plateau) donnees.position = PositionReelle();
     donnees.compteurs = Compteurs;
     donnees.joueur = Joueur;
-    donnees.compose = Compose;
+    donnees.compose = EstCompose();
     return donnees;
 }
 
@@ -226,13 +288,12 @@ bool TPartie::AllerAuCoup(int n) {
 
 bool TPartie::PeutRevoir() const {
     // The referee of a game against another computer starts from hidden faces.
-    return !Reseau && Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
+    return !Distant() && Arbitre && Arbitre->Fin() != TFinPartie::EnCours;
 }
 
 TPartie::~TPartie() {
     // A search under way is abandoned, and the connection closed, before anything they
     // could answer to goes.
-    Reseau.reset();
     for (auto& camp : Camps) camp.reset();
     Plateau.reset();
     Historique.reset();
@@ -262,7 +323,7 @@ TCoup TPartie::VersPlateau(const TCoup& coup) const {
 }
 
 TPosition TPartie::PositionReelle() const {
-    if (!Plateau) return TPosition::Nouvelle(Compose);
+    if (!Plateau) return TPosition::Nouvelle(EstCompose());
     if (EstReplay()) return Relecture->Position();
     if (!Arbitre) {
         TPosition p = MiseEnPlace.EnRouge();
@@ -275,65 +336,38 @@ TPosition TPartie::PositionReelle() const {
         p.Cases[c].fill(Codes::Vide);
     if (Plateau->EstRetourne()) Regles::Retourne(p);
     p.Joueur = Joueur;
-    p.Compose = Compose;
+    p.Compose = EstCompose();
     return p;
 }
 
 TVueEcran TPartie::VueDe(unsigned char joueur) const {
     const TPosition& reel = Arbitre->Position();
-    const int couleur = Codes::CouleurDuJoueur(joueur);
-    TVueEcran ecran;
+    const TCamp* camp = Camps[Codes::CouleurDuJoueur(joueur)].get();
+    TVueEcran ecran = camp->Ecran(reel);
     TPosition& vue = ecran.position;
-    vue = reel;
-    const TCamp* camp = Camps[couleur].get();
-    if (!Compose && camp) {
-        const TVue& connu = camp->Vue();
-        vue = connu.Position();
-        if (ContreOrdinateur)
-            for (int c = 0; c < Grille::NbColonnesPlateau; ++c)
-                for (int l = 0; l < Grille::NbLignes; ++l)
-                    ecran.reveles[c][l] = connu.Connu(c, l).revele;
-        // Two people at one screen see every enemy piece face down, as they always did;
-        // against the computer a rank that a fight showed stays face up.
-        if (!ContreOrdinateur)
-            for (auto& colonne : vue.Cases)
-                for (auto& code : colonne)
-                    if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
-                        code = std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge
-                                               ? Codes::FaceRouge
-                                               : Codes::FaceBleue);
-        // Every piece out of play was shown by its fight.
-        vue.Elimines = reel.Elimines;
-        vue.NbElimines = reel.NbElimines;
-    } else if (!Compose) {
-        // Never expected: a side with no knowledge sees the enemy face down.
-        for (auto& colonne : vue.Cases)
-            for (auto& code : colonne)
-                if (Codes::EstPiece(code) && Codes::Couleur(code) != couleur)
-                    code =
-                        std::int8_t(Codes::Couleur(code) == Codes::CouleurRouge ? Codes::FaceRouge
-                                                                                : Codes::FaceBleue);
-    }
+    // Every piece out of play was shown by its fight.
+    vue.Elimines = reel.Elimines;
+    vue.NbElimines = reel.NbElimines;
     for (int c = Grille::NbColonnesPlateau; c < Grille::NbColonnes; ++c)
         vue.Cases[c].fill(Codes::Vide);
     vue.Joueur = reel.Joueur;
-    vue.Compose = Compose;
+    vue.Compose = reel.Compose;
     return ecran;
 }
 
 bool TPartie::MontreVue(unsigned char joueur, const TCoup* coup) {
     if (!Plateau || !Arbitre || EstReplay() || Plateau->LitAvecReserve()) return false;
-    Plateau->AfficheVue(VueDe(joueur), !Compose && !ContreOrdinateur && joueur == Codes::JoueurBleu,
-                        joueur, true, coup);
+    Plateau->AfficheVue(VueDe(joueur), Camps[Codes::CouleurDuJoueur(joueur)]->Retourne(), joueur,
+                        true, coup);
     return true;
 }
 
 void TPartie::PoseDepart(const TPosition& position) {
-    if (!Plateau || EstReplay() || Reseau) return;
+    if (!Plateau || EstReplay() || Distant()) return;
     TPosition p = position;
-    p.Compose = Compose;
+    p.Compose = EstCompose();
     DemarreArbitre(p);
-    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
+    MontreVue(Regard());
 }
 
 TPosition TPartie::PositionPlacement() const {
@@ -395,7 +429,7 @@ void TPartie::EcranClique(unsigned char joueur) {
     Plateau->MontrePions();
     if (!Plateau->LitAvecReserve()) {
         Plateau->FixePhase(phJeu);
-        Fenetre->ActiveSauvegarde(Compose);
+        Fenetre->ActiveSauvegarde(EstCompose());
     } else {
         Fenetre->EtatPlacement({true, joueur, false, true, true, false});
         Plateau->FixePhase(phPlacement);
@@ -419,8 +453,8 @@ void TPartie::VideReserve() {
 
 void TPartie::RevelePions() {
     if (!Plateau) return;
-    if (Reseau) {
-        Reseau->Revele();
+    if (TCampDistant* distant = Distant()) {
+        distant->Revele();
         return;
     }
     if (Arbitre && !EstReplay() && !Plateau->LitAvecReserve())
@@ -438,17 +472,7 @@ void TPartie::DemarreArbitre() {
 void TPartie::DemarreArbitre(TPosition p) {
     p.Joueur = Joueur;
     Arbitre = std::make_unique<TArbitre>(p, Compteurs);
-    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) {
-        auto& camp = Camps[couleur];
-        const bool ordinateur = ContreOrdinateur && couleur == Codes::CouleurBleue;
-        if (!camp || camp->EstLocal() == ordinateur) {
-            if (ordinateur)
-                camp = std::make_unique<TCampOrdinateur>(couleur, Fenetre);
-            else
-                camp = std::make_unique<TCampEcran>(couleur);
-        }
-        camp->Commence(p);
-    }
+    for (int couleur : {Codes::CouleurRouge, Codes::CouleurBleue}) Camps[couleur]->Commence(p);
 }
 
 TArbitre& TPartie::ArbitreAJour() {
@@ -482,8 +506,8 @@ void TPartie::InformeCamps(const TReponseArbitre& reponse) {
 TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     TResultatCoup resultat;
     if (!Plateau || EstReplay()) return resultat;
-    if (Reseau) {
-        resultat.verification = Reseau->JoueLocal(cD, lD, cA, lA);
+    if (TCampDistant* distant = Distant()) {
+        resultat.verification = distant->Transmet(cD, lD, cA, lA);
         return resultat;
     }
     TArbitre& arbitre = ArbitreAJour();
@@ -494,17 +518,16 @@ TResultatCoup TPartie::JoueCoup(int cD, int lD, int cA, int lA) {
     const TIssue issue = reponse.issue;
     resultat.issue = issue;
     InformeCamps(reponse);
-    // The board shows what the referee played, as the side that moved now knows it (against
-    // the computer: the person's view, where a fight's survivor stays face up).
-    const unsigned char vueDe = ContreOrdinateur ? Codes::JoueurRouge : Joueur;
+    // The board shows what the referee played, as the side that moved now knows it (when
+    // the program's side moved: as the person at this screen knows it).
+    const unsigned char vueDe = Regard();
     const TCoup montre{std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
     if (arbitre.Fin() == TFinPartie::Drapeau) {
         // The game is over, whoever took the flag: nobody is left thinking.
         AttendOrdinateur = false;
     }
-    MontreCoupJoue(issue, montre, VueDe(vueDe),
-                   !Compose && !ContreOrdinateur && vueDe == Codes::JoueurBleu, vueDe,
-                   arbitre.Compteurs(), [this] { ApresCombat(); });
+    MontreCoupJoue(issue, montre, VueDe(vueDe), Camps[Codes::CouleurDuJoueur(vueDe)]->Retourne(),
+                   vueDe, arbitre.Compteurs(), [this] { ApresCombat(); });
     return resultat;
 }
 
@@ -524,7 +547,7 @@ void TPartie::MontreCoupJoue(const TIssue& issue, const TCoup& montre, const TVu
     if (issue.drapeauPris) {
         Plateau->FixePhase(phAttente);
         Fenetre->ActiveSauvegarde(false);
-        if (Compose) Plateau->MontreMarques();
+        if (EstCompose()) Plateau->MontreMarques();
     }
     // The move has settled (played, counted, its end checked): a history write that failed
     // on the way is shown now, without waiting, before the windows that follow a move.
@@ -553,32 +576,29 @@ void TPartie::MontreCoupJoue(const TIssue& issue, const TCoup& montre, const TVu
 void TPartie::ApresCombat() {
     FinDeTour();
     // Without hand-over screens the mark shows at once.
-    if (Compose) Plateau->MontreMarques();
+    if (EstCompose()) Plateau->MontreMarques();
 }
 
 void TPartie::FinDeTour() {
-    if (Reseau) {
-        Reseau->Actualise();
+    if (TCampDistant* distant = Distant()) {
+        distant->Actualise();
         return;
     }
-    Joueur = Joueur == 0 ? 1 : 0;
-    if (ContreOrdinateur) {
-        TourContreOrdinateur();
-        return;
-    }
-    if (!Compose) {
-        if (!Plateau->LitAvecReserve()) Fenetre->ActiveSauvegarde(true);
-        Plateau->PasseLaMain(Joueur);
-    } else {
-        PrepareVue(Joueur);
-        if (!Plateau->LitAvecReserve()) Plateau->FixePhase(phJeu);
-    }
-    if (Plateau->LitAvecReserve()) {
-        if (MiseEnPlace.DeuxPlaces())
-            Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
-        else
-            DebutePlacement(Joueur);
-    }
+    Joueur = Joueur == Codes::JoueurBleu ? Codes::JoueurRouge : Codes::JoueurBleu;
+    AttendOrdinateur = false;
+    Camps[Codes::CouleurDuJoueur(Joueur)]->PrendLaMain(*this);
+}
+
+void TPartie::SuitePlacement() {
+    if (!Plateau->LitAvecReserve()) return;
+    if (MiseEnPlace.DeuxPlaces())
+        Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
+    else
+        DebutePlacement(Joueur);
+}
+
+bool TPartie::EnPlacement() const {
+    return Plateau && Plateau->LitAvecReserve();
 }
 
 void TPartie::DebutePlacement(unsigned char joueur) {
@@ -600,11 +620,6 @@ TPhase TPartie::LitPhase() const {
 }
 
 void TPartie::EtatBoutonsApresConfirmation() {
-    if (Reseau) {
-        // Only this side's buttons, idle until the other side has placed too.
-        Fenetre->EtatPlacement({true, Joueur, false, false, false, false});
-        return;
-    }
     if (MiseEnPlace.DeuxPlaces())
         Fenetre->EtatPlacement({true, Codes::JoueurBleu, false, false, false, true});
     else if (MiseEnPlace.Place(Codes::JoueurRouge))
@@ -615,7 +630,7 @@ void TPartie::EtatBoutonsApresConfirmation() {
 
 bool TPartie::ValidePlacement() {
     if (!MiseEnPlace.Complet()) return false;
-    if (Compose) {
+    if (EstCompose()) {
         VideReserve();
         return true;
     }
@@ -625,10 +640,9 @@ bool TPartie::ValidePlacement() {
 }
 
 void TPartie::ConfirmePlacement() {
-    if (Reseau) {
+    if (TCampDistant* distant = Distant()) {
         FixePhase(phAttente);
-        EtatBoutonsApresConfirmation();
-        Reseau->Valide();
+        distant->Valide();
         return;
     }
     // Two people at one screen: the other side places next here, so the ranks just placed
@@ -651,13 +665,13 @@ void TPartie::PlaceAutomatiquement(bool confirmer) {
 void TPartie::CommencePartie() {
     Plateau->AfficheReserve(false);
     Fenetre->ActiveStatistiques(true);
-    Fenetre->ActiveSauvegarde(Compose);
+    Fenetre->ActiveSauvegarde(EstCompose());
     Fenetre->EtatPlacement(SansPlacement);
     FixePhase(phJeu);
     DemarreArbitre();
     EnregistrePosition(false);
     // From now on the board shows only what the side in front of it knows.
-    MontreVue(ContreOrdinateur ? Codes::JoueurRouge : Joueur);
+    MontreVue(Regard());
 }
 
 void TPartie::CommenceSiPret() {
@@ -691,71 +705,30 @@ void TPartie::ComptePieces(TComptes& comptes) const {
 }
 
 // ---------------------------------------------------------------------------------------
-// A game against the computer: the person plays red, the computer blue; no hand-over
-// screens, the board always in red's view.
+// The program's own sides
 
-void TPartie::TourContreOrdinateur() {
-    if (Plateau->LitAvecReserve()) {
-        if (Joueur == Codes::JoueurRouge) {
-            DebutePlacement(Codes::JoueurRouge);
-            return;
-        }
-        // Red has confirmed: the computer sets blue up at once and play begins, red first.
-        PlaceOrdinateur();
-        Joueur = Codes::JoueurRouge;
-        CommencePartie();
-    }
-    PrepareVue(Codes::JoueurRouge);
-    Plateau->MontrePions();
-    TArbitre& arbitre = ArbitreAJour();
-    if (Joueur == Codes::JoueurRouge) {
-        AttendOrdinateur = false;
-        if (arbitre.Fin() == TFinPartie::Blocage) {
-            FinSansCoup(Codes::CouleurBleue);
-            return;
-        }
-        Plateau->FixePhase(phJeu);
-        Fenetre->ActiveSauvegarde(true);
-        // The computer's last move stays marked until the person's next move.
-        Plateau->MontreMarques();
-        AfficheTexteHistorique();
-        return;
-    }
-    Plateau->FixePhase(phAttente);
-    Fenetre->ActiveSauvegarde(false);
-    if (arbitre.Fin() == TFinPartie::Blocage) {
-        FinSansCoup(Codes::CouleurRouge);
-        return;
-    }
-    DemandeCoupOrdinateur();
+TFinPartie TPartie::Fin() {
+    return ArbitreAJour().Fin();
 }
 
-void TPartie::PlaceOrdinateur() {
-    const TPlacement placement =
-        ComposePlacement(Codes::CouleurBleue, QRandomGenerator::global()->generate64());
-    const int premiere = PremiereLignePlacement(Codes::CouleurBleue);
+void TPartie::PlaceEtConfirme(int couleur, const TPlacement& placement) {
+    const int premiere = PremiereLignePlacement(couleur);
     for (int i = 0; i < Codes::NbPiecesParCamp; ++i)
-        MiseEnPlace.Pose(placement[i], i % 10, premiere + i / 10);
+        MiseEnPlace.Pose(placement[std::size_t(i)], i % 10, premiere + i / 10);
     MontrePlacement();
-    MiseEnPlace.Confirme(Codes::JoueurBleu, false);
+    MiseEnPlace.Confirme(Codes::JoueurDeCouleur(couleur), false);
 }
 
-void TPartie::DemandeCoupOrdinateur() {
-    AttendOrdinateur = true;
-    Camps[Codes::CouleurBleue]->ATonTour(
-        [this](std::optional<TCoup> coup) { JoueOrdinateur(coup); });
-}
-
-void TPartie::JoueOrdinateur(std::optional<TCoup> coup) {
+void TPartie::JoueProgramme(int couleur, std::optional<TCoup> coup) {
     TArbitre& arbitre = ArbitreAJour();
     TCoup c{};
-    if (!coup || arbitre.Verifie(Codes::CouleurBleue, *coup) != Verif::Permis) {
-        // The referee refuses it (never expected): the fault is logged and the computer
-        // plays a legal move instead, as in the arena.
+    if (!coup || arbitre.Verifie(couleur, *coup) != Verif::Permis) {
+        // The referee refuses it (never expected): the fault is logged and the side plays a
+        // legal move instead, as in the arena.
         qWarning().noquote() << QStringLiteral("L'ordinateur a proposé un coup refusé : un "
                                                "coup légal le remplace");
         if (!CoupDeSecours(arbitre, c)) {
-            FinSansCoup(Codes::CouleurRouge);
+            FinSansCoup(couleur == Codes::CouleurRouge ? Codes::CouleurBleue : Codes::CouleurRouge);
             return;
         }
     } else {

@@ -8,6 +8,7 @@
 #include "core/Arbitre.h"
 #include "core/Compteurs.h"
 #include "files/Sauvegarde.h"
+#include "game/ia/Placement.h"
 
 #include <ctime>
 #include <functional>
@@ -18,9 +19,6 @@
 class THistorique;
 class TReplay;
 class TJeuReseau;
-namespace Reseau {
-class TSession;
-}
 
 using TPartieSauvee = Sauvegarde::TDonnees;
 
@@ -32,20 +30,28 @@ struct TResultatCoup {
 };
 
 // One game in progress: it owns the board, the history log, the referee of play and its two
-// sides, knows the side in turn and which sides have confirmed their placement, and drives
-// the turn cycle. Every move of play, whoever makes it, takes one road: JoueCoup hands it to
-// the referee (TArbitre), which alone decides; the board then shows it.
+// sides (TCamp), knows the side in turn and which sides have confirmed their placement, and
+// drives the turn cycle, the same whoever sits on either side: when the turn passes, the side
+// in turn takes it (TCamp::PrendLaMain). Every move of play, whoever makes it, takes one road
+// in: JoueCoup hands it to the referee (TArbitre), which alone decides, or to the side played
+// on another computer; every settled move takes one road out, MontreCoupJoue.
 class TPartie : public TTableJeu {
 public:
-    // A new local game (compose false) or a composed game (compose true); with
-    // contreOrdinateur, a person plays red against the computer.
+    // Who sits on each side of a new game: each side is made for the game (a side played
+    // on another computer needs it). A composed game lets its pieces stand anywhere.
+    using TFabriqueCamp = std::function<std::unique_ptr<TCamp>(TPartie&)>;
+    struct TSieges {
+        TFabriqueCamp rouge, bleu;
+        bool compose = false;
+    };
+    // A new game with these sides, from an empty board.
+    TPartie(TFenetreJeu* fenetre, const TSieges& sieges);
+    // A new game for two people at one screen (compose false), a composed game (compose
+    // true), or with contreOrdinateur a person playing red against the computer.
     TPartie(TFenetreJeu* fenetre, bool compose, bool contreOrdinateur = false);
     // A game from a saved file already read and checked (Sauvegarde::LitFichier), so that a
     // refused file never replaces the game in progress.
     TPartie(TFenetreJeu* fenetre, const TPartieSauvee& sauvee);
-    // A game against a player on another computer, on a session whose connection was
-    // accepted: this side places its pieces at once.
-    TPartie(TFenetreJeu* fenetre, std::unique_ptr<Reseau::TSession> session);
     static std::unique_ptr<TPartie> Charge(TFenetreJeu* fenetre, const TPartieSauvee& donnees);
     // The replay of a history file. A refused file leaves a game without a board.
     static std::unique_ptr<TPartie> Replay(TFenetreJeu* fenetre, const QString& fichier);
@@ -56,13 +62,18 @@ public:
     TPartie(const TPartie&) = delete;
     TPartie& operator=(const TPartie&) = delete;
 
-    // The one road for a move in play of the side in turn (cells as the board shows them):
-    // the referee checks it and plays it, the board shows it, the history records it, then
-    // the fight is shown (through the window) and the turn passes once its window is closed,
-    // or the game ends. Nothing changes when the referee refuses it; the caller shows the
-    // refusal's message.
+    // The one road in for a move in play of the side in turn (cells as the board shows
+    // them): the referee checks it and plays it, the board shows it, the history records it,
+    // then the fight is shown (through the window) and the turn passes once its window is
+    // closed, or the game ends. Nothing changes when the referee refuses it; the caller shows
+    // the refusal's message. With a side played on another computer the move goes to it, and
+    // comes back to be shown once settled there.
     TResultatCoup JoueCoup(int colonneDepart, int ligneDepart, int colonneArrivee,
                            int ligneArrivee);
+    // The move of a side of the program's own (cells in red's view; nothing when it has
+    // none): a move the referee would refuse (never expected) is logged and a legal one
+    // plays instead; the piece slides to its cell, then the move takes the road in.
+    void JoueProgramme(int couleur, std::optional<TCoup> coup);
 
     // The one road out for a move of play that has settled, whoever played it (`montre`: its
     // cells as the board shows them): the last move's frames, the board showing `vue` (as
@@ -114,8 +125,29 @@ public:
     // A game over with its record: it can be watched again from the start.
     bool PeutRevoir() const;
 
+    // The turn passes: the other side takes it (a side played elsewhere, which leads the
+    // turns, is told that something changed instead).
     void FinDeTour();
     void DebutePlacement(unsigned char joueur);
+    // Placement after the turn passed: the start button once both sides have placed, this
+    // side's placement otherwise.
+    void SuitePlacement();
+    bool EnPlacement() const;
+    bool PlacementsFaits() const { return MiseEnPlace.DeuxPlaces(); }
+    // A side of the program's own sets out its pieces (placement order, cells in red's view)
+    // and confirms them.
+    void PlaceEtConfirme(int couleur, const TPlacement& placement);
+    // Where play stands, by the referee.
+    TFinPartie Fin();
+    // A side has no move left: the other wins.
+    void FinSansCoup(int couleurVainqueur);
+    // The side whose view the board shows while joueur (by default the side in turn) is in
+    // turn: that side when it sits at this screen, the person at this screen otherwise.
+    unsigned char Regard() const { return Regard(Joueur); }
+    unsigned char Regard(unsigned char joueur) const;
+    TCamp& Camp(int couleur) { return *Camps[couleur]; }
+    void FixeJoueur(unsigned char joueur) { Joueur = joueur; }
+    void FixeAttenteProgramme(bool attend) { AttendOrdinateur = attend; }
     // Placement: the reserve columns take a side's forty pieces (false, nothing done, when
     // they are not empty), or are emptied.
     bool RemplitReserve(unsigned char joueur);
@@ -126,10 +158,10 @@ public:
     void DevoileJoueur();
     void FixePhase(TPhase phase);
     TPhase LitPhase() const;
-    bool EstCompose() const { return Compose; }
-    bool EstContreOrdinateur() const { return ContreOrdinateur; }
-    // A game against another computer (none otherwise).
-    TJeuReseau* LitReseau() const { return Reseau.get(); }
+    bool EstCompose() const { return MiseEnPlace.Position().Compose; }
+    bool EstContreOrdinateur() const;
+    // The side played on another computer (none otherwise), and its network game.
+    TCampDistant* Distant() const;
     // Whether the computer is thinking about its move or showing it.
     bool OrdinateurJoue() const { return AttendOrdinateur; }
     unsigned char LitJoueur() const override { return Joueur; }
@@ -175,15 +207,11 @@ private:
     // Placement: the board shows the position being set out.
     void MontrePlacement();
     // Two people at one screen, each hidden from the other.
-    bool DeuxPersonnes() const { return !Compose && !ContreOrdinateur && !Reseau; }
+    bool DeuxPersonnes() const;
+    // The sides sit down and the game starts from an empty board.
+    void Commence(const TSieges& sieges);
     static std::unique_ptr<TPartie> PourReplay(TFenetreJeu* fenetre, const TPosition& depart,
                                                std::vector<TCoupJoue> coups);
-    // A game against the computer: what each turn brings.
-    void TourContreOrdinateur();
-    void PlaceOrdinateur();
-    void DemandeCoupOrdinateur();
-    void JoueOrdinateur(std::optional<TCoup> coup);
-    void FinSansCoup(int couleurVainqueur);
     void EtatBoutonsApresConfirmation();
     void CreeHistorique(int etat, const QString& fichier);
     // The referee, started from the placement when play begins, and again when the turn
@@ -202,16 +230,12 @@ private:
     TFenetreJeu* Fenetre;
     TCompteurs Compteurs;
     unsigned char Joueur = 0;
-    bool Compose = false;
-    bool ContreOrdinateur = false;
     bool AttendOrdinateur = false;
     std::unique_ptr<TArbitre> Arbitre;
-    // The two sides, by colour (index Codes::CouleurRouge, CouleurBleue).
+    // The two sides, by colour (index Codes::CouleurRouge, CouleurBleue); none in a replay.
     std::unique_ptr<TCamp> Camps[3];
     // A replay: its own part (none otherwise).
     std::unique_ptr<TReplay> Relecture;
     // Placement, and a saved game until play starts again: its own part.
     TMiseEnPlace MiseEnPlace;
-    // A game against another computer: its side and its connection.
-    std::unique_ptr<TJeuReseau> Reseau;
 };

@@ -4,6 +4,7 @@
 #include "Images.h"
 #include "Interface.h"
 #include "Pion.h"
+#include "VueEcran.h"
 #include "core/Compteurs.h"
 #include "platform/Image.h"
 
@@ -17,14 +18,6 @@ class TMarque;
 // Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
 // red, blue), eliminated (both, red, blue).
 using TComptes = std::array<std::array<int, 12>, 6>;
-
-// What the side in front of the screen sees of a game in play, in red's view: the codes it
-// knows (its own pieces, the enemy's hidden faces or the ranks that fights showed, the lakes,
-// and in Elimines the pieces out of play), and which pieces a fight showed to both sides.
-struct TVueEcran {
-    TPosition position = TPosition::Nouvelle();
-    std::array<std::array<bool, Grille::NbLignes>, Grille::NbColonnesPlateau> reveles{};
-};
 
 // The board on screen: its picture, the grid of piece controls with the reserve columns,
 // the eliminated pieces, the last move's two frames and the two hand-over screens, all owned

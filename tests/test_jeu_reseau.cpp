@@ -99,8 +99,8 @@ std::string Journal(const std::vector<TCoupJoue>& coups) {
 }
 
 Reseau::TPartieReseau* CampDe(TMainWindow* f) {
-    if (!f->Partie || !f->Partie->LitReseau()) return nullptr;
-    return &f->Partie->LitReseau()->Session().Partie();
+    if (!f->Partie || !TJeuReseau::De(f->Partie.get())) return nullptr;
+    return &TJeuReseau::De(f->Partie.get())->Session().Partie();
 }
 
 // Between the guest and the host: passes every byte both ways until it is told to keep the
@@ -222,7 +222,8 @@ protected:
         hote->BJoueurRougeOKClick();
         invite->BJoueurBleuOKClick();
         ASSERT_TRUE(Attend([&] {
-            return hote->Partie->LitReseau()->EnJeu() && invite->Partie->LitReseau()->EnJeu();
+            return TJeuReseau::De(hote->Partie.get())->EnJeu() &&
+                   TJeuReseau::De(invite->Partie.get())->EnJeu();
         }));
     }
 
@@ -486,8 +487,8 @@ TEST_F(JeuReseau, WholeGamePlacedAndPlayedThroughTheWindows) {
     }
     // The connection has done its work: both sides close it, the game stays as it ended.
     ASSERT_TRUE(Attend([&] {
-        return !hote->Partie->LitReseau()->Session().Connectee() &&
-               !invite->Partie->LitReseau()->Session().Connectee();
+        return !TJeuReseau::De(hote->Partie.get())->Session().Connectee() &&
+               !TJeuReseau::De(invite->Partie.get())->Session().Connectee();
     }));
     EXPECT_TRUE(hote->LitTexteEtat().endsWith("deux ordinateurs."));
     EXPECT_TRUE(invite->LitTexteEtat().endsWith("deux ordinateurs."));
@@ -540,7 +541,8 @@ TEST_F(JeuReseau, LostConnectionInPlacementKeepsBothGamesAndTheGuestComesBack) {
     invite->BJoueurBleuAutoClick();
     invite->BJoueurBleuOKClick();
     ASSERT_TRUE(Attend([&] {
-        return hote->Partie->LitReseau()->EnJeu() && invite->Partie->LitReseau()->EnJeu();
+        return TJeuReseau::De(hote->Partie.get())->EnJeu() &&
+               TJeuReseau::De(invite->Partie.get())->EnJeu();
     }));
     std::mt19937 alea{unsigned(graine)};
     for (int i = 0; i < 6 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
@@ -563,7 +565,7 @@ TEST_F(JeuReseau, LostConnectionInPlayKeepsTheGameAndResumesWhereItWas) {
     const TPosition positionHote = hote->Partie->Plateau->LitPosition();
 
     // The host's side of the connection goes (its network cable, say).
-    hote->Partie->LitReseau()->Session().Ferme();
+    TJeuReseau::De(hote->Partie.get())->Session().Ferme();
     ASSERT_TRUE(Attend([&] { return CampDe(invite.get())->ConnexionPerdue(); }));
     EXPECT_TRUE(invite->LitTexteEtat().contains("perdue"));
     EXPECT_EQ(hote->Partie->Plateau->LitPhase(), phAttente);
@@ -701,7 +703,7 @@ TEST_F(JeuReseau, AConnectionDuringAGameOpensNoWindow) {
     EXPECT_FALSE(fenetreHote->isVisible());
     // The guest's connection goes: the host's game waits for it on its port. A stranger that
     // greets there is handed to the game, which judges it; no window opens over the game.
-    invite->Partie->LitReseau()->Session().Ferme();
+    TJeuReseau::De(invite->Partie.get())->Session().Ferme();
     ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == portHote; }));
     const int modales = repondeur.modales.count(fenetreHote);
     TEtranger etranger(portHote);
@@ -740,7 +742,7 @@ TEST_F(JeuReseau, TheHostListensOnlyWhileHostingOrWaitingForItsGuest) {
     EXPECT_EQ(portHote, port);
     ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == 0; }));
     EXPECT_FALSE(Ecoute(port));
-    invite->Partie->LitReseau()->Session().Ferme();
+    TJeuReseau::De(invite->Partie.get())->Session().Ferme();
     ASSERT_TRUE(Attend([&] { return fenetreHote->PortEcoute() == port; }));
     EXPECT_TRUE(Ecoute(port));
     // A local game takes its place: nobody comes back, nothing listens.
@@ -814,7 +816,7 @@ TEST_F(JeuReseauFin, ASilentGuestInAFightLetsTheHostClaimTheGame) {
     ASSERT_NO_FATAL_FAILURE(Places());
     EXPECT_TRUE(Existe(Codes::CouleurRouge));
     EXPECT_TRUE(Existe(Codes::CouleurBleue));
-    hote->Partie->LitReseau()->Session().FixeDelais(200, 60000);
+    TJeuReseau::De(hote->Partie.get())->Session().FixeDelais(200, 60000);
     EXPECT_FALSE(hote->M_Reclamer->isEnabled());
     EXPECT_TRUE(hote->M_Abandonner->isEnabled());
     std::mt19937 alea{unsigned(graine)};

@@ -430,8 +430,10 @@ void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>
     if (fabrique) Partie = fabrique();
     // The network window listens for the guest of a hosted game that lost its connection,
     // and for nothing once another game (or none) has taken its place.
-    if (TReseauWindow* f = FenetreReseauActive())
-        f->SuitPartie(Partie && Partie->LitReseau() ? &Partie->LitReseau()->Session() : nullptr);
+    if (TReseauWindow* f = FenetreReseauActive()) {
+        TJeuReseau* jeu = TJeuReseau::De(Partie.get());
+        f->SuitPartie(jeu ? &jeu->Session() : nullptr);
+    }
 }
 
 void TMainWindow::FixeFenetreReseau(TReseauWindow* fenetre) {
@@ -448,7 +450,7 @@ TReseauWindow* TMainWindow::FenetreReseauActive(bool ouvrir) const {
 }
 
 void TMainWindow::PartieReseauTerminee() {
-    if (!Partie || !Partie->LitReseau()) return;
+    if (!TJeuReseau::De(Partie.get())) return;
     if (TReseauWindow* f = FenetreReseauActive()) f->PartieTerminee();
 }
 
@@ -481,10 +483,9 @@ void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     // Against the computer only the person's win goes into the high-score table.
     // Against the computer or another computer, only this screen's win.
-    const int ici =
-        Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge;
-    VainqueurWindow->FixeScorePossible(!Partie ||
-                                       (!Partie->EstContreOrdinateur() && !Partie->LitReseau()) ||
+    const TJeuReseau* jeu = TJeuReseau::De(Partie.get());
+    const int ici = jeu ? jeu->Couleur() : Codes::CouleurRouge;
+    VainqueurWindow->FixeScorePossible(!Partie || (!Partie->EstContreOrdinateur() && !jeu) ||
                                        Codes::Couleur(unite) == ici);
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
@@ -494,8 +495,8 @@ void TMainWindow::AfficheBlocage(int couleurVainqueur) {
     PartieReseauTerminee();
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
     VainqueurWindow->FixeScorePossible(
-        couleurVainqueur ==
-        (Partie && Partie->LitReseau() ? Partie->LitReseau()->Couleur() : Codes::CouleurRouge));
+        couleurVainqueur == (TJeuReseau::De(Partie.get()) ? TJeuReseau::De(Partie.get())->Couleur()
+                                                          : Codes::CouleurRouge));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
@@ -503,8 +504,8 @@ void TMainWindow::AfficheBlocage(int couleurVainqueur) {
 void TMainWindow::AfficheForfait(int couleurVainqueur, const QString& texte) {
     VainqueurWindow->AfficheForfait(couleurVainqueur, texte);
     // Only this screen's win goes into the high-score table.
-    VainqueurWindow->FixeScorePossible(Partie && Partie->LitReseau() &&
-                                       couleurVainqueur == Partie->LitReseau()->Couleur());
+    VainqueurWindow->FixeScorePossible(TJeuReseau::De(Partie.get()) &&
+                                       couleurVainqueur == TJeuReseau::De(Partie.get())->Couleur());
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
@@ -515,21 +516,22 @@ void TMainWindow::EtatReseau(bool abandonner, bool reclamer) {
 }
 
 void TMainWindow::M_AbandonnerClick() {
-    TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr;
+    TJeuReseau* jeu = TJeuReseau::De(Partie.get());
     if (!jeu || !jeu->PeutAbandonner()) return;
     // The game goes on while the question waits: the answer finds it as it is then.
     const QPointer<TMainWindow> moi(this);
     Dialogues::Demande(QStringLiteral("Abandonner la partie réseau ? Elle reviendra à l'autre "
                                       "joueur."),
                        [moi, jeu](bool oui) {
-                           if (!oui || !moi || !moi->Partie || moi->Partie->LitReseau() != jeu)
+                           if (!oui || !moi || !moi->Partie ||
+                               TJeuReseau::De(moi->Partie.get()) != jeu)
                                return;
                            jeu->Abandonne();
                        });
 }
 
 void TMainWindow::M_ReclamerClick() {
-    if (TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr) jeu->Reclame();
+    if (TJeuReseau* jeu = TJeuReseau::De(Partie.get())) jeu->Reclame();
 }
 
 void TMainWindow::M_RevelerClick() {
@@ -547,7 +549,7 @@ void TMainWindow::ActiveStatistiques(bool actif) {
 }
 
 void TMainWindow::ActiveSauvegarde(bool actif) {
-    if (Partie && Partie->LitReseau()) actif = false;
+    if (TJeuReseau::De(Partie.get())) actif = false;
     B_Sauver->setEnabled(actif);
     M_Sauver->setEnabled(actif);
 }
@@ -719,7 +721,7 @@ void TMainWindow::OuvreFenetreReseau() {
 
 void TMainWindow::ProposeReprise(std::vector<int> roles) {
     // A network game still going here is the one the window brings back.
-    if (const TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr) {
+    if (const TJeuReseau* jeu = TJeuReseau::De(Partie.get())) {
         const Reseau::TEtat etat = jeu->Session().Partie().Etat();
         if (etat != Reseau::TEtat::Finie && etat != Reseau::TEtat::Rompue &&
             etat != Reseau::TEtat::Forfait)
@@ -780,7 +782,7 @@ void TMainWindow::ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie
     auto session = std::make_unique<Reseau::TSession>(std::move(partie));
     session->FixeNote(note);
     CommenceJeuReseau(std::move(session));
-    TJeuReseau* jeu = Partie ? Partie->LitReseau() : nullptr;
+    TJeuReseau* jeu = TJeuReseau::De(Partie.get());
     TReseauWindow* fenetre = FenetreReseauActive(true);
     if (!jeu || !fenetre) return;
     if (couleur == Codes::CouleurRouge)
@@ -797,7 +799,7 @@ void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
     ActiveStatistiques(false);
     ActiveSauvegarde(false);
     RemplacePartie(
-        [this, &session] { return std::make_unique<TPartie>(this, std::move(session)); });
+        [this, &session] { return TJeuReseau::NouvellePartie(this, std::move(session)); });
 }
 
 void TMainWindow::M_ChargerClick() {
@@ -817,7 +819,7 @@ void TMainWindow::M_ChargerClick() {
 void TMainWindow::M_SauverClick() {
     // A game against another computer cannot be saved: this side does not know the other's
     // ranks.
-    if (!Partie || Partie->LitReseau()) return;
+    if (!Partie || TJeuReseau::De(Partie.get())) return;
     SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;
