@@ -4,7 +4,7 @@
 #include "Interface.h"
 #include "Partie.h"
 #include "Plateau.h"
-#include "game/ia/Placement.h"
+#include "game/ia/Joueur.h"
 
 #include <QRandomGenerator>
 
@@ -114,8 +114,8 @@ void TCampJoueur::PrendLaMain(TPartie& partie) {
     if (partie.EnPlacement()) {
         // Its pieces are set out at once; once both sides have placed, play begins, red
         // first.
-        partie.PlaceEtConfirme(couleur,
-                               ComposePlacement(couleur, QRandomGenerator::global()->generate64()));
+        partie.PlaceEtConfirme(
+            couleur, joueur_()->Placement(couleur, QRandomGenerator::global()->generate64()));
         if (!partie.PlacementsFaits()) {
             partie.FinDeTour();
             return;

@@ -18,7 +18,6 @@
 
 class THistorique;
 class TReplay;
-class TJeuReseau;
 
 using TPartieSauvee = Sauvegarde::TDonnees;
 
