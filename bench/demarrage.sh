@@ -26,7 +26,7 @@ nettoie() {
 trap nettoie EXIT
 
 # The game in a folder of its own, as a player has it, with the splash screen off.
-cp "$construction/kel_tarvolen" "$dossier/"
+cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$dossier/"
 ln -s "$construction/res" "$dossier/res"
 ln -s "$construction/hlp" "$dossier/hlp"
 printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n' > "$dossier/kel_tarvolen.ini"

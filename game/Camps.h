@@ -152,4 +152,11 @@ public:
     virtual void Actualise() = 0;
     // A finished game: every piece face up, once they are all known here.
     virtual void Revele() = 0;
+    // Whether the person at this screen may give the game up, and gives it up: the other
+    // side is told and wins.
+    virtual bool PeutAbandonner() const = 0;
+    virtual bool Abandonne() = 0;
+    // Whether the other side kept this screen waiting past its delay, and takes the game.
+    virtual bool PeutReclamer() const = 0;
+    virtual bool Reclame() = 0;
 };

@@ -154,6 +154,10 @@ public:
     void Valide() override { jeu_.Valide(); }
     void Actualise() override { jeu_.Actualise(); }
     void Revele() override { jeu_.Revele(); }
+    bool PeutAbandonner() const override { return jeu_.PeutAbandonner(); }
+    bool Abandonne() override { return jeu_.Abandonne(); }
+    bool PeutReclamer() const override { return jeu_.PeutReclamer(); }
+    bool Reclame() override { return jeu_.Reclame(); }
     // Nothing of what the other side knows is held here.
     const TVue& Vue() const override { return vue_; }
 

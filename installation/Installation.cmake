@@ -34,6 +34,7 @@ add_custom_target(kt_documents DEPENDS ${KT_COMPRESSES})
 add_dependencies(kel_tarvolen kt_documents)
 
 install(TARGETS kel_tarvolen DESTINATION ${KT_DOSSIER_PROGRAMME})
+install(TARGETS kt_module_reseau LIBRARY DESTINATION ${KT_DOSSIER_MODULES})
 install(FILES ${KT_RES_SORTIES} DESTINATION ${KT_DOSSIER_PARTAGE}/res)
 install(FILES ${KT_PAGES_SORTIES} DESTINATION ${KT_DOSSIER_PARTAGE}/hlp)
 foreach(taille ${KT_ICONES_TAILLES})

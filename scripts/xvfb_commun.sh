@@ -52,7 +52,7 @@ lance() {
   local construction fin
   construction="$(cd "$1" && pwd)"
   dossier="$(mktemp -d)"
-  cp "$construction/kel_tarvolen" "$dossier/"
+  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$dossier/"
   ln -s "$construction/res" "$dossier/res"
   ln -s "$construction/hlp" "$dossier/hlp"
   local ini="${2:-$'[Interface]\nShowLogo=0\nConfirmExit=0\n[Jeu]\nReplayStyle=0'}"

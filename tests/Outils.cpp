@@ -93,6 +93,8 @@ void TFenetresTest::Demarre(const QByteArray& ini) {
     f.close();
     ASSERT_TRUE(Demarrage::CreeFenetres());
     demarre = true;
+    // The main window's network part, as "Nouveau jeu réseau ..." makes it.
+    ASSERT_TRUE(MainWindow->PartReseau());
     MainWindow->FixeHorloge([g = graine] { return g; });
 }
 

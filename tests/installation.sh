@@ -34,6 +34,14 @@ for f in map.bmp map@2x.bmp map_reserve.bmp change_bleu@2x.bmp pion_rouge_1.bmp 
   [ -s "$partage/res/$f" ] || echec "res/$f absent"
 done
 [ -s "$partage/hlp/index.html" ] || echec "hlp/index.html absent"
+# Network play is a module of its own, loaded when it is asked for: the program itself does
+# not need Qt Network.
+module="$prefixe/lib/games/kel-tarvolen/kel_tarvolen_reseau.so"
+[ -s "$module" ] || echec "module réseau absent de $prefixe/lib/games/kel-tarvolen"
+if command -v readelf > /dev/null; then
+  readelf -d "$programme" | grep -q 'libQt6Network' && echec "le programme charge Qt Network au démarrage"
+  readelf -d "$module" | grep -q 'libQt6Network' || echec "le module réseau ne lie pas Qt Network"
+fi
 grep -qF "Version <strong>$version</strong>" "$partage/hlp/index_moreinfo.html" \
   || echec "la page d'informations ne donne pas la version $version"
 for f in share/metainfo/$id.metainfo.xml share/man/man6/kel_tarvolen.6.gz \
@@ -102,5 +110,37 @@ demarre 100 444
 demarre 200 888
 # Placement against the computer shows the reserve: the client area is 624 pixels wide.
 demarre 100 624 --contre-ordinateur
+
+# "Nouveau jeu réseau ..." from the Jeu menu: the installed game loads its network module only
+# then, and opens the network window.
+printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n' > "$reglages"
+(cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" > "$temp/jeu.log" 2>&1) &
+pid_jeu=$!
+fenetre=""
+for _ in $(seq 100); do
+  fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+  [ -n "$fenetre" ] && break
+  sleep 0.2
+done
+[ -n "$fenetre" ] || echec "la fenêtre du jeu installé n'apparaît pas"
+sleep 0.5
+grep -q 'libQt6Network' "/proc/$pid_jeu/maps" && echec "Qt Network chargé avant le jeu en réseau"
+# The tool bar's network button, 40 pixels from the left, 13 below the menu bar (the client
+# area is 457 pixels high).
+eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/F_/')"
+reseau=""
+for _ in $(seq 5); do
+  xdotool mousemove $((F_X + 40)) $((F_Y + F_HEIGHT - 457 + 13)) click 1
+  for _ in $(seq 25); do
+    reseau=$(xdotool search --onlyvisible --name '^Nouveau jeu réseau$' 2>/dev/null | head -1) || true
+    [ -n "$reseau" ] && break 2
+    sleep 0.2
+  done
+done
+[ -n "$reseau" ] || { cat "$temp/jeu.log" >&2; echec "la fenêtre réseau du jeu installé ne s'ouvre pas"; }
+grep -q 'kel_tarvolen_reseau.so' "/proc/$pid_jeu/maps" || echec "module réseau non chargé"
+kill $pid_jeu
+wait $pid_jeu 2>/dev/null || true
+pid_jeu=""
 [ -z "$(find "$prefixe" -newer "$lanceur" -type f)" ] || echec "le jeu a écrit sous le préfixe"
 echo "installation vérifiée"

@@ -1,3 +1,4 @@
+#include "ui/ModuleReseau.h"
 #include "ui/Unit1.h"
 
 #include <QStandardPaths>
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     Demarrage::TApplication app(argc, argv);
     // The user's own data folder is never touched: Qt's test folders stand in for it.
     QStandardPaths::setTestModeEnabled(true);
+    // Network play is linked into the tests: nothing is loaded.
+    ModuleReseau::Installe(kt_reseau_principal);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -53,7 +53,7 @@ copie() {
   local d="$racine/$1"
   id=""
   mkdir -p "$d/home"
-  cp "$construction/kel_tarvolen" "$d/"
+  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$d/"
   ln -s "$construction/res" "$d/res"
   ln -s "$construction/hlp" "$d/hlp"
   printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \

@@ -42,9 +42,8 @@ public:
         const int n = Regles::GenereCoups(vue_.Position(), Couleur(), coups);
         std::optional<TCoup> coup;
         if (n > 0) coup = coups[std::uniform_int_distribution<int>(0, n - 1)(alea_)];
-        QTimer::singleShot(0, partie.LitPlateau(), [&partie, c = Couleur(), coup] {
-            partie.JoueProgramme(c, coup);
-        });
+        QTimer::singleShot(0, partie.LitPlateau(),
+                           [&partie, c = Couleur(), coup] { partie.JoueProgramme(c, coup); });
     }
 
 private:
@@ -97,8 +96,7 @@ TEST_F(Camps, ANewKindOfSideTakesItsTurnsThroughTheSameCycle) {
         ASSERT_GT(n, 0);
         const TCoup c = coups[0];
         const int avant = tours;
-        EXPECT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee,
-                                   c.ligneArrivee)
+        EXPECT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
                       .verification,
                   Verif::Permis);
         EXPECT_EQ(tours, avant + 1) << "the turn passed to the new side";

@@ -5,7 +5,6 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
 #include "game/Partie.h"
@@ -160,13 +159,6 @@ void PrepareDialogues() {
         Traduction::ChargeQt();
         return new TCombatWindow(MainWindow);
     });
-    ReseauWindow.Prepare([] {
-        Traduction::ChargeQt();
-        auto* f = new TReseauWindow(MainWindow);
-        // Its "OK" starts the network game in the main window.
-        MainWindow->FixeFenetreReseau(f);
-        return f;
-    });
     VainqueurWindow.Prepare([] {
         Traduction::ChargeQt();
         auto* f = new TVainqueurWindow(MainWindow);
@@ -198,7 +190,6 @@ void OublieDialogues() {
     AboutDLG.Oublie();
     StatWindow.Oublie();
     CombatWindow.Oublie();
-    ReseauWindow.Oublie();
     VainqueurWindow.Oublie();
     HighscoresWindow.Oublie();
     delete statistiques;

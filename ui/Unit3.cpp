@@ -1,19 +1,17 @@
 #include "Unit3.h"
+#include "ModuleReseau.h"
 
 #include "Unit2.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
 #include "files/FichierReglages.h"
 #include "files/Reglages.h"
 #include "files/Sauvegarde.h"
 #include "game/Images.h"
-#include "game/JeuReseau.h"
 #include "game/Partie.h"
-#include "net/Session.h"
 #include "platform/Application.h"
 #include "platform/Curseurs.h"
 #include "platform/Echelle.h"
@@ -430,28 +428,23 @@ void TMainWindow::RemplacePartie(const std::function<std::unique_ptr<TPartie>()>
     if (fabrique) Partie = fabrique();
     // The network window listens for the guest of a hosted game that lost its connection,
     // and for nothing once another game (or none) has taken its place.
-    if (TReseauWindow* f = FenetreReseauActive()) {
-        TJeuReseau* jeu = TJeuReseau::De(Partie.get());
-        f->SuitPartie(jeu ? &jeu->Session() : nullptr);
-    }
+    if (Reseau) Reseau->SuitPartie(Partie.get());
 }
 
 void TMainWindow::FixeFenetreReseau(TReseauWindow* fenetre) {
-    FenetreReseau = fenetre;
-    if (fenetre)
-        fenetre->quandLance = [this](std::unique_ptr<Reseau::TSession> session) {
-            CommenceJeuReseau(std::move(session));
-        };
+    if (TReseauPrincipal* reseau = PartReseau()) reseau->FixeFenetre(fenetre);
 }
 
-TReseauWindow* TMainWindow::FenetreReseauActive(bool ouvrir) const {
-    if (FenetreReseau) return FenetreReseau;
-    return ouvrir ? ReseauWindow.Fenetre() : ReseauWindow.SiFaite();
+TReseauPrincipal* TMainWindow::PartReseau(QString* erreur) {
+    if (!Reseau) {
+        Reseau = ModuleReseau::Cree(this, erreur);
+        if (Reseau) Reseau->SuitPartie(Partie.get());
+    }
+    return Reseau.get();
 }
 
 void TMainWindow::PartieReseauTerminee() {
-    if (!TJeuReseau::De(Partie.get())) return;
-    if (TReseauWindow* f = FenetreReseauActive()) f->PartieTerminee();
+    if (Reseau && Partie && Partie->Distant()) Reseau->PartieTerminee();
 }
 
 void TMainWindow::RemplaceJeu(bool compose) {
@@ -478,14 +471,26 @@ void TMainWindow::FinDePartie() {
     M_Revoir->setEnabled(Partie && Partie->PeutRevoir());
 }
 
+namespace {
+
+// The side at this screen: in a game against another computer the side opposite the
+// distant one; red otherwise.
+int CouleurIci(const TPartie* partie) {
+    const TCampDistant* distant = partie ? partie->Distant() : nullptr;
+    if (!distant) return Codes::CouleurRouge;
+    return distant->Couleur() == Codes::CouleurRouge ? Codes::CouleurBleue : Codes::CouleurRouge;
+}
+
+} // namespace
+
 void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
     PartieReseauTerminee();
     VainqueurWindow->AfficheVainqueur(unite, drapeau);
     // Against the computer only the person's win goes into the high-score table.
     // Against the computer or another computer, only this screen's win.
-    const TJeuReseau* jeu = TJeuReseau::De(Partie.get());
-    const int ici = jeu ? jeu->Couleur() : Codes::CouleurRouge;
-    VainqueurWindow->FixeScorePossible(!Partie || (!Partie->EstContreOrdinateur() && !jeu) ||
+    const int ici = CouleurIci(Partie.get());
+    VainqueurWindow->FixeScorePossible(!Partie ||
+                                       (!Partie->EstContreOrdinateur() && !Partie->Distant()) ||
                                        Codes::Couleur(unite) == ici);
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
@@ -494,9 +499,7 @@ void TMainWindow::AfficheVainqueur(int unite, int drapeau) {
 void TMainWindow::AfficheBlocage(int couleurVainqueur) {
     PartieReseauTerminee();
     VainqueurWindow->AfficheBlocage(couleurVainqueur);
-    VainqueurWindow->FixeScorePossible(
-        couleurVainqueur == (TJeuReseau::De(Partie.get()) ? TJeuReseau::De(Partie.get())->Couleur()
-                                                          : Codes::CouleurRouge));
+    VainqueurWindow->FixeScorePossible(couleurVainqueur == CouleurIci(Partie.get()));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
@@ -504,8 +507,8 @@ void TMainWindow::AfficheBlocage(int couleurVainqueur) {
 void TMainWindow::AfficheForfait(int couleurVainqueur, const QString& texte) {
     VainqueurWindow->AfficheForfait(couleurVainqueur, texte);
     // Only this screen's win goes into the high-score table.
-    VainqueurWindow->FixeScorePossible(TJeuReseau::De(Partie.get()) &&
-                                       couleurVainqueur == TJeuReseau::De(Partie.get())->Couleur());
+    VainqueurWindow->FixeScorePossible(Partie && Partie->Distant() &&
+                                       couleurVainqueur == CouleurIci(Partie.get()));
     if (Partie) VainqueurWindow->FixeCompteurs(Partie->LitCompteurs());
     Dialogues::Ouvre(VainqueurWindow, [this](int) { FinDePartie(); });
 }
@@ -516,22 +519,21 @@ void TMainWindow::EtatReseau(bool abandonner, bool reclamer) {
 }
 
 void TMainWindow::M_AbandonnerClick() {
-    TJeuReseau* jeu = TJeuReseau::De(Partie.get());
+    TCampDistant* jeu = Partie ? Partie->Distant() : nullptr;
     if (!jeu || !jeu->PeutAbandonner()) return;
     // The game goes on while the question waits: the answer finds it as it is then.
     const QPointer<TMainWindow> moi(this);
     Dialogues::Demande(QStringLiteral("Abandonner la partie réseau ? Elle reviendra à l'autre "
                                       "joueur."),
                        [moi, jeu](bool oui) {
-                           if (!oui || !moi || !moi->Partie ||
-                               TJeuReseau::De(moi->Partie.get()) != jeu)
+                           if (!oui || !moi || !moi->Partie || moi->Partie->Distant() != jeu)
                                return;
                            jeu->Abandonne();
                        });
 }
 
 void TMainWindow::M_ReclamerClick() {
-    if (TJeuReseau* jeu = TJeuReseau::De(Partie.get())) jeu->Reclame();
+    if (TCampDistant* distant = Partie ? Partie->Distant() : nullptr) distant->Reclame();
 }
 
 void TMainWindow::M_RevelerClick() {
@@ -549,7 +551,7 @@ void TMainWindow::ActiveStatistiques(bool actif) {
 }
 
 void TMainWindow::ActiveSauvegarde(bool actif) {
-    if (TJeuReseau::De(Partie.get())) actif = false;
+    if (Partie && Partie->Distant()) actif = false;
     B_Sauver->setEnabled(actif);
     M_Sauver->setEnabled(actif);
 }
@@ -712,94 +714,11 @@ void TMainWindow::M_ComposerClick() {
 }
 
 void TMainWindow::M_ReseauClick() {
-    ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue});
-}
-
-void TMainWindow::OuvreFenetreReseau() {
-    if (TReseauWindow* f = FenetreReseauActive(true)) f->Ouvre();
-}
-
-void TMainWindow::ProposeReprise(std::vector<int> roles) {
-    // A network game still going here is the one the window brings back.
-    if (const TJeuReseau* jeu = TJeuReseau::De(Partie.get())) {
-        const Reseau::TEtat etat = jeu->Session().Partie().Etat();
-        if (etat != Reseau::TEtat::Finie && etat != Reseau::TEtat::Rompue &&
-            etat != Reseau::TEtat::Forfait)
-            return OuvreFenetreReseau();
-    }
-    const QPointer<TMainWindow> moi(this);
-    while (!roles.empty()) {
-        const int couleur = roles.front();
-        roles.erase(roles.begin());
-        std::optional<TJeuReseau::TRelue> relue = TJeuReseau::Relit(couleur);
-        if (!relue) continue;
-        const QString fichier = QFileInfo(TJeuReseau::Fichier(couleur)).fileName();
-        if (!relue->partie) {
-            // Never lost: set aside under another name, and the player is told.
-            TJeuReseau::MetDeCote(couleur);
-            Dialogues::Avertit(QStringLiteral("La partie en réseau gardée dans « %1 » ne peut pas "
-                                              "être reprise : %2\nLe fichier est mis de côté "
-                                              "sous le nom « %1.abime ».")
-                                   .arg(fichier, relue->erreur),
-                               [moi, roles] {
-                                   if (moi) moi->ProposeReprise(roles);
-                               });
-            return;
-        }
-        // A game whose play never began, or that is over, has nothing to take up.
-        if (!relue->partie->EnCours()) {
-            TJeuReseau::Efface(couleur);
-            continue;
-        }
-        const QString texte =
-            couleur == Codes::CouleurRouge
-                ? QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le serveur, "
-                                 "rouge). La reprendre ?")
-                : QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le client, "
-                                 "bleu). La reprendre ?");
-        auto gardee = std::make_shared<TJeuReseau::TRelue>(std::move(*relue));
-        Dialogues::Demande(texte, [moi, gardee, couleur, roles](bool oui) {
-            if (!moi) return;
-            if (!oui) {
-                TJeuReseau::Efface(couleur);
-                gardee->verrou.reset();
-                moi->ProposeReprise(roles);
-                return;
-            }
-            // The game takes the file's lock for itself.
-            gardee->verrou.reset();
-            moi->ReprendJeuReseau(std::move(gardee->partie), gardee->note);
-        });
-        return;
-    }
-    OuvreFenetreReseau();
-}
-
-void TMainWindow::ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie,
-                                   const QByteArray& note) {
-    if (!partie) return;
-    const int couleur = partie->Couleur();
-    auto session = std::make_unique<Reseau::TSession>(std::move(partie));
-    session->FixeNote(note);
-    CommenceJeuReseau(std::move(session));
-    TJeuReseau* jeu = TJeuReseau::De(Partie.get());
-    TReseauWindow* fenetre = FenetreReseauActive(true);
-    if (!jeu || !fenetre) return;
-    if (couleur == Codes::CouleurRouge)
-        fenetre->AttendReprise(&jeu->Session());
+    QString erreur;
+    if (TReseauPrincipal* reseau = PartReseau(&erreur))
+        reseau->Demande();
     else
-        fenetre->RepriseClient(&jeu->Session());
-}
-
-void TMainWindow::CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session) {
-    if (!session) return;
-    const TFichierIni ini(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
-    session->FixeDelais(Reglages::LitDelaiReponse(ini) * 1000,
-                        Reglages::LitDelaiAbsence(ini) * 1000);
-    ActiveStatistiques(false);
-    ActiveSauvegarde(false);
-    RemplacePartie(
-        [this, &session] { return TJeuReseau::NouvellePartie(this, std::move(session)); });
+        Dialogues::Erreur(erreur);
 }
 
 void TMainWindow::M_ChargerClick() {
@@ -819,7 +738,7 @@ void TMainWindow::M_ChargerClick() {
 void TMainWindow::M_SauverClick() {
     // A game against another computer cannot be saved: this side does not know the other's
     // ranks.
-    if (!Partie || TJeuReseau::De(Partie.get())) return;
+    if (!Partie || Partie->Distant()) return;
     SDSauver.repertoire = Application::DossierFichiers();
     const QString fichier = Dialogues::Fichier(SDSauver);
     if (fichier.isEmpty()) return;

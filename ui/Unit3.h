@@ -21,11 +21,8 @@ class QTimer;
 class QToolButton;
 class TPartie;
 class TCoolBar;
+class TReseauPrincipal;
 class TReseauWindow;
-namespace Reseau {
-class TPartieReseau;
-class TSession;
-} // namespace Reseau
 
 // The main window: menu bar, tool bar, the board area, the placement buttons and the
 // status bar. It owns the game in progress and the settings.
@@ -59,14 +56,12 @@ public:
     QString LitTexteEtat() const;
 
     void NouveauJeu();
-    // A game against another computer, on a connection the network window set up.
-    void CommenceJeuReseau(std::unique_ptr<Reseau::TSession> session);
     // The network window this main window opens (by default the program's one); its "OK"
     // starts the game here.
     void FixeFenetreReseau(TReseauWindow* fenetre);
-    // This window's network window: its own, or the program's. The program's is made when it
-    // is first opened (`ouvrir`); until then it has nothing to follow and none is answered.
-    TReseauWindow* FenetreReseauActive(bool ouvrir = false) const;
+    // This window's network play, made (and its module loaded) at the first call; none when
+    // the module cannot be loaded, the reason in French in `erreur`.
+    TReseauPrincipal* PartReseau(QString* erreur = nullptr);
     void ActiveStatistiques(bool actif) override;
     void ActiveSauvegarde(bool actif) override;
     void EtatReplay(const TEtatReplay& etat) override;
@@ -189,14 +184,6 @@ private:
     void AppliqueOptions(const TReglages& reglages);
     void ChargeCurseurs();
     void RemplaceJeu(bool compose);
-    // "Nouveau jeu réseau ...": a game between two computers kept on disk and not over is
-    // offered first (the roles still to look at: red's file, blue's); the network window
-    // opens when none is taken up.
-    void ProposeReprise(std::vector<int> roles);
-    void OuvreFenetreReseau();
-    // Takes up a game read back from disk: the host listens for its guest, the guest connects
-    // to the host it had.
-    void ReprendJeuReseau(std::unique_ptr<Reseau::TPartieReseau> partie, const QByteArray& note);
     // The game is over: revealing and watching it again are offered.
     void FinDePartie();
     // A network game is over on the board: its network window waits for no guest any more.
@@ -213,7 +200,8 @@ private:
     // member, so they go before the client area's own children.
     std::vector<std::unique_ptr<TPion>> Rechange;
     TReglages ReglagesEnCours;
-    TReseauWindow* FenetreReseau = nullptr;
+    // Network play, from its module, once asked for.
+    std::unique_ptr<TReseauPrincipal> Reseau;
 };
 
 extern TMainWindow* MainWindow;
