@@ -142,5 +142,36 @@ grep -q 'kel_tarvolen_reseau.so' "/proc/$pid_jeu/maps" || echec "module réseau 
 kill $pid_jeu
 wait $pid_jeu 2>/dev/null || true
 pid_jeu=""
+
+# Without its module the game says so in French when network play is asked for, and goes on.
+mv "$module" "$temp/module_de_cote.so"
+(cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" > "$temp/jeu.log" 2>&1) &
+pid_jeu=$!
+fenetre=""
+for _ in $(seq 100); do
+  fenetre=$(xdotool search --pid $pid_jeu --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+  [ -n "$fenetre" ] && break
+  sleep 0.2
+done
+[ -n "$fenetre" ] || echec "la fenêtre du jeu installé n'apparaît pas"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/F_/')"
+erreur=""
+for _ in $(seq 5); do
+  xdotool mousemove $((F_X + 40)) $((F_Y + F_HEIGHT - 457 + 13)) click 1
+  for _ in $(seq 25); do
+    erreur=$(xdotool search --onlyvisible --pid $pid_jeu --name '^Erreur$' 2>/dev/null | head -1) || true
+    [ -n "$erreur" ] && break 2
+    sleep 0.2
+  done
+done
+[ -n "$erreur" ] || echec "sans son module, le jeu ne dit rien du jeu en réseau"
+xdotool key --window "$erreur" Return 2>/dev/null || true
+sleep 0.5
+kill -0 $pid_jeu 2>/dev/null || echec "sans son module, le jeu s'est arrêté"
+kill $pid_jeu
+wait $pid_jeu 2>/dev/null || true
+pid_jeu=""
+mv "$temp/module_de_cote.so" "$module"
 [ -z "$(find "$prefixe" -newer "$lanceur" -type f)" ] || echec "le jeu a écrit sous le préfixe"
 echo "installation vérifiée"
