@@ -111,67 +111,59 @@ demarre 200 888
 # Placement against the computer shows the reserve: the client area is 624 pixels wide.
 demarre 100 624 --contre-ordinateur
 
-# "Nouveau jeu réseau ..." from the Jeu menu: the installed game loads its network module only
-# then, and opens the network window.
-printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n' > "$reglages"
-(cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" > "$temp/jeu.log" 2>&1) &
-pid_jeu=$!
-fenetre=""
-for _ in $(seq 100); do
-  fenetre=$(xdotool search --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
-  [ -n "$fenetre" ] && break
-  sleep 0.2
-done
-[ -n "$fenetre" ] || echec "la fenêtre du jeu installé n'apparaît pas"
-sleep 0.5
-grep -q 'libQt6Network' "/proc/$pid_jeu/maps" && echec "Qt Network chargé avant le jeu en réseau"
-# The tool bar's network button, 40 pixels from the left, 13 below the menu bar (the client
-# area is 457 pixels high).
-eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/F_/')"
-reseau=""
-for _ in $(seq 5); do
-  xdotool mousemove $((F_X + 40)) $((F_Y + F_HEIGHT - 457 + 13)) click 1
-  for _ in $(seq 25); do
-    reseau=$(xdotool search --onlyvisible --name '^Nouveau jeu réseau$' 2>/dev/null | head -1) || true
-    [ -n "$reseau" ] && break 2
+# lance: the installed game started, its main window in `fenetre`.
+lance() {
+  printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\n' > "$reglages"
+  (cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" > "$temp/jeu.log" 2>&1) &
+  pid_jeu=$!
+  fenetre=""
+  for _ in $(seq 100); do
+    fenetre=$(xdotool search --pid $pid_jeu --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
+    [ -n "$fenetre" ] && break
     sleep 0.2
   done
-done
-[ -n "$reseau" ] || { cat "$temp/jeu.log" >&2; echec "la fenêtre réseau du jeu installé ne s'ouvre pas"; }
+  [ -n "$fenetre" ] || echec "la fenêtre du jeu installé n'apparaît pas"
+  sleep 0.5
+}
+# bouton_reseau TITLE: the tool bar's network button (40 pixels from the left, 13 below the
+# menu bar; the client area is 457 pixels high) clicked until a window of the game titled
+# TITLE shows; its id in `vue`.
+bouton_reseau() {
+  eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/F_/')"
+  vue=""
+  for _ in $(seq 5); do
+    xdotool mousemove $((F_X + 40)) $((F_Y + F_HEIGHT - 457 + 13)) click 1
+    for _ in $(seq 25); do
+      vue=$(xdotool search --onlyvisible --pid $pid_jeu --name "^$1\$" 2>/dev/null | head -1) || true
+      [ -n "$vue" ] && return 0
+      sleep 0.2
+    done
+  done
+  return 1
+}
+arrete() {
+  kill $pid_jeu
+  wait $pid_jeu 2>/dev/null || true
+  pid_jeu=""
+}
+
+# "Nouveau jeu réseau ...": the installed game loads its network module only then, and opens
+# the network window.
+lance
+grep -q 'libQt6Network' "/proc/$pid_jeu/maps" && echec "Qt Network chargé avant le jeu en réseau"
+bouton_reseau 'Nouveau jeu réseau' \
+  || { cat "$temp/jeu.log" >&2; echec "la fenêtre réseau du jeu installé ne s'ouvre pas"; }
 grep -q 'kel_tarvolen_reseau.so' "/proc/$pid_jeu/maps" || echec "module réseau non chargé"
-kill $pid_jeu
-wait $pid_jeu 2>/dev/null || true
-pid_jeu=""
+arrete
 
 # Without its module the game says so in French when network play is asked for, and goes on.
 mv "$module" "$temp/module_de_cote.so"
-(cd "$temp" && QT_QPA_PLATFORM=xcb exec "$programme" > "$temp/jeu.log" 2>&1) &
-pid_jeu=$!
-fenetre=""
-for _ in $(seq 100); do
-  fenetre=$(xdotool search --pid $pid_jeu --name '^Kel Tarvolen$' 2>/dev/null | head -1) || true
-  [ -n "$fenetre" ] && break
-  sleep 0.2
-done
-[ -n "$fenetre" ] || echec "la fenêtre du jeu installé n'apparaît pas"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$fenetre" | sed 's/^/F_/')"
-erreur=""
-for _ in $(seq 5); do
-  xdotool mousemove $((F_X + 40)) $((F_Y + F_HEIGHT - 457 + 13)) click 1
-  for _ in $(seq 25); do
-    erreur=$(xdotool search --onlyvisible --pid $pid_jeu --name '^Erreur$' 2>/dev/null | head -1) || true
-    [ -n "$erreur" ] && break 2
-    sleep 0.2
-  done
-done
-[ -n "$erreur" ] || echec "sans son module, le jeu ne dit rien du jeu en réseau"
-xdotool key --window "$erreur" Return 2>/dev/null || true
+lance
+bouton_reseau 'Erreur' || echec "sans son module, le jeu ne dit rien du jeu en réseau"
+xdotool key --window "$vue" Return 2>/dev/null || true
 sleep 0.5
 kill -0 $pid_jeu 2>/dev/null || echec "sans son module, le jeu s'est arrêté"
-kill $pid_jeu
-wait $pid_jeu 2>/dev/null || true
-pid_jeu=""
+arrete
 mv "$temp/module_de_cote.so" "$module"
 [ -z "$(find "$prefixe" -newer "$lanceur" -type f)" ] || echec "le jeu a écrit sous le préfixe"
 echo "installation vérifiée"
