@@ -1,7 +1,8 @@
 // The computer's decision time on generated positions, on one core: positions reached by
 // playing a seeded game between the computer and the uniform player for a drawn number of
 // moves, then one decision timed there. Prints the distribution of the decision times and
-// the positions searched per second of processor time on one core, for one level (0 Facile, 1
+// the positions searched per second of processor time on one core (and the same decisions'
+// wall-clock times), for one level (0 Facile, 1
 // Moyen, 2 Difficile).
 //   kt_bench_ia [positions] [graine] [niveau]
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     const std::uint64_t graine = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const int niveau = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, NbNiveaux - 1) : nvMoyen;
     const TOrdinateur moteur(TReglagesOrdinateur::DuNiveau(niveau));
-    std::vector<double> temps, noeuds;
+    std::vector<double> temps, tempsMur, noeuds;
     double tempsTotal = 0, noeudsTotal = 0;
     long coupsTotal = 0;
     for (int i = 0; int(temps.size()) < nb && i < nb * 10; ++i) {
@@ -68,8 +69,12 @@ int main(int argc, char** argv) {
         if (!Genere(TAlea::Melange(graine * 7919 + std::uint64_t(i)), vue)) continue;
         TBilanDecision bilan;
         const auto debut = TempsCalcul();
+        const auto debutMur = std::chrono::steady_clock::now();
         moteur.Choisit(vue, std::uint64_t(i), nullptr, &bilan);
         temps.push_back(std::chrono::duration<double, std::milli>(TempsCalcul() - debut).count());
+        tempsMur.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutMur)
+                .count());
         noeuds.push_back(double(bilan.noeuds));
         tempsTotal += temps.back();
         noeudsTotal += double(bilan.noeuds);
@@ -83,6 +88,9 @@ int main(int argc, char** argv) {
     std::printf("temps (ms) : médiane %.2f, 90e centile %.2f, 99e centile %.2f, max %.2f\n",
                 Centile(temps, 0.5), Centile(temps, 0.9), Centile(temps, 0.99),
                 Centile(temps, 1.0));
+    std::printf("temps réel (ms) : médiane %.2f, 90e centile %.2f, 99e centile %.2f, max %.2f\n",
+                Centile(tempsMur, 0.5), Centile(tempsMur, 0.9), Centile(tempsMur, 0.99),
+                Centile(tempsMur, 1.0));
     std::printf("positions cherchées : médiane %.0f, max %.0f\n", Centile(noeuds, 0.5),
                 Centile(noeuds, 1.0));
     std::printf("positions cherchées par seconde : %.0f\n", noeudsTotal / (tempsTotal / 1000.0));

@@ -187,7 +187,17 @@ bool TVue::Applique(const TEvenement& e) {
             fini_ = Codes::EstDrapeau(d);
         }
     }
-    if (trait_ == couleur_) Retient(m);
+    if (trait_ == couleur_) {
+        Retient(m);
+        // Counted from the viewer's own back row: 1 for it, 10 for the enemy's back row.
+        const int avancee =
+            couleur_ == Codes::CouleurRouge ? 10 - m.ligneArrivee : m.ligneArrivee + 1;
+        if (!e.attaque && avancee > avanceeMax_) {
+            avanceeMax_ = avancee;
+            dernierProgres_ = nbCoups_ + 1;
+        }
+    }
+    if (e.attaque) dernierProgres_ = nbCoups_ + 1;
     trait_ = adversaire;
     ++nbCoups_;
     return true;

@@ -98,6 +98,11 @@ public:
     }
     // How many moves were applied, and whether a flag was taken.
     int NbCoups() const { return nbCoups_; }
+    // The number of moves applied when the game last moved on: a fight (two ranks shown, a
+    // piece or two out of play) or one of the viewer's pieces further into the enemy's rows
+    // than any of them had been. 0 when nothing did yet. A long stretch since then is a
+    // game that goes nowhere.
+    int DernierProgres() const { return dernierProgres_; }
     bool Fini() const { return fini_; }
 
     // The viewer's own last moves, the latest first (only those that are still known).
@@ -117,6 +122,8 @@ private:
     std::array<std::uint8_t, 13> prisRouges_{};
     std::array<std::uint8_t, 13> prisBleus_{};
     int nbCoups_ = 0;
+    int dernierProgres_ = 0;
+    int avanceeMax_ = 0; // the furthest row into the enemy's side one of ours reached (1..10)
     bool fini_ = false;
     std::array<TCoup, NbDerniersCoups> derniers_{};
     int nbDerniers_ = 0;

@@ -44,6 +44,10 @@ struct TContexte {
     int drapeauPropre = -1;  // cell index of our flag, −1 when unknown
     int drapeauEnnemi = -1;  // cell index of the enemy's known or most likely flag
     bool drapeauSur = false; // the enemy's flag is known: taking it wins for sure
+    bool attire = false;     // `chemin` leads somewhere: our pieces are drawn along it
+    // With no miner left and the flag out of reach: the enemy's movable pieces are the goal,
+    // each one fewer brings the other win (a side with no move loses) closer.
+    bool chasse = false;
     bool prolonge = false;
     bool vigilance = false;
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
@@ -68,12 +72,15 @@ struct TContexte {
     bool abandon = false;
     bool horsDelai = false;                             // the hard time limit was reached
     std::optional<std::chrono::nanoseconds> limiteDure; // in TempsCalcul()
+    std::optional<std::chrono::steady_clock::time_point> limiteDureMur; // the same on the wall
 
     bool Arrete() {
         if (abandon) return true;
         if ((noeuds & 1023) == 0) {
             if (arret && arret->load(std::memory_order_relaxed)) abandon = true;
             if (limiteDure && TempsCalcul() > *limiteDure) abandon = horsDelai = true;
+            if (limiteDureMur && std::chrono::steady_clock::now() > *limiteDureMur)
+                abandon = horsDelai = true;
         }
         return abandon;
     }

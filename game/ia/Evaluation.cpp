@@ -82,13 +82,16 @@ void FixeValeurs(const TVue& vue, TContexte& x) {
     }
 }
 
-void Chemins(const TPosition& p, int lui, int but, bool parBombes,
+void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool parBombes,
              std::array<std::int8_t, NbCasesPlateau>& d) {
     d.fill(99);
     int file[NbCasesPlateau];
     int debut = 0, fin = 0;
-    d[but] = 0;
-    file[fin++] = but;
+    for (int but : buts) {
+        if (d[but] == 0) continue;
+        d[but] = 0;
+        file[fin++] = but;
+    }
     static constexpr int dc[4] = {0, 0, -1, 1};
     static constexpr int dl[4] = {-1, 1, 0, 0};
     while (debut < fin) {
@@ -170,7 +173,7 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
                 if (type >= Codes::Colonel && type <= Codes::Sergent && x.drapeauPropre >= 0)
                     garde = std::min(garde, Distance(k, x.drapeauPropre));
                 if (cache) score += Cache[type];
-                if (x.drapeauEnnemi >= 0 && Attirance[type])
+                if (x.attire && Attirance[type])
                     score +=
                         Attirance[type] *
                         std::max(0, PorteeAttirance - int(x.chemin[type == Codes::Demineur][k]));
@@ -185,6 +188,8 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
             }
         }
     score += Rarete(mobiles[x.moi]) - Rarete(mobiles[x.lui]);
+    // Hunting: each enemy piece that can still move is one more to take before it has none.
+    if (x.chasse) score -= 40 * mobiles[x.lui];
     // One of our pieces that beats a miner kept near our flag, to meet the one that comes.
     score += Garde * (8 - std::clamp(garde, 2, 8)) / 6;
     for (int i = 0; i < nbMenaces; ++i) score -= CoutMenace(n, trait, menaces[i], x);

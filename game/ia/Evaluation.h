@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Moteur {
 
@@ -22,9 +23,10 @@ constexpr int VictoireDevinee = 600;
 // is worth much while the enemy's marshal lives.
 void FixeValeurs(const TVue& vue, TContexte& x);
 
-// Steps from every board cell to `but`, around the lakes and, unless `parBombes`, around the
-// bombs of the enemy that we know of; 99 for a cell that cannot reach it.
-void Chemins(const TPosition& p, int lui, int but, bool parBombes,
+// Steps from every board cell to the nearest of `buts`, around the lakes and, unless
+// `parBombes`, around the bombs of the enemy that we know of; 99 for a cell that cannot reach
+// any.
+void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool parBombes,
              std::array<std::int8_t, Grille::NbCasesPlateau>& d);
 
 // What an attack by `a` on `v` gains its side, both kinds known (`menace`: what taking `v`

@@ -57,12 +57,15 @@ void TTirage::PeseDrapeau(const TVue& vue) {
         }
         u.poidsDrapeau = w * autour;
         ++candidats_;
+        classement_.emplace_back(u.poidsDrapeau, u.indice);
         if (u.poidsDrapeau > poidsProbable_) {
             poidsProbable_ = u.poidsDrapeau;
             probable_ = u.indice;
         }
     }
     if (reste_[Codes::Drapeau] == 0) candidats_ = 0;
+    std::stable_sort(classement_.begin(), classement_.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
 }
 
 template <typename F>

@@ -42,6 +42,10 @@ public:
 
     // The cell of the likeliest flag (−1 when no piece can be it), and how many pieces can.
     int DrapeauProbable() const { return candidats_ > 0 ? probable_ : -1; }
+    // The cell of the rang-th likeliest flag (0 the likeliest), −1 beyond the candidates.
+    int Probable(int rang) const {
+        return candidats_ > rang ? classement_[std::size_t(rang)].second : -1;
+    }
     int Candidats() const { return candidats_; }
 
     // Fills the unknown cells of `n` and returns the cell of the enemy's flag (−1 if none).
@@ -70,6 +74,7 @@ private:
     int cibleDemineurs_ = -1;
     int probable_ = -1;
     double poidsProbable_ = 0;
+    std::vector<std::pair<double, int>> classement_; // weight, cell: the likeliest first
 };
 
 // Fills the expected gains of our attacks on pieces of unknown kind (TContexte::espere):

@@ -6,6 +6,7 @@
 #include "Hypotheses.h"
 #include "Recherche.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -72,30 +73,107 @@ TNoeud Base(const TVue& vue, bool vueAdverse, TContexte& x) {
     return base;
 }
 
-// What every drawn position shares, once `tirage` knows the unknown enemy pieces: the goal on
-// the enemy's side and the paths to it, which cells are unknown, what our attacks on them can
-// expect and, with `vueAdverse`, what the enemy can believe of our pieces.
-void Prepare(const TVue& vue, std::uint64_t graine, const TReglagesOrdinateur& reglages,
-             int drapeauConnu, TTirage& tirage, TNoeud& base, TContexte& x) {
-    if (reglages.devineDemineurs) tirage.DevineDemineurs(x.drapeauPropre);
+// How the game goes when the decision is taken: how keenly the side takes the initiative
+// (0 while the game moves on) and how many miners it has left.
+struct TElan {
+    double elan = 0;
+    int demineurs = 0;
+};
+
+// A long stretch with the same goal changes the plan: the next likeliest flag, in turn.
+constexpr int Patience = 160;
+
+// The goal on the enemy's side and the paths to it. When the game has gone nowhere for a
+// while (no fight, no ground taken), the side takes the initiative the more keenly the longer
+// the stretch; after a long stretch it aims at the next likeliest flag; with no miner left,
+// unless the flag can be reached around the bombs and the game still moves on, it plays for
+// the other win and goes after the enemy's movable pieces.
+TElan Buts(const TVue& vue, const TReglagesOrdinateur& reglages, int drapeauConnu,
+           const TTirage& tirage, const TNoeud& base, TContexte& x) {
+    TElan r;
     // One goal for every drawn position, the known flag or the likeliest one, so that the
     // pieces keep one direction from a decision to the next.
     x.drapeauEnnemi = drapeauConnu >= 0 ? drapeauConnu : tirage.DrapeauProbable();
     x.drapeauSur = drapeauConnu >= 0 || tirage.Candidats() == 1;
-    if (x.drapeauEnnemi >= 0)
+    // How long the game has gone nowhere, in moves of both sides.
+    const int calme = vue.NbCoups() - vue.DernierProgres();
+    r.elan = reglages.initiative * std::clamp((calme - 16) / 40.0, 0.0, 2.0);
+    if (reglages.initiative > 0 && drapeauConnu < 0 && calme >= Patience && tirage.Candidats() > 1)
+        x.drapeauEnnemi = tirage.Probable((calme / Patience) % std::min(3, tirage.Candidats()));
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l)
+            r.demineurs += vue.EstPropre(c, l) && Codes::Type(vue.Case(c, l)) == Codes::Demineur;
+    if (x.drapeauEnnemi >= 0) {
+        x.attire = true;
         for (int miner = 0; miner < 2; ++miner)
-            Chemins(base.p, x.lui, x.drapeauEnnemi, miner == 1, x.chemin[miner]);
+            Chemins(base.p, x.lui, {x.drapeauEnnemi}, miner == 1, x.chemin[miner]);
+    }
+    if (reglages.initiative <= 0 || r.demineurs > 0 || x.drapeauSur) return r;
+    bool accessible = false;
+    std::vector<int> mobilesEnnemis;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (x.attire && vue.EstPropre(c, l) && !Codes::EstImmobile(vue.Case(c, l)) &&
+                x.chemin[0][Indice(c, l)] < 99)
+                accessible = true;
+            if (!vue.EstEnnemie(c, l)) continue;
+            const TConnu& k = vue.Connu(c, l);
+            if (k.bouge || (k.revele && !Codes::EstImmobile(k.code)))
+                mobilesEnnemis.push_back(Indice(c, l));
+        }
+    if ((!accessible || calme >= Patience) && !mobilesEnnemis.empty()) {
+        x.chasse = true;
+        x.attire = true;
+        for (int miner = 0; miner < 2; ++miner)
+            Chemins(base.p, x.lui, mobilesEnnemis, false, x.chemin[miner]);
+    }
+    return r;
+}
+
+// What a root move adds when the game has gone nowhere for a while (`elan` grows with the
+// stretch): a cheap piece that strikes an unknown one shows what it is (or dies on a bomb,
+// which is shown too); a miner that strikes a piece that never moved most likely opens a
+// bomb; any other step along the way to the goal is ground taken, the miner's most of all.
+// The search still weighs the risks: this only tips quiet moves that it finds about even.
+double Initiative(const TVue& vue, const TCoup& m, const TContexte& x, const TElan& e) {
+    const int a = Codes::Type(vue.Case(m.colonneDepart, m.ligneDepart));
+    if (vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee)) {
+        const TConnu& cible = vue.Connu(m.colonneArrivee, m.ligneArrivee);
+        if (cible.revele) return 0;
+        if (a == Codes::Eclaireur) return e.elan * 50;
+        if (a == Codes::Sergent) return e.elan * 35;
+        if (a == Codes::Lieutenant) return e.elan * 15;
+        if (a == Codes::Demineur && !cible.bouge) return e.elan * (e.demineurs > 1 ? 45 : 20);
+        return 0;
+    }
+    if (!x.attire) return 0;
+    static constexpr int Pas[13] = {0, 1, 1, 2, 2, 3, 3, 4, 10, 3, 1, 0, 0};
+    const auto& chemin = x.chemin[a == Codes::Demineur];
+    const int depart = chemin[Indice(m.colonneDepart, m.ligneDepart)];
+    const int avance = depart - chemin[Indice(m.colonneArrivee, m.ligneArrivee)];
+    if (depart >= 99 || avance <= 0) return 0;
+    return e.elan * Pas[a] * std::min(avance, 3);
+}
+
+// What every drawn position shares, once `tirage` knows the unknown enemy pieces: the goal on
+// the enemy's side and the paths to it (Buts), which cells are unknown, what our attacks on
+// them can expect and, with `vueAdverse`, what the enemy can believe of our pieces.
+TElan Prepare(const TVue& vue, std::uint64_t graine, const TReglagesOrdinateur& reglages,
+              int drapeauConnu, TTirage& tirage, TNoeud& base, TContexte& x) {
+    if (reglages.devineDemineurs) tirage.DevineDemineurs(x.drapeauPropre);
+    const TElan elan = Buts(vue, reglages, drapeauConnu, tirage, base, x);
 
     tirage.PourChaqueInconnue([&](int k) { base.incertains[k] = true; });
     if (reglages.esperance) Espere(tirage, base, graine, x);
     if (reglages.vueAdverse) Croyances(vue, x);
+    return elan;
 }
 
 // The move to play: the best average, a shuttle discouraged before it is forbidden, ties
 // broken by the seed. Each move's final score goes to `bilan` when it asks for them.
 std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
-                     const std::vector<long>& sommes, int nbEchantillons, int audace, TAlea& alea,
-                     TBilanDecision* bilan) {
+                     const std::vector<long>& sommes, int nbEchantillons, int audace,
+                     const TContexte& x, const TElan& elan, TAlea& alea, TBilanDecision* bilan) {
     std::size_t choix = 0;
     double meilleur = -1e18;
     for (std::size_t i = 0; i < coups.size(); ++i) {
@@ -108,6 +186,7 @@ std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
         if (audace && vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) &&
             !vue.Connu(m.colonneArrivee, m.ligneArrivee).revele && Codes::Type(a) <= 4)
             s += audace;
+        if (elan.elan > 0) s += Initiative(vue, m, x, elan);
         s += alea.Reel() * 2.0;
         if (bilan && bilan->detaille) bilan->moyennes.emplace_back(m, s);
         if (s > meilleur) {
@@ -136,6 +215,7 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.profondeur = 1;
         r.oubli = 0.5;
         r.audace = 45;
+        r.initiative = 0.5;
     } else if (niveau == nvDifficile) {
         // One ply deeper and many more drawn positions: a fifth of a second, and up to a
         // second while the best moves stay close. It watches its flag closely: a piece
@@ -157,6 +237,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
                                           const std::atomic<bool>* arret,
                                           TBilanDecision* bilan) const {
     const auto debut = TempsCalcul();
+    const auto debutMur = std::chrono::steady_clock::now();
     if (vueEntiere.Trait() != vueEntiere.Couleur() || vueEntiere.Fini()) return std::nullopt;
     const std::vector<TCoup> coups = Candidats(vueEntiere);
     if (coups.empty()) return std::nullopt;
@@ -174,14 +255,14 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
     TNoeud base = Base(vue, reglages_.vueAdverse, x);
     int drapeauConnu = -1;
     TTirage tirage(vue, base, drapeauConnu);
-    Prepare(vue, graine, reglages_, drapeauConnu, tirage, base, x);
+    const TElan elan = Prepare(vue, graine, reglages_, drapeauConnu, tirage, base, x);
 
     std::vector<long> sommes(coups.size(), 0);
     const std::optional<int> nbEchantillons =
-        Echantillonne(tirage, base, coups, reglages_, debut, alea, x, sommes);
+        Echantillonne(tirage, base, coups, reglages_, debut, debutMur, alea, x, sommes);
     if (!nbEchantillons) return std::nullopt;
     const std::size_t choix =
-        Meilleur(vue, coups, sommes, *nbEchantillons, reglages_.audace, alea, bilan);
+        Meilleur(vue, coups, sommes, *nbEchantillons, reglages_.audace, x, elan, alea, bilan);
     if (bilan) {
         bilan->echantillons = *nbEchantillons;
         bilan->noeuds = x.noeuds;

@@ -37,7 +37,9 @@ enum TNiveau { nvFacile = 0, nvMoyen = 1, nvDifficile = 2 };
 constexpr int NbNiveaux = 3;
 
 // The processor time the calling thread has used: what a decision costs on one core, however
-// busy the machine is with other work. The time limits of a decision count it.
+// busy the machine is with other work. The time limits of a decision count it, and the time
+// on the wall as well: a decision stops on the earlier of the two, so that on a busy machine
+// a second's limit still roughly holds for the person who waits.
 std::chrono::nanoseconds TempsCalcul();
 
 struct TReglagesOrdinateur {
@@ -47,6 +49,8 @@ struct TReglagesOrdinateur {
                               // unless the best moves are still too close to tell apart
     int millisecondesDur = 0; // 0: none; otherwise a drawn position under way after that
                               // long is dropped (never the first one)
+                              // (both count processor time and wall-clock time, the
+                              // earlier to run out stops)
     int profondeur = 2;       // plies searched from the root before the evaluation
     bool prolonge = false;    // an attack on the last ply is followed one ply further
     double oubli = 0;         // share of the revealed enemy ranks forgotten at each decision
@@ -64,6 +68,11 @@ struct TReglagesOrdinateur {
     // it has not seen of ours; neither bomb nor flag once it moved), as a player would, not
     // because the drawn position lets it win that fight.
     bool vueAdverse = false;
+    // How keenly it takes the initiative when the game goes nowhere (no fight, no ground
+    // taken for a while): probes with cheap pieces, miners sent towards the likeliest flag,
+    // other pieces brought forward; 0 never. After a long stretch it changes its goal, and
+    // with no miner left to open a wall it hunts the enemy's movable pieces instead.
+    double initiative = 1.0;
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
     // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.

@@ -137,8 +137,14 @@ void NoteCoups(const TNoeud& n, const std::vector<TCoup>& coups, int profondeur,
 std::optional<int> Echantillonne(const TTirage& tirage, const TNoeud& base,
                                  const std::vector<TCoup>& coups,
                                  const TReglagesOrdinateur& reglages,
-                                 std::chrono::nanoseconds debut, TAlea& alea, TContexte& x,
-                                 std::vector<long>& sommes) {
+                                 std::chrono::nanoseconds debut,
+                                 std::chrono::steady_clock::time_point debutMur, TAlea& alea,
+                                 TContexte& x, std::vector<long>& sommes) {
+    // The time the decision has taken: the longer of processor and wall-clock time.
+    auto ecoule = [&] {
+        return std::max(TempsCalcul() - debut, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                   std::chrono::steady_clock::now() - debutMur));
+    };
     int nbEchantillons = 0;
     for (int e = 0; e < reglages.echantillons; ++e) {
         TNoeud n = base;
@@ -150,10 +156,12 @@ std::optional<int> Echantillonne(const TTirage& tirage, const TNoeud& base,
         for (std::size_t i = 0; i < coups.size(); ++i) sommes[i] += scores[i];
         ++nbEchantillons;
         if (x.noeuds >= x.limiteNoeuds) break;
-        if (reglages.millisecondesDur > 0 && !x.limiteDure)
+        if (reglages.millisecondesDur > 0 && !x.limiteDure) {
             x.limiteDure = debut + std::chrono::milliseconds(reglages.millisecondesDur);
+            x.limiteDureMur = debutMur + std::chrono::milliseconds(reglages.millisecondesDur);
+        }
         if (reglages.millisecondesMax > 0 &&
-            TempsCalcul() - debut > std::chrono::milliseconds(reglages.millisecondesMax) &&
+            ecoule() > std::chrono::milliseconds(reglages.millisecondesMax) &&
             !Indecis(sommes, nbEchantillons))
             break;
     }

@@ -559,6 +559,103 @@ TEST(Ordinateur, HardLevelDoesNotFleeIntoADeadEnd) {
     ASSERT_FALSE(vue.Connu(1, 5).revele);
     AttendCoup(vue, {nvDifficile}, 8, Coup(6, 8, 7, 8));
 }
+// Shuffles one piece of its back row to and fro and never attacks: a player who waits.
+class TJoueurNavette : public TJoueur {
+public:
+    std::string Nom() const override { return "navette"; }
+    TPlacement Placement(int couleur, std::uint64_t graine) const override {
+        return TJoueurPrudent().Placement(couleur, graine);
+    }
+    std::optional<TCoup> Choisit(const TVue& vue, std::uint64_t) const override {
+        TCoup coups[Regles::MaxCoups];
+        const int nb = vue.Coups(coups);
+        if (nb == 0) return std::nullopt;
+        // The plain move of the piece nearest its own back corner.
+        auto recul = [&](const TCoup& m) {
+            const int ligne = vue.Couleur() == CouleurBleue ? m.ligneDepart : 9 - m.ligneDepart;
+            return ligne * 10 + (9 - m.colonneDepart);
+        };
+        const TCoup* choix = nullptr;
+        for (int i = 0; i < nb; ++i)
+            if (!vue.EstEnnemie(coups[i].colonneArrivee, coups[i].ligneArrivee) &&
+                (!choix || recul(coups[i]) < recul(*choix)))
+                choix = &coups[i];
+        return choix ? *choix : coups[0];
+    }
+};
+
+// How red's computer fares against a player who waits, from `depart`: the move of its first
+// attack and the move where it opened a bomb with a miner or took the flag (−1 for none
+// within `coups` moves).
+std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& reglages,
+                            const TJoueur& attente, std::uint64_t graine, int coups) {
+    TPosition p = depart;
+    TVue rouge = TVue::Initiale(p, CouleurRouge);
+    TVue bleu = TVue::Initiale(p, CouleurBleue);
+    const TOrdinateur ordinateur(reglages);
+    int premiereAttaque = -1, ouverture = -1;
+    TAlea alea(graine);
+    for (int coup = 0; coup < coups && ouverture < 0; ++coup) {
+        const auto m = ordinateur.Choisit(rouge, alea.Suivant());
+        if (!m) break;
+        const bool attaque = EstBleu(p.Case(m->colonneArrivee, m->ligneArrivee));
+        const TEvenement e = Joue(p, *m);
+        EXPECT_TRUE(rouge.Applique(e));
+        EXPECT_TRUE(bleu.Applique(e));
+        if (attaque && premiereAttaque < 0) premiereAttaque = coup;
+        if (e.attaque && (Type(e.codeDefenseur) == Drapeau ||
+                          (Type(e.codeDefenseur) == Bombe && Type(e.codeAttaquant) == Demineur)))
+            ouverture = coup;
+        if (rouge.Fini()) break;
+        const auto r = attente.Choisit(bleu, alea.Suivant());
+        if (!r) break;
+        const TEvenement eb = Joue(p, *r);
+        EXPECT_TRUE(rouge.Applique(eb));
+        EXPECT_TRUE(bleu.Applique(eb));
+    }
+    return {premiereAttaque, ouverture};
+}
+
+// Blue walls its flag on its back row with bombs on three sides, keeps two more still pieces
+// on that row and two on the next but one, and shuffles one piece at the back; it never
+// attacks. Red has two miners, a scout, a sergeant and its marshal far from there. Nothing
+// happens unless red makes it happen: within a bounded number of moves red strikes a blue
+// piece (a probe, or a miner on the wall), and opens a bomb or takes the flag.
+TEST(Ordinateur, MakesProgressAgainstAWalledFlagAndAPassiveEnemy) {
+    TPosition depart = TPosition::Nouvelle();
+    depart.FixeCase(4, 0, DrapeauBleu);
+    for (const Grille::TCase& b : {Grille::TCase{3, 0}, Grille::TCase{5, 0}, Grille::TCase{4, 1}})
+        depart.FixeCase(b.colonne, b.ligne, Bombe + DecalageBleu);
+    depart.FixeCase(0, 0, Sergent + DecalageBleu);
+    depart.FixeCase(9, 0, Lieutenant + DecalageBleu);
+    depart.FixeCase(0, 2, Capitaine + DecalageBleu);
+    depart.FixeCase(9, 2, Sergent + DecalageBleu);
+    depart.FixeCase(0, 9, Drapeau);
+    depart.FixeCase(1, 9, Bombe);
+    depart.FixeCase(0, 8, Bombe);
+    depart.FixeCase(4, 7, Demineur);
+    depart.FixeCase(6, 8, Demineur);
+    depart.FixeCase(0, 6, Eclaireur);
+    depart.FixeCase(8, 6, Sergent);
+    depart.FixeCase(5, 8, Marechal);
+    for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+    depart.Joueur = JoueurRouge;
+    const TJoueurNavette navette;
+    const TJoueurPassif passif;
+    for (const TJoueur* attente :
+         {static_cast<const TJoueur*>(&navette), static_cast<const TJoueur*>(&passif)})
+        for (int niveau : {nvMoyen, nvDifficile})
+            for (std::uint64_t graine = 0; graine < 3; ++graine) {
+                const auto [attaque, ouverture] =
+                    Progres(depart, SansHorloge(niveau), *attente, graine, 200);
+                const std::string cas = attente->Nom() + ", level " + std::to_string(niveau) +
+                                        ", seed " + std::to_string(graine);
+                EXPECT_GE(attaque, 0) << cas;
+                EXPECT_LT(attaque, 120) << cas;
+                EXPECT_GE(ouverture, 0) << "wall opened or flag taken, " << cas;
+            }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);

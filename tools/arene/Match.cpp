@@ -25,9 +25,13 @@ TResultatPartie JouePartie(const TJoueur& rouge, const TJoueur& bleu, std::uint6
     while (arbitre.Fin() == TFinPartie::EnCours && r.nbCoups < coupsMax) {
         const int trait = arbitre.Trait();
         const auto debut = TempsCalcul();
+        const auto debutMur = std::chrono::steady_clock::now();
         const std::optional<TCoup> choix = joueurs[trait]->Choisit(vues[trait], alea.Suivant());
         r.temps[trait].push_back(
             std::chrono::duration<double, std::milli>(TempsCalcul() - debut).count());
+        r.tempsMur[trait].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debutMur)
+                .count());
         TCoup m{};
         if (!choix || arbitre.Verifie(trait, *choix) != Verif::Permis) {
             // The referee refuses the move: the fault is logged and the side plays a legal

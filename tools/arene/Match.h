@@ -24,6 +24,8 @@ struct TResultatPartie {
     // Decision times in milliseconds of processor time (one core), by colour (index
     // Codes::CouleurRouge / CouleurBleue).
     std::vector<double> temps[3];
+    // The same decisions in wall-clock milliseconds (longer on a busy machine).
+    std::vector<double> tempsMur[3];
     // The longest shuttle of one piece between two cells, by colour.
     int navetteMax[3] = {0, 0, 0};
     // The kind (1..12) of the piece that took the flag, 0 when no flag was taken.

@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     for (auto& t : threads) t.join();
 
     int victoires = 0, defaites = 0, nulles = 0, blocages = 0, refus = 0;
-    std::vector<double> coups, temps[2];
+    std::vector<double> coups, temps[2], tempsMur[2];
     int limite = 0; // games stopped by the move limit, no side having won
     int navette[2] = {0, 0};
     int preneurs[13] = {};
@@ -216,6 +216,10 @@ int main(int argc, char** argv) {
                         r.temps[couleurPremier].end());
         temps[1].insert(temps[1].end(), r.temps[couleurSecond].begin(),
                         r.temps[couleurSecond].end());
+        tempsMur[0].insert(tempsMur[0].end(), r.tempsMur[couleurPremier].begin(),
+                           r.tempsMur[couleurPremier].end());
+        tempsMur[1].insert(tempsMur[1].end(), r.tempsMur[couleurSecond].begin(),
+                           r.tempsMur[couleurSecond].end());
         navette[0] = std::max(navette[0], r.navetteMax[couleurPremier]);
         navette[1] = std::max(navette[1], r.navetteMax[couleurSecond]);
     }
@@ -241,6 +245,11 @@ int main(int argc, char** argv) {
                     "navette la plus longue %d\n",
                     noms[std::size_t(j)].c_str(), temps[j].size(), Centile(temps[j], 0.5),
                     Centile(temps[j], 0.99), Centile(temps[j], 1.0), navette[j]);
+    for (int j = 0; j < 2; ++j)
+        std::printf(
+            "décisions de %s en temps réel : médiane %.2f ms, 99e centile %.2f ms, max %.2f ms\n",
+            noms[std::size_t(j)].c_str(), Centile(tempsMur[j], 0.5), Centile(tempsMur[j], 0.99),
+            Centile(tempsMur[j], 1.0));
     std::printf("drapeaux pris par :");
     bool aucun = true;
     for (int t = 1; t <= Codes::NbTypes; ++t)
