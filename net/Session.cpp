@@ -2,6 +2,7 @@
 
 #include "net/Liaison.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -136,9 +137,10 @@ TSession::~TSession() {
     quandConnexion = {};
     delete connexion_.data();
     if (liaison_) {
-        // What was written still goes (a refusal, say); the socket closes and goes after.
+        // What was written still goes (a refusal, say); the socket closes and goes after, and
+        // with the application at the latest.
         QTcpSocket* socket = liaison_->Socket();
-        socket->setParent(nullptr);
+        socket->setParent(QCoreApplication::instance());
         delete liaison_.data();
         if (socket->state() == QAbstractSocket::UnconnectedState) {
             delete socket;
