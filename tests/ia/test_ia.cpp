@@ -307,14 +307,19 @@ TEST(Ordinateur, EachLevelChoosesALegalMoveAndTheDefaultIsMoyen) {
     }
 }
 
+// Blue's flag on its back row at column 4, walled by bombs on three sides.
+void MureDrapeauBleu(TPosition& p) {
+    p.FixeCase(4, 0, DrapeauBleu);
+    for (const Grille::TCase& b : {Grille::TCase{3, 0}, Grille::TCase{5, 0}, Grille::TCase{4, 1}})
+        p.FixeCase(b.colonne, b.ligne, Bombe + DecalageBleu);
+}
+
 // Blue's last pieces: a flag on its back row between bombs, all still, and a sergeant. Red's
 // miner and marshal stand beside the bombs: the miner opens the way, the marshal does not
 // risk itself on a still piece.
 TEST(Ordinateur, SendsAMinerRatherThanTheMarshalOntoTheStillPiecesAroundALikelyFlag) {
     TPosition p = TPosition::Nouvelle();
-    p.FixeCase(4, 0, DrapeauBleu);
-    for (const Grille::TCase& b : {Grille::TCase{3, 0}, Grille::TCase{5, 0}, Grille::TCase{4, 1}})
-        p.FixeCase(b.colonne, b.ligne, Bombe + DecalageBleu);
+    MureDrapeauBleu(p);
     p.FixeCase(9, 4, Sergent + DecalageBleu);
     // Every other blue piece is out of play.
     for (int t = 1; t <= NbTypes; ++t) {
@@ -623,9 +628,7 @@ std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& 
 // piece (a probe, or a miner on the wall), and opens a bomb or takes the flag.
 TEST(Ordinateur, MakesProgressAgainstAWalledFlagAndAPassiveEnemy) {
     TPosition depart = TPosition::Nouvelle();
-    depart.FixeCase(4, 0, DrapeauBleu);
-    for (const Grille::TCase& b : {Grille::TCase{3, 0}, Grille::TCase{5, 0}, Grille::TCase{4, 1}})
-        depart.FixeCase(b.colonne, b.ligne, Bombe + DecalageBleu);
+    MureDrapeauBleu(depart);
     depart.FixeCase(0, 0, Sergent + DecalageBleu);
     depart.FixeCase(9, 0, Lieutenant + DecalageBleu);
     depart.FixeCase(0, 2, Capitaine + DecalageBleu);
