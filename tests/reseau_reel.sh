@@ -192,7 +192,14 @@ glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"
 deux_combats() { [ "$(combats | wc -l)" -ge 2 ] || [ -n "$(fenetre_titree "Partie terminée")" ]; }
 attend deux_combats || echec "les fenêtres du combat ne s'ouvrent pas sur les deux écrans"
 if [ -n "$(fenetre_titree "Partie terminée")" ]; then
+  # The game is over at its first fight: nothing is left to leave and take up again. The
+  # whole scenario starts again with new placements (at most twice).
   echo "note : le drapeau bleu était en première ligne"
+  essai=${KT_ESSAI_RESEAU:-1}
+  [ "$essai" -lt 3 ] || echec "le drapeau bleu était en première ligne à chaque essai"
+  trap - EXIT
+  arrete_tout
+  exec env KT_ESSAI_RESEAU=$((essai + 1)) bash "$0" "$@"
 else
   echo "ok : le combat s'affiche sur les deux écrans"
   for id in $(combats); do clic_fenetre "$id" 224 240; done

@@ -99,17 +99,22 @@ TEST_F(Camps, ANewKindOfSideTakesItsTurnsThroughTheSameCycle) {
         EXPECT_EQ(partie->JoueCoup(c.colonneDepart, c.ligneDepart, c.colonneArrivee, c.ligneArrivee)
                       .verification,
                   Verif::Permis);
-        EXPECT_EQ(tours, avant + 1) << "the turn passed to the new side";
+        // The turn passes once the move has settled (after a fight, once its window is
+        // closed), and comes back once the new side has played.
+        const std::size_t joues = std::size_t(2 * (coup + 1));
         QElapsedTimer t;
         t.start();
-        while (partie->LitJoueur() != Codes::JoueurRouge && t.elapsed() < 60000)
+        while ((tours != avant + 1 || partie->LitJoueur() != Codes::JoueurRouge ||
+                partie->LitArbitre()->Coups().size() < joues) &&
+               partie->LitArbitre()->Fin() == TFinPartie::EnCours && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (partie->LitArbitre()->Fin() != TFinPartie::EnCours) break;
+        EXPECT_EQ(tours, avant + 1) << "the turn passed to the new side once";
         ASSERT_EQ(partie->LitJoueur(), Codes::JoueurRouge);
         // Both moves were played by the referee, and the board shows red's view of them:
         // red's pieces where they stand, blue's face down unless a fight showed them.
         const TArbitre& arbitre = *partie->LitArbitre();
-        EXPECT_EQ(arbitre.Coups().size(), std::size_t(2 * (coup + 1)));
+        EXPECT_EQ(arbitre.Coups().size(), joues);
         int combats = 0, montres = 0;
         for (const TCoupJoue& joue : arbitre.Coups())
             if (joue.resultat != Issue::Deplacement) ++combats;
