@@ -1,6 +1,8 @@
 #include "Liaison.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace Reseau {
 
@@ -10,21 +12,19 @@ constexpr qint64 Morceau = 16 * 1024;
 
 TLiaison::TLiaison(QTcpSocket* socket, std::function<void(QByteArrayView)> recoit,
                    std::function<void()> perdue, QObject* parent)
-    : QObject(parent), socket_(socket), recoit_(std::move(recoit)), perdue_(std::move(perdue)) {
+    : TCanal(parent), socket_(socket) {
     socket_->setParent(this);
     socket_->setReadBufferSize(4 * Morceau);
     QObject::connect(socket_, &QTcpSocket::readyRead, this, [this] { Lit(); });
-    QObject::connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        if (perdue_) perdue_();
-    });
+    QObject::connect(socket_, &QTcpSocket::disconnected, this, [this] { Perdu(); });
     QObject::connect(socket_, &QTcpSocket::errorOccurred, this,
                      [this](QAbstractSocket::SocketError erreur) {
                          // A closed connection also says so through disconnected.
                          if (erreur != QAbstractSocket::RemoteHostClosedError &&
-                             socket_->state() != QAbstractSocket::ConnectedState && perdue_)
-                             perdue_();
+                             socket_->state() != QAbstractSocket::ConnectedState)
+                             Perdu();
                      });
-    if (socket_->bytesAvailable() > 0) Lit();
+    Relie(std::move(recoit), std::move(perdue));
 }
 
 TLiaison::~TLiaison() {
@@ -35,7 +35,7 @@ void TLiaison::Lit() {
     while (socket_->bytesAvailable() > 0) {
         const QByteArray morceau = socket_->read(Morceau);
         if (morceau.isEmpty()) break;
-        if (recoit_) recoit_(morceau);
+        Recu(morceau);
     }
 }
 
@@ -45,6 +45,29 @@ void TLiaison::Envoie(const QByteArray& octets) {
 
 void TLiaison::Ferme() {
     socket_->disconnectFromHost();
+}
+
+void TLiaison::Coupe() {
+    socket_->abort();
+}
+
+void TLiaison::Lache() {
+    Oublie();
+    setParent(QCoreApplication::instance());
+    if (socket_->state() == QAbstractSocket::UnconnectedState) {
+        deleteLater();
+        return;
+    }
+    QObject::connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    // A peer that never reads does not keep it for long.
+    QTimer::singleShot(5000, this, [this] {
+        socket_->abort();
+        deleteLater();
+    });
+    // Not from inside the socket's own signal: what was written goes first.
+    QTimer::singleShot(0, this, [this] {
+        if (socket_->state() == QAbstractSocket::ConnectedState) socket_->disconnectFromHost();
+    });
 }
 
 } // namespace Reseau

@@ -5,33 +5,30 @@
 // waiting. Qt's own buffer of unread bytes is bounded, so a peer that floods the
 // connection cannot fill this program's memory.
 
-#include <QByteArray>
-#include <QObject>
-
-#include <functional>
+#include "net/Canal.h"
 
 class QTcpSocket;
 
 namespace Reseau {
 
-class TLiaison : public QObject {
+class TLiaison : public TCanal {
 public:
     // Takes the socket (connected or connecting) as its child.
     TLiaison(QTcpSocket* socket, std::function<void(QByteArrayView)> recoit,
              std::function<void()> perdue, QObject* parent = nullptr);
     ~TLiaison() override;
 
-    void Envoie(const QByteArray& octets);
-    // Closes the connection once what was written has gone.
-    void Ferme();
+    void Envoie(const QByteArray& octets) override;
+    void Ferme() override;
+    void Coupe() override;
+    void Lache() override;
     QTcpSocket* Socket() const { return socket_; }
 
 private:
+    void Relu() override { Lit(); }
     void Lit();
 
     QTcpSocket* socket_;
-    std::function<void(QByteArrayView)> recoit_;
-    std::function<void()> perdue_;
 };
 
 } // namespace Reseau

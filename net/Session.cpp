@@ -61,12 +61,10 @@ void TSession::Lie() {
     partie_->quandRefus = [this](const QString& texte) {
         // Only this connection goes: the game waits for its own other side.
         if (liaison_) {
-            TLiaison* l = liaison_;
+            TCanal* l = liaison_;
             liaison_ = nullptr;
             acceptee_ = false;
-            QTimer::singleShot(0, l, [l] { l->Ferme(); });
-            QObject::connect(l->Socket(), &QTcpSocket::disconnected, l, &QObject::deleteLater);
-            QTimer::singleShot(5000, l, [l] { l->deleteLater(); });
+            l->Lache();
         }
         if (quandRefus) quandRefus(texte);
         Connexion();
@@ -136,24 +134,9 @@ TSession::~TSession() {
     quandSauve = {};
     quandConnexion = {};
     delete connexion_.data();
-    if (liaison_) {
-        // What was written still goes (a refusal, say); the socket closes and goes after, and
-        // with the application at the latest.
-        QTcpSocket* socket = liaison_->Socket();
-        socket->setParent(QCoreApplication::instance());
-        delete liaison_.data();
-        if (socket->state() == QAbstractSocket::UnconnectedState) {
-            delete socket;
-        } else {
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            // A peer that never reads does not keep it for long.
-            QTimer::singleShot(5000, socket, [socket] {
-                socket->abort();
-                socket->deleteLater();
-            });
-            if (socket->state() == QAbstractSocket::ConnectedState) socket->disconnectFromHost();
-        }
-    }
+    // What was written still goes (a refusal, say); the carrier closes and goes after, and
+    // with the application at the latest.
+    if (liaison_) liaison_->Lache();
 }
 
 bool TSession::Connectee() const {
@@ -165,6 +148,14 @@ bool TSession::Branche(QTcpSocket* socket, const QByteArray& salut) {
         socket->deleteLater();
         return false;
     }
+    return Branche(new TLiaison(socket, {}, {}), salut);
+}
+
+bool TSession::Branche(TCanal* canal, const QByteArray& salut) {
+    if (partie_->Etat() == TEtat::Rompue) {
+        canal->Lache();
+        return false;
+    }
     delete liaison_.data();
     acceptee_ = false;
     // Bytes already read (the greeting) and those already waiting in the socket are taken at
@@ -173,8 +164,9 @@ bool TSession::Branche(QTcpSocket* socket, const QByteArray& salut) {
     // bytes, never a backlog.
     pret_ = false;
     avance_ = salut;
-    liaison_ = new TLiaison(
-        socket, [this](QByteArrayView o) { Recoit(o); }, [this] { Perdue(TextePerte()); }, this);
+    canal->setParent(this);
+    canal->Relie([this](QByteArrayView o) { Recoit(o); }, [this] { Perdue(TextePerte()); });
+    liaison_ = canal;
     if (dejaAcceptee_) {
         partie_->Reprend([this](const QByteArray& o) {
             if (liaison_) liaison_->Envoie(o);
@@ -221,9 +213,10 @@ void TSession::Ferme() {
         connexion_ = nullptr;
     }
     if (liaison_) {
-        TLiaison* l = liaison_;
+        TCanal* l = liaison_;
         liaison_ = nullptr;
-        l->Socket()->abort();
+        l->Relie({}, {});
+        l->Coupe();
         l->deleteLater();
         acceptee_ = false;
         enPerte_ = true;
@@ -255,8 +248,9 @@ void TSession::Recoit(QByteArrayView octets) {
 
 void TSession::Perdue(const QString& texte) {
     if (!liaison_) return;
-    TLiaison* l = liaison_;
+    TCanal* l = liaison_;
     liaison_ = nullptr;
+    l->Relie({}, {});
     l->deleteLater();
     acceptee_ = false;
     // A game ended for a fault, or over and checked, has nothing more to say.

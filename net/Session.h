@@ -1,7 +1,7 @@
 #pragma once
 
 // One side of a game between two computers with its connection: the side's copy of the game
-// (TPartieReseau) and the socket it talks through (TLiaison). A lost connection leaves the
+// (TPartieReseau) and what carries its bytes (a TCanal: a TCP socket, or a message server). A lost connection leaves the
 // game as it is; a new connection to the same other side brings it back (Reprend). Every
 // step comes back through the handlers, from the event loop: nothing here waits.
 
@@ -19,7 +19,7 @@ class QTimer;
 
 namespace Reseau {
 
-class TLiaison;
+class TCanal;
 
 class TSession : public QObject {
 public:
@@ -50,6 +50,8 @@ public:
     // host's THote). The first connection greets the other side; a later one comes back to
     // the same game. False when the game cannot come back (it ended for a fault).
     bool Branche(QTcpSocket* socket, const QByteArray& salut = {});
+    // The same with any carrier, connected (the session takes it).
+    bool Branche(TCanal* canal, const QByteArray& salut = {});
     // The guest: connects to the host (a name or an address). The game greets the host once
     // connected, or comes back to it when it was accepted before.
     void Connecte(const QString& hote, quint16 port);
@@ -105,7 +107,7 @@ private:
     void Connexion();
 
     std::unique_ptr<TPartieReseau> partie_;
-    QPointer<TLiaison> liaison_;
+    QPointer<TCanal> liaison_;
     QPointer<QTcpSocket> connexion_; // the guest's socket while it connects
     bool acceptee_ = false;
     bool dejaAcceptee_ = false;
