@@ -1,9 +1,9 @@
 #pragma once
 
 // One side of a game between two computers with its connection: the side's copy of the game
-// (TPartieReseau) and what carries its bytes (a TCanal: a TCP socket, or a message server). A lost connection leaves the
-// game as it is; a new connection to the same other side brings it back (Reprend). Every
-// step comes back through the handlers, from the event loop: nothing here waits.
+// (TPartieReseau) and what carries its bytes (a TCanal: a TCP socket, or a message server). A lost
+// connection leaves the game as it is; a new connection to the same other side brings it back
+// (Reprend). Every step comes back through the handlers, from the event loop: nothing here waits.
 
 #include "net/PartieReseau.h"
 

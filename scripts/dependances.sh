@@ -4,6 +4,7 @@ set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgtest-dev
          fonts-dejavu-core xdg-utils xvfb xdotool x11-utils imagemagick clang-format
          clang libclang-rt-14-dev
+         libsodium-dev libnats-dev nats-server pkg-config
          dpkg-dev file lintian appstream desktop-file-utils man-db)
 manquants=()
 for p in "${paquets[@]}"; do
