@@ -34,10 +34,10 @@ QString NomPropre(const QString& nom) {
             continue;
         }
         if (!c.isPrint() || c.isSurrogate()) continue;
+        if (propre.size() + (espace ? 2 : 1) > TailleNomMax) break;
         if (espace) propre.append(QLatin1Char(' '));
         espace = false;
         propre.append(c);
-        if (propre.size() >= TailleNomMax) break;
     }
     return propre;
 }
@@ -68,9 +68,7 @@ std::optional<TCourrier> Lit(TLieu lieu, QByteArrayView o) {
     TCourrier m;
     m.genre = o[0];
     const QByteArrayView reste = o.sliced(1);
-    auto cle = [&](QByteArrayView b) {
-        std::memcpy(m.cle.data(), b.data(), TailleCle);
-    };
+    auto cle = [&](QByteArrayView b) { std::memcpy(m.cle.data(), b.data(), TailleCle); };
     switch (lieu) {
     case TLieu::Salon:
         if (m.genre == 'Q') return reste.isEmpty() ? std::optional(m) : std::nullopt;
@@ -132,9 +130,7 @@ std::optional<TCourrier> Lit(TLieu lieu, QByteArrayView o) {
 
 QByteArray Ecrit(TLieu lieu, const TCourrier& m) {
     QByteArray o(1, m.genre);
-    const auto cle = [&] {
-        o.append(reinterpret_cast<const char*>(m.cle.data()), TailleCle);
-    };
+    const auto cle = [&] { o.append(reinterpret_cast<const char*>(m.cle.data()), TailleCle); };
     switch (lieu) {
     case TLieu::Salon:
         if (m.genre == 'D') o += m.code;

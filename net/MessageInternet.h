@@ -40,12 +40,12 @@ QString NomPropre(const QString& nom);
 
 struct TCourrier {
     char genre = 0;
-    QByteArray code;          // 'A', 'D'
-    quint32 attente = 0;      // 'A': seconds the creator has waited
-    QString nom;              // 'A', 'J' (already clean)
-    TCle cle{};               // 'J', 'R', 'O'
-    QByteArray boite;         // 'J', 'R', and 'M' to the host
-    QByteArray scelle;        // 'M'
+    QByteArray code;     // 'A', 'D'
+    quint32 attente = 0; // 'A': seconds the creator has waited
+    QString nom;         // 'A', 'J' (already clean)
+    TCle cle{};          // 'J', 'R', 'O'
+    QByteArray boite;    // 'J', 'R', and 'M' to the host
+    QByteArray scelle;   // 'M'
 };
 
 // Where a message was read: each subject has its own kinds.

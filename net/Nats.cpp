@@ -37,13 +37,11 @@ struct TPont {
     // message already on its way may still come after a subscription ends.
     std::vector<std::unique_ptr<TNats::TAbonnement::TFermeture>> fermetures;
 
-    template <typename F>
-    void Poste(F&& f) {
+    template <typename F> void Poste(F&& f) {
         std::lock_guard garde(verrou);
         if (cible) QMetaObject::invokeMethod(cible, std::forward<F>(f), Qt::QueuedConnection);
     }
 };
-
 
 namespace {
 
@@ -148,13 +146,13 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
             auto* p = static_cast<TPont*>(f);
             const char* derniere = nullptr;
             const natsStatus s = natsConnection_GetLastError(nc, &derniere);
-            const QString raison = derniere && *derniere ? QString::fromUtf8(derniere)
-                                                         : TexteStatut(s);
+            const QString raison =
+                derniere && *derniere ? QString::fromUtf8(derniere) : TexteStatut(s);
             p->Poste([p, raison] {
                 if (p->cible && p->cible->etat_ != TEtat::Ferme)
-                    p->cible->Change(TEtat::Ferme,
-                                     QStringLiteral("La connexion au serveur est fermée (%1).")
-                                         .arg(raison));
+                    p->cible->Change(
+                        TEtat::Ferme,
+                        QStringLiteral("La connexion au serveur est fermée (%1).").arg(raison));
             });
         },
         pont);
@@ -164,8 +162,8 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
             auto* p = static_cast<TPont*>(f);
             const char* derniere = nullptr;
             natsConnection_GetLastError(nc, &derniere);
-            const QString raison = derniere && *derniere ? QString::fromUtf8(derniere)
-                                                         : TexteStatut(s);
+            const QString raison =
+                derniere && *derniere ? QString::fromUtf8(derniere) : TexteStatut(s);
             p->Poste([p, raison] {
                 if (p->cible)
                     p->cible->Change(p->cible->etat_,
@@ -241,8 +239,7 @@ void TNats::Lie(void* connexion) {
                 auto* ferm = static_cast<TAbonnement::TFermeture*>(f);
                 TPont* p = ferm->pont;
                 const int taille = natsMsg_GetDataLength(msg);
-                if (taille > TailleMessageMax ||
-                    p->enAttente.load() + taille > TNats::MemoireMax) {
+                if (taille > TailleMessageMax || p->enAttente.load() + taille > TNats::MemoireMax) {
                     ++p->ecartes;
                     natsMsg_Destroy(msg);
                     return;
@@ -258,8 +255,7 @@ void TNats::Lie(void* connexion) {
                 });
             },
             fermeture);
-        if (a->abonnement)
-            natsSubscription_SetPendingLimits(a->abonnement, 1000, int(MemoireMax));
+        if (a->abonnement) natsSubscription_SetPendingLimits(a->abonnement, 1000, int(MemoireMax));
     }
 }
 

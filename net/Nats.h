@@ -26,8 +26,8 @@ struct TPont;
 class TNats : public QObject {
 public:
     enum class TEtat {
-        Aucun,       // not asked to connect
-        Connexion,   // first connection being made (or sought again: the server did not answer)
+        Aucun,     // not asked to connect
+        Connexion, // first connection being made (or sought again: the server did not answer)
         Connecte,
         Reconnexion, // the server went away: sought again
         Ferme,       // given up (the address is wrong, or the server refused)

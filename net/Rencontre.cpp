@@ -18,8 +18,7 @@ constexpr char Adieu = 'f';
 // ---------------------------------------------------------------------------------------
 // The carrier
 
-TCanalNats::TCanalNats(TSceau sceau, std::function<bool(const QByteArray&)> publie,
-                       QObject* parent)
+TCanalNats::TCanalNats(TSceau sceau, std::function<bool(const QByteArray&)> publie, QObject* parent)
     : TCanal(parent), sceau_(std::move(sceau)), publie_(std::move(publie)),
       silence_(new QTimer(this)), signe_(new QTimer(this)) {
     age_.start();
@@ -66,8 +65,7 @@ void TCanalNats::Envoie(const QByteArray& octets) {
     if (perdu_) return;
     for (qsizetype i = 0; i < octets.size(); i += TailleMorceau)
         publie_(sceau_.Scelle(Donnees, QByteArrayView(octets).sliced(i).first(
-                                           std::min<qsizetype>(TailleMorceau,
-                                                               octets.size() - i))));
+                                           std::min<qsizetype>(TailleMorceau, octets.size() - i))));
     signe_->start(DelaiSigne);
 }
 
@@ -100,9 +98,8 @@ void TCanalNats::Lache() {
 
 TListeInternet::TListeInternet(TNats& nats, QObject* parent)
     : QObject(parent), nats_(nats), minuteur_(new QTimer(this)) {
-    abonnement_ = nats_.Abonne(SujetSalon(), [this](const QByteArray&, const QByteArray& d) {
-        Recoit(d);
-    });
+    abonnement_ =
+        nats_.Abonne(SujetSalon(), [this](const QByteArray&, const QByteArray& d) { Recoit(d); });
     QObject::connect(minuteur_, &QTimer::timeout, this, [this] { Oublie(); });
     minuteur_->start(1000);
     Demande();
@@ -170,9 +167,8 @@ void THoteInternet::Ouvre(const QString& nom) {
     cles_ = TCles::Nouvelles();
     code_ = CodeDe(cles_.publique);
     nom_ = NomPropre(nom);
-    abonnement_ = nats_.Abonne(SujetHote(code_), [this](const QByteArray&, const QByteArray& d) {
-        Recoit(d);
-    });
+    abonnement_ = nats_.Abonne(SujetHote(code_),
+                               [this](const QByteArray&, const QByteArray& d) { Recoit(d); });
     // Creators answer a newcomer's question at once.
     abonnementSalon_ = nats_.Abonne(SujetSalon(), [this](const QByteArray&, const QByteArray& d) {
         const auto m = Lit(TLieu::Salon, d);
@@ -187,9 +183,8 @@ void THoteInternet::Ouvre(const QString& nom) {
 void THoteInternet::Rouvre(const QByteArray& code) {
     code_ = code;
     commencee_ = true;
-    abonnement_ = nats_.Abonne(SujetHote(code_), [this](const QByteArray&, const QByteArray& d) {
-        Recoit(d);
-    });
+    abonnement_ = nats_.Abonne(SujetHote(code_),
+                               [this](const QByteArray&, const QByteArray& d) { Recoit(d); });
 }
 
 void THoteInternet::Retire() {
@@ -372,14 +367,13 @@ void TInviteInternet::Recoit(const QByteArray& donnees) {
         relance_->stop();
         const QByteArray sujet = SujetHote(code_);
         const QByteArray boite = boite_;
-        auto* canal =
-            new TCanalNats(std::move(*sceau), [this, sujet, boite](const QByteArray& s) {
-                TCourrier t;
-                t.genre = 'M';
-                t.boite = boite;
-                t.scelle = s;
-                return nats_.Publie(sujet, Ecrit(TLieu::Hote, t));
-            });
+        auto* canal = new TCanalNats(std::move(*sceau), [this, sujet, boite](const QByteArray& s) {
+            TCourrier t;
+            t.genre = 'M';
+            t.boite = boite;
+            t.scelle = s;
+            return nats_.Publie(sujet, Ecrit(TLieu::Hote, t));
+        });
         if (canal_) canal_->Lache();
         canal_ = canal;
         if (quandCanal) quandCanal(canal);
@@ -389,9 +383,8 @@ void TInviteInternet::Recoit(const QByteArray& donnees) {
     delai_->stop();
     Arrete();
     if (quandErreur)
-        quandErreur(m->genre == 'N'
-                        ? QStringLiteral("Le créateur de la partie a refusé.")
-                        : QStringLiteral("Cette partie a déjà un adversaire."));
+        quandErreur(m->genre == 'N' ? QStringLiteral("Le créateur de la partie a refusé.")
+                                    : QStringLiteral("Cette partie a déjà un adversaire."));
 }
 
 } // namespace Reseau::Internet

@@ -148,7 +148,7 @@ private:
     QElapsedTimer depuis_;
     QTimer* annonce_;
     QPointer<TCanalNats> canal_;
-    QByteArray boite_; // the guest's box of the carrier in use
+    QByteArray boite_;   // the guest's box of the carrier in use
     QByteArray refusee_; // the box of the last guest refused: its request again is not news
 };
 

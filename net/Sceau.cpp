@@ -31,6 +31,15 @@ TCles TCles::Nouvelles() {
     return c;
 }
 
+TCles TCles::DeGraine(std::uint8_t graine) {
+    Initialise();
+    TCles c;
+    std::array<std::uint8_t, crypto_kx_SEEDBYTES> g{};
+    g.fill(graine);
+    crypto_kx_seed_keypair(c.publique.data(), c.secrete.data(), g.data());
+    return c;
+}
+
 QByteArray CodeDe(const TCle& publique) {
     Initialise();
     std::array<std::uint8_t, 16> h{};
@@ -82,12 +91,11 @@ std::optional<TSceau> TSceau::Invite(const TCles& moi, const TCle& hote) {
 std::optional<TSceau> TSceau::Fait(bool hote, const TCles& moi, const TCle& autre) {
     Initialise();
     TSceau s;
-    const int r = hote ? crypto_kx_server_session_keys(s.reception_.data(), s.envoi_.data(),
-                                                       moi.publique.data(), moi.secrete.data(),
-                                                       autre.data())
-                       : crypto_kx_client_session_keys(s.reception_.data(), s.envoi_.data(),
-                                                       moi.publique.data(), moi.secrete.data(),
-                                                       autre.data());
+    const int r =
+        hote ? crypto_kx_server_session_keys(s.reception_.data(), s.envoi_.data(),
+                                             moi.publique.data(), moi.secrete.data(), autre.data())
+             : crypto_kx_client_session_keys(s.reception_.data(), s.envoi_.data(),
+                                             moi.publique.data(), moi.secrete.data(), autre.data());
     if (r != 0) return std::nullopt;
     // The host's key, then the guest's: the same bytes on both sides.
     std::array<std::uint8_t, 2 * TailleCle> cles{};
@@ -99,10 +107,10 @@ std::optional<TSceau> TSceau::Fait(bool hote, const TCles& moi, const TCle& autr
     crypto_generichash(e.data(), e.size(), cles.data(), cles.size(), nullptr, 0);
     std::uint64_t v = 0;
     for (auto o : e) v = (v << 8) | o;
-    const QString chiffres = QStringLiteral("%1").arg(v % 1'000'000'000'000ULL, 12, 10,
-                                                      QLatin1Char('0'));
-    s.empreinte_ = chiffres.mid(0, 4) + QLatin1Char(' ') + chiffres.mid(4, 4) +
-                   QLatin1Char(' ') + chiffres.mid(8, 4);
+    const QString chiffres =
+        QStringLiteral("%1").arg(v % 1'000'000'000'000ULL, 12, 10, QLatin1Char('0'));
+    s.empreinte_ = chiffres.mid(0, 4) + QLatin1Char(' ') + chiffres.mid(4, 4) + QLatin1Char(' ') +
+                   chiffres.mid(8, 4);
     return s;
 }
 
@@ -126,8 +134,7 @@ TSceau::TOuverture TSceau::Ouvre(QByteArrayView scelle, char* genre, QByteArray*
     for (int i = 0; i < 8; ++i) numero = (numero << 8) | std::uint8_t(scelle[i]);
     // Played again: it opened once already.
     if (numero < suivantRecu_) return TOuverture::Refusee;
-    QByteArray message(scelle.size() - 8 - qsizetype(crypto_secretbox_MACBYTES),
-                       Qt::Uninitialized);
+    QByteArray message(scelle.size() - 8 - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
     const auto n = Nonce(numero);
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
                                    reinterpret_cast<const unsigned char*>(scelle.data()) + 8,

@@ -29,6 +29,8 @@ struct TCles {
     TCle publique{};
     TCle secrete{};
     static TCles Nouvelles();
+    // The same pair for the same seed (tests and the fuzzer).
+    static TCles DeGraine(std::uint8_t graine);
 };
 
 // The code of a game offered with this public key (TailleCode characters from

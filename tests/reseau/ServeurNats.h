@@ -34,13 +34,13 @@ public:
         processus_.start();
         if (!processus_.waitForStarted(10000)) return false;
         return Attend(
-            [&] {
-                if (processus_.state() == QProcess::NotRunning) return true;
-                QTcpSocket s;
-                s.connectToHost(QHostAddress::LocalHost, port_);
-                return s.waitForConnected(200);
-            },
-            20000) &&
+                   [&] {
+                       if (processus_.state() == QProcess::NotRunning) return true;
+                       QTcpSocket s;
+                       s.connectToHost(QHostAddress::LocalHost, port_);
+                       return s.waitForConnected(200);
+                   },
+                   20000) &&
                processus_.state() == QProcess::Running;
     }
     void Arrete() {

@@ -71,9 +71,10 @@ TEST(Sceau, LeCodeSeLitCommeLeJoueurLeTape) {
         const char* tape;
         const char* lu; // null: not a code
     } cas[] = {
-        {"ABCD-EFGH", "ABCDEFGH"}, {"abcd efgh", "ABCDEFGH"}, {" 0o1i-lL23 ", "00111123"},
-        {"ABCDEFG", nullptr},      {"ABCDEFGHJ", nullptr},    {"ABCD-EFGU", nullptr},
-        {"ABCDÉFGH", nullptr},     {"", nullptr},
+        {"ABCD-EFGH", "ABCDEFGH"},   {"abcd efgh", "ABCDEFGH"},
+        {" 0o1i-lL23 ", "00111123"}, {"ABCDEFG", nullptr},
+        {"ABCDEFGHJ", nullptr},      {"ABCD-EFGU", nullptr},
+        {"ABCDÉFGH", nullptr},       {"", nullptr},
     };
     for (const TCas& k : cas) {
         SCOPED_TRACE(k.tape);
@@ -110,9 +111,9 @@ TEST(MessageInternet, ChaqueMessageSeRelitEtLeRestePasse) {
     TCourrier o;
     o.genre = 'O';
     o.cle = c.publique;
-    for (auto [lieu, msg] : {std::pair{TLieu::Salon, a}, std::pair{TLieu::Hote, j},
-                             std::pair{TLieu::Hote, r}, std::pair{TLieu::Hote, m},
-                             std::pair{TLieu::Invite, o}}) {
+    for (auto [lieu, msg] :
+         {std::pair{TLieu::Salon, a}, std::pair{TLieu::Hote, j}, std::pair{TLieu::Hote, r},
+          std::pair{TLieu::Hote, m}, std::pair{TLieu::Invite, o}}) {
         SCOPED_TRACE(msg.genre);
         const auto lu = Lit(lieu, Ecrit(lieu, msg));
         ASSERT_TRUE(lu);
@@ -151,9 +152,9 @@ TEST(MessageInternet, ChaqueMessageSeRelitEtLeRestePasse) {
         EXPECT_FALSE(Lit(k.lieu, k.octets));
     }
     // A name is shown only as clean text of bounded length.
-    EXPECT_EQ(NomPropre(QStringLiteral("  a\tb\u202e\u0007c  ") + QString(40, QLatin1Char('x')))
-                  .size(),
-              TailleNomMax);
+    EXPECT_EQ(
+        NomPropre(QStringLiteral("  a\tb\u202e\u0007c  ") + QString(40, QLatin1Char('x'))).size(),
+        TailleNomMax);
     EXPECT_EQ(NomPropre(QStringLiteral("  Jean\t\tPierre\u0007 ")), QStringLiteral("Jean Pierre"));
 }
 
@@ -284,7 +285,11 @@ TEST_F(Internet, LaListeSuitLesCreateurs) {
         n.sort();
         return n;
     };
-    ASSERT_TRUE(Attend([&] { return noms() == QStringList{"Alice", "Bruno"}; }, 10000))
+    ASSERT_TRUE(Attend(
+        [&] {
+            return noms() == QStringList{"Alice", "Bruno"};
+        },
+        10000))
         << noms().join(',').toStdString();
     EXPECT_TRUE(liste.Ouvertes().count(premier.Code()));
     // Retired: gone at once.
@@ -324,8 +329,8 @@ TEST_F(Internet, UnCodeFauxOuDejaPrisLeDit) {
     const QByteArray faux = CodeDe(TCles::Nouvelles().publique);
     autre.Rejoint(faux, QStringLiteral("Tiers"));
     ASSERT_TRUE(Attend([&] { return !erreur.isEmpty(); }, 10000));
-    EXPECT_EQ(erreur, QStringLiteral("Aucune partie ouverte ne répond au code %1.")
-                          .arg(CodeAffiche(faux)));
+    EXPECT_EQ(erreur,
+              QStringLiteral("Aucune partie ouverte ne répond au code %1.").arg(CodeAffiche(faux)));
     // A refusal is said too.
     TProgramme p2, p3;
     ASSERT_TRUE(p2.Connecte(serveur.Adresse()) && p3.Connecte(serveur.Adresse()));
@@ -366,9 +371,9 @@ TEST_F(Internet, UnServeurAbsentPuisQuiRedemarreEnCoursDePartie) {
         },
         60000));
     serveur.Arrete();
-    ASSERT_TRUE(Attend(
-        [&] { return d.programmes[CouleurRouge].nats->Etat() == TNats::TEtat::Reconnexion; },
-        20000));
+    ASSERT_TRUE(
+        Attend([&] { return d.programmes[CouleurRouge].nats->Etat() == TNats::TEtat::Reconnexion; },
+               20000));
     const std::size_t coupsAvant = d.sessions[CouleurRouge]->Partie().Arbitre()->Coups().size();
     ASSERT_TRUE(serveur.Demarre());
     ASSERT_TRUE(Attend([&] { return d.Finie(); }, 120000));
@@ -419,8 +424,8 @@ TEST_F(Internet, UnTiersQuiLitToutEtEnvoieCeQuIlVeutNeChangeRien) {
     ASSERT_FALSE(vus.empty());
     int trames = 0;
     for (const auto& [s, o] : vus) {
-        const auto m = Lit(s.startsWith(QByteArray(Prefixe) + "p.") ? TLieu::Hote : TLieu::Invite,
-                           o);
+        const auto m =
+            Lit(s.startsWith(QByteArray(Prefixe) + "p.") ? TLieu::Hote : TLieu::Invite, o);
         if (m && m->genre == 'M') {
             ++trames;
             EXPECT_FALSE(m->scelle.contains("KTRV")) << s.toStdString();
