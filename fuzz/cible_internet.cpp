@@ -51,8 +51,8 @@ void Trames(TScript s) {
     auto invite = TSceau::Invite(g, h.publique);
     auto intrus = TSceau::Hote(x, g.publique);
     if (!hote || !invite || !intrus) std::abort();
-    std::uint64_t scellees = 0;  // frames sealed by the host
-    std::uint64_t attendue = 0;  // the next the guest may open
+    std::uint64_t scellees = 0;                            // frames sealed by the host
+    std::uint64_t attendue = 0;                            // the next the guest may open
     std::deque<std::pair<std::uint64_t, QByteArray>> vues; // what the host sent, kept
     while (!s.Fini()) {
         const int op = s.Octet() % 6;
@@ -94,8 +94,7 @@ void Trames(TScript s) {
                 TSceau::TOuverture::Refusee)
                 std::abort();
         } else {
-            if (invite->Ouvre(s.Octets(s.Octet() % 80), &genre, &clair) ==
-                TSceau::TOuverture::Ok)
+            if (invite->Ouvre(s.Octets(s.Octet() % 80), &genre, &clair) == TSceau::TOuverture::Ok)
                 std::abort();
         }
     }

@@ -5,13 +5,21 @@
 #include "tests/Attente.h"
 
 #include "files/Historique.h"
+#include "files/Reglages.h"
 #include "game/JeuReseau.h"
 #include "game/Partie.h"
 #include "game/Pion.h"
 #include "game/Plateau.h"
 #include "net/Hote.h"
+#include "net/LienInternet.h"
+#include "net/Nats.h"
 #include "net/Protocole.h"
+#include "net/Rencontre.h"
 #include "net/Session.h"
+#include "platform/Application.h"
+#include "platform/FichierIni.h"
+#include "tests/reseau/ServeurNats.h"
+#include "ui/FenetreInternet.h"
 #include "ui/Fenetres.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
@@ -24,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -32,6 +41,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -1029,4 +1039,99 @@ TEST_F(JeuReseauReprise, AFileThatDoesNotReadIsSaidAndKept) {
     // The window opens as usual once the message is read.
     EXPECT_TRUE(fenetreHote->isVisible());
     EXPECT_EQ(hote->Partie, nullptr);
+}
+
+// Play through a message server, from the "Jouer par Internet" windows of both sides: the
+// guest finds the host's game in the list, asks, is accepted; both place and play a whole
+// game on their boards, and both see the same fingerprint of the keys.
+class JeuInternet : public JeuReseau {
+protected:
+    void SetUp() override {
+        JeuReseau::SetUp();
+        ASSERT_TRUE(serveur.Demarre()) << "nats-server ne démarre pas";
+    }
+    TInternetWindow* Fenetre(TMainWindow* f) {
+        f->M_InternetClick();
+        auto* w = f->findChild<TInternetWindow*>();
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+    void Connecte(TInternetWindow* w, const QString& nom) {
+        w->ENom->setText(nom);
+        w->EServeur->setText(serveur.Adresse());
+        w->BConnecter->click();
+        ASSERT_TRUE(Attend([&] { return w->BCreer->isEnabled(); }))
+            << Lignes(w->LB_Etat).join('|').toStdString();
+    }
+    TServeurNats serveur;
+};
+
+TEST_F(JeuInternet, AGameFoundInTheListIsPlacedAndPlayedToTheEnd) {
+    TInternetWindow* h = Fenetre(hote);
+    TInternetWindow* g = Fenetre(invite.get());
+    ASSERT_TRUE(h && g);
+    ASSERT_NO_FATAL_FAILURE(Connecte(h, QStringLiteral("Hélène")));
+    ASSERT_NO_FATAL_FAILURE(Connecte(g, QStringLiteral("Gaspard")));
+    h->BCreerClick();
+    ASSERT_FALSE(h->LCode->text().isEmpty());
+    // The guest's list shows the host's game; choosing it fills the code.
+    ASSERT_TRUE(Attend([&] { return g->LParties->topLevelItemCount() == 1; }));
+    EXPECT_EQ(g->LParties->topLevelItem(0)->text(0), QStringLiteral("Hélène"));
+    EXPECT_TRUE(h->LCode->text().endsWith(g->LParties->topLevelItem(0)->text(2)));
+    g->LParties->setCurrentItem(g->LParties->topLevelItem(0));
+    ASSERT_TRUE(g->BRejoindre->isEnabled());
+    g->BRejoindre->click();
+    ASSERT_TRUE(Attend([&] { return h->BAccepter->isEnabled(); }))
+        << Lignes(h->LB_Etat).join('|').toStdString();
+    EXPECT_TRUE(Lignes(h->LB_Etat).contains(QStringLiteral("Gaspard demande à jouer.")));
+    h->BAccepter->click();
+    ASSERT_TRUE(Attend([&] { return CampDe(hote) && CampDe(invite.get()); }))
+        << Lignes(g->LB_Etat).join('|').toStdString();
+    // The same fingerprint on both screens.
+    EXPECT_FALSE(h->LEmpreinte->text().isEmpty());
+    EXPECT_EQ(h->LEmpreinte->text(), g->LEmpreinte->text());
+    // Nobody else finds the game in the list any more.
+    ASSERT_NO_FATAL_FAILURE(Places());
+    std::mt19937 alea{unsigned(graine)};
+    for (int i = 0; i < 3000 && CampDe(hote)->Arbitre()->Fin() == TFinPartie::EnCours; ++i) {
+        ASSERT_TRUE(JoueUnCoup(alea, i % 3 == 0)) << "coup " << i;
+        if (CampDe(hote)->Arbitre()->Fin() != TFinPartie::EnCours) break;
+        if (i % 25 == 0) {
+            for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+        }
+    }
+    ASSERT_TRUE(Attend([&] {
+        return CampDe(hote)->Etat() == Reseau::TEtat::Finie &&
+               CampDe(invite.get())->Etat() == Reseau::TEtat::Finie;
+    }));
+    // The settings keep the name and the server for the next time.
+    const TFichierIni ini(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
+    EXPECT_EQ(ini.LitTexte(QStringLiteral("Reseau"), QStringLiteral("Serveur"), {}),
+              serveur.Adresse());
+}
+
+// A wrong address, a server that does not answer, a code that is not one: said in the
+// window's list, and the window goes on.
+TEST_F(JeuInternet, BadAddressesAndCodesAreSaidInTheWindow) {
+    TInternetWindow* w = Fenetre(hote);
+    ASSERT_TRUE(w);
+    w->EServeur->setText(QStringLiteral("http://exemple:80"));
+    w->BConnecter->click();
+    EXPECT_TRUE(Lignes(w->LB_Etat).last().startsWith(QStringLiteral("L'adresse du serveur")));
+    EXPECT_FALSE(w->BCreer->isEnabled());
+    w->EServeur->setText(QStringLiteral("nats://127.0.0.1:%1").arg(TServeurNats::PortLibre()));
+    w->BConnecter->click();
+    ASSERT_TRUE(Attend([&] { return Lignes(w->LB_Etat).last().contains("ne répond pas"); }))
+        << Lignes(w->LB_Etat).join('|').toStdString();
+    w->BConnecter->click(); // gives up
+    ASSERT_NO_FATAL_FAILURE(Connecte(w, QStringLiteral("Moi")));
+    w->ECode->setText(QStringLiteral("ABC"));
+    w->BRejoindreClick();
+    EXPECT_TRUE(Lignes(w->LB_Etat).last().startsWith(QStringLiteral("Ce code n'est pas valide")));
+    w->ECode->setText(QStringLiteral("abcd-efgh"));
+    w->BRejoindreClick();
+    ASSERT_TRUE(
+        Attend([&] { return Lignes(w->LB_Etat).last().startsWith("Aucune partie"); }, 30000))
+        << Lignes(w->LB_Etat).join('|').toStdString();
+    EXPECT_TRUE(Attend([&] { return w->BRejoindre->isEnabled(); }));
 }

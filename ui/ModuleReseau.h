@@ -22,6 +22,8 @@ public:
     // "Nouveau jeu réseau ...": a game kept on disk and not over is offered first; the
     // network window opens when none is taken up.
     virtual void Demande() = 0;
+    // "Jouer par Internet ...": the window that finds a game on a message server.
+    virtual void DemandeInternet() = 0;
     // The main window holds a new game (or none).
     virtual void SuitPartie(TPartie* partie) = 0;
     // A network game is over on the board: the network window waits for no guest any more.

@@ -2,12 +2,14 @@
 // games kept on disk and taken up again, a network game started from a connection. The
 // program reaches it through TReseauPrincipal (ModuleReseau.h) and the entry point below.
 
+#include "FenetreInternet.h"
 #include "ModuleReseau.h"
 #include "Unit3.h"
 #include "Unit7.h"
 #include "files/Reglages.h"
 #include "game/JeuReseau.h"
 #include "game/Partie.h"
+#include "net/LienInternet.h"
 #include "net/Session.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
@@ -39,6 +41,17 @@ public:
     }
 
     void Demande() override { ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue}); }
+
+    void DemandeInternet() override {
+        if (!internet_) {
+            Traduction::ChargeQt();
+            internet_ = new TInternetWindow(principale_);
+            internet_->quandLance = [this](std::unique_ptr<Reseau::TSession> session) {
+                CommenceJeu(std::move(session));
+            };
+        }
+        internet_->Ouvre();
+    }
 
     void SuitPartie(TPartie* partie) override {
         // The network window listens for the guest of a hosted game that lost its
@@ -146,6 +159,8 @@ private:
         session->FixeNote(note);
         CommenceJeu(std::move(session));
         TJeuReseau* jeu = TJeuReseau::De(principale_->Partie.get());
+        // A game through a message server finds its other side there again.
+        if (jeu && Reseau::Internet::TLienInternet::Reprend(jeu->Session())) return;
         TReseauWindow* fenetre = FenetreActive(true);
         if (!jeu || !fenetre) return;
         if (couleur == Codes::CouleurRouge)
@@ -171,7 +186,8 @@ private:
 
     TMainWindow* principale_;
     TReseauWindow* fenetre_ = nullptr;
-    bool prepare_ = false; // this main window's network window is the program's
+    QPointer<TInternetWindow> internet_; // a child of the main window
+    bool prepare_ = false;               // this main window's network window is the program's
 };
 
 } // namespace

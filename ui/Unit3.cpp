@@ -185,6 +185,7 @@ void TMainWindow::CreeMenus() {
     M_Nouveau =
         action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
     M_Reseau = action("Nouveau jeu &réseau ...", 15, {}, &TMainWindow::M_ReseauClick);
+    M_Internet = action("Jouer par &Internet ...", 15, {}, &TMainWindow::M_InternetClick);
     M_Composer = action("Com&poser", 6, {}, &TMainWindow::M_ComposerClick);
     M_Charger = action("&Ouvrir ...", 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
     M_Sauver = action("&Sauver ...", 16, QKeySequence("Ctrl+S"), &TMainWindow::M_SauverClick);
@@ -194,7 +195,7 @@ void TMainWindow::CreeMenus() {
     M_Quitter = action("&Quitter", 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
     M_ContreOrdinateur = action("Nouveau jeu &contre l'ordinateur", 0, QKeySequence("Ctrl+Shift+N"),
                                 &TMainWindow::M_ContreOrdinateurClick);
-    jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Composer});
+    jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Internet, M_Composer});
     CreeMenuNiveau(jeu);
     jeu->addSeparator();
     jeu->addActions({M_Charger, M_Sauver});
@@ -717,6 +718,14 @@ void TMainWindow::M_ReseauClick() {
     QString erreur;
     if (TReseauPrincipal* reseau = PartReseau(&erreur))
         reseau->Demande();
+    else
+        Dialogues::Erreur(erreur);
+}
+
+void TMainWindow::M_InternetClick() {
+    QString erreur;
+    if (TReseauPrincipal* reseau = PartReseau(&erreur))
+        reseau->DemandeInternet();
     else
         Dialogues::Erreur(erreur);
 }

@@ -110,8 +110,9 @@ public:
     void FixeHorloge(std::function<std::time_t()> horloge) { Horloge = std::move(horloge); }
 
     // Menu items.
-    QAction *M_Nouveau, *M_Reseau, *M_Composer, *M_Charger, *M_Sauver, *M_Stats, *M_Scores,
-        *M_Options, *M_Quitter, *M_Replay, *M_Auto, *M_Manuel, *M_MovNext, *M_Aide, *M_About;
+    QAction *M_Nouveau, *M_Reseau, *M_Internet, *M_Composer, *M_Charger, *M_Sauver, *M_Stats,
+        *M_Scores, *M_Options, *M_Quitter, *M_Replay, *M_Auto, *M_Manuel, *M_MovNext, *M_Aide,
+        *M_About;
     // "Révéler toutes les pièces": only on a finished game, once the winner window is closed.
     QAction* M_Reveler;
     QAction* M_ContreOrdinateur;
@@ -141,6 +142,7 @@ public slots:
     void M_ContreOrdinateurClick();
     void M_ComposerClick();
     void M_ReseauClick();
+    void M_InternetClick();
     void M_ChargerClick();
     void M_SauverClick();
     void M_StatsClick();
