@@ -1,13 +1,13 @@
 #include "FenetreInternet.h"
 
 #include "core/Codes.h"
+#include "files/Reglages.h"
 #include "net/LienInternet.h"
 #include "net/Nats.h"
 #include "net/Rencontre.h"
 #include "net/Session.h"
 #include "platform/Application.h"
 #include "platform/FichierIni.h"
-#include "files/Reglages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,8 +29,9 @@ const QString Section = QStringLiteral("Reseau");
 QString Duree(quint32 secondes) {
     if (secondes < 60) return QStringLiteral("%1 s").arg(secondes);
     if (secondes < 3600) return QStringLiteral("%1 min").arg(secondes / 60);
-    return QStringLiteral("%1 h %2").arg(secondes / 3600).arg((secondes / 60) % 60, 2, 10,
-                                                               QLatin1Char('0'));
+    return QStringLiteral("%1 h %2")
+        .arg(secondes / 3600)
+        .arg((secondes / 60) % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -49,8 +50,8 @@ TInternetWindow::TInternetWindow(QWidget* parent) : QDialog(parent) {
     grille->addWidget(BConnecter, 1, 2);
 
     LParties = new QTreeWidget(this);
-    LParties->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Attente"),
-                               QStringLiteral("Code")});
+    LParties->setHeaderLabels(
+        {QStringLiteral("Nom"), QStringLiteral("Attente"), QStringLiteral("Code")});
     LParties->setRootIsDecorated(false);
     LParties->setMinimumHeight(140);
     LParties->header()->setStretchLastSection(false);
@@ -99,8 +100,8 @@ TInternetWindow::TInternetWindow(QWidget* parent) : QDialog(parent) {
 
     const TFichierIni ini(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
     ENom->setText(ini.LitTexte(Section, QStringLiteral("Nom"), {}));
-    EServeur->setText(ini.LitTexte(Section, QStringLiteral("Serveur"),
-                                   QStringLiteral("nats://localhost:4222")));
+    EServeur->setText(
+        ini.LitTexte(Section, QStringLiteral("Serveur"), QStringLiteral("nats://localhost:4222")));
 
     connect(BConnecter, &QPushButton::clicked, this, [this] { BConnecterClick(); });
     connect(BCreer, &QPushButton::clicked, this, [this] { BCreerClick(); });
@@ -167,8 +168,8 @@ void TInternetWindow::Garde() {
     ini.EcritTexte(Section, QStringLiteral("Serveur"), EServeur->text().trimmed());
     ini.EcritTexte(Section, QStringLiteral("Nom"), NomPropre(ENom->text()));
     if (!ini.Enregistre())
-        Ligne(QStringLiteral("Les réglages ne peuvent pas être enregistrés : %1")
-                  .arg(ini.Erreur()));
+        Ligne(
+            QStringLiteral("Les réglages ne peuvent pas être enregistrés : %1").arg(ini.Erreur()));
 }
 
 void TInternetWindow::BConnecterClick() {

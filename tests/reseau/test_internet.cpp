@@ -3,6 +3,7 @@
 // list of open games, wrong and taken codes, a server that is down or restarts mid-game,
 // and a stranger on the same server that reads everything and sends what it likes.
 
+#include "net/LienInternet.h"
 #include "net/MessageInternet.h"
 #include "net/Nats.h"
 #include "net/Rencontre.h"
@@ -432,6 +433,81 @@ TEST_F(Internet, UnTiersQuiLitToutEtEnvoieCeQuIlVeutNeChangeRien) {
         }
     }
     EXPECT_GT(trames, 50);
+}
+
+// Each side's program stops in the middle of the game and starts again from what it kept on
+// disk: the guest's first, then the host's. Each finds the other through the server under
+// the game's code, and the game ends as it would have.
+TEST_F(Internet, UnProgrammeQuiRedemarreRetrouveSaPartie) {
+    TProgramme p[3];
+    ASSERT_TRUE(p[CouleurRouge].Connecte(serveur.Adresse()) &&
+                p[CouleurBleue].Connecte(serveur.Adresse()));
+    auto* hote = new THoteInternet(*p[CouleurRouge].nats);
+    auto* invite = new TInviteInternet(*p[CouleurBleue].nats);
+    std::unique_ptr<TSession> sessions[3];
+    QByteArray gardees[3];
+    TJoueurUniforme uniforme;
+    int n = 0;
+    auto prepare = [&](int c) {
+        TSession& s = *sessions[c];
+        s.Partie().FixeLimite(400);
+        s.quandSauve = [&, c](const QByteArray& o) { gardees[c] = o; };
+        s.Partie().quandTrait = [&, c] {
+            TSession& se = *sessions[c];
+            TCoup m{};
+            const auto choix = uniforme.Choisit(se.Partie().Vue(), ++n);
+            if (!choix || se.Partie().Arbitre()->Verifie(c, *choix) != Verif::Permis)
+                ASSERT_TRUE(CoupDeSecours(*se.Partie().Arbitre(), m));
+            else
+                m = *choix;
+            se.Joue(m);
+        };
+    };
+    auto commence = [&](int c, TCanalNats* canal) {
+        sessions[c] = std::make_unique<TSession>(c);
+        prepare(c);
+        sessions[c]->Branche(canal);
+        if (c == CouleurRouge)
+            TLienInternet::Relie(*sessions[c], p[c].nats.release(), hote, serveur.Adresse());
+        else
+            TLienInternet::Relie(*sessions[c], p[c].nats.release(), invite, serveur.Adresse());
+        sessions[c]->Valide(ComposePlacement(c, c == CouleurRouge ? 5 : 6));
+    };
+    hote->quandDemande = [&](const QString&) { hote->Accepte(); };
+    hote->quandCanal = [&](TCanalNats* c) { commence(CouleurRouge, c); };
+    invite->quandCanal = [&](TCanalNats* c) { commence(CouleurBleue, c); };
+    hote->Ouvre(QStringLiteral("Rouge"));
+    invite->Rejoint(hote->Code(), QStringLiteral("Bleu"));
+    auto coups = [&] {
+        const TArbitre* a =
+            sessions[CouleurRouge] ? sessions[CouleurRouge]->Partie().Arbitre() : nullptr;
+        return a ? a->Coups().size() : std::size_t(0);
+    };
+    for (int c : {CouleurBleue, CouleurRouge}) {
+        const std::size_t avant = coups();
+        ASSERT_TRUE(Attend([&] { return coups() >= avant + 15; }, 60000)) << c;
+        // The program stops; what it kept on disk starts it again.
+        sessions[c].reset();
+        QByteArray note;
+        auto relue = TPartieReseau::Restaure(gardees[c], {}, &note);
+        ASSERT_TRUE(relue);
+        sessions[c] = std::make_unique<TSession>(std::move(relue));
+        sessions[c]->FixeNote(note);
+        prepare(c);
+        ASSERT_NE(TLienInternet::Reprend(*sessions[c]), nullptr);
+        ASSERT_TRUE(Attend([&] { return coups() >= avant + 30; }, 60000)) << c;
+    }
+    ASSERT_TRUE(Attend(
+        [&] {
+            for (int c : {CouleurRouge, CouleurBleue})
+                if (sessions[c]->Partie().Etat() != TEtat::Finie) return false;
+            return true;
+        },
+        120000));
+    // Anything that is not such a game's note is not taken.
+    TSession autre(CouleurBleue);
+    autre.FixeNote("[127.0.0.1]:4000");
+    EXPECT_EQ(TLienInternet::Reprend(autre), nullptr);
 }
 
 } // namespace
