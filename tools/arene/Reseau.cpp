@@ -2,7 +2,9 @@
 
 #include "game/ia/Alea.h"
 #include "net/Liaison.h"
+#include "net/Nats.h"
 #include "net/PartieReseau.h"
+#include "net/Rencontre.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -26,14 +28,14 @@ struct TCote {
     TAlea alea{0};
     int tirages = 0; // seeds drawn so far: one per move of the game
     std::unique_ptr<TPartieReseau> partie;
-    std::unique_ptr<TLiaison> liaison;
+    std::unique_ptr<TCanal> liaison;
     std::vector<TCoup> derniers;
 };
 
 } // namespace
 
 TPartieReseauArene JouePartieReseau(const TJoueur& rouge, const TJoueur& bleu, std::uint64_t graine,
-                                    int coupsMax) {
+                                    int coupsMax, const QString& serveur) {
     using namespace Codes;
     TPartieReseauArene sortie;
     TResultatPartie& r = sortie.resultat;
@@ -44,6 +46,12 @@ TPartieReseauArene JouePartieReseau(const TJoueur& rouge, const TJoueur& bleu, s
     cotes[CouleurRouge].joueur = &rouge;
     cotes[CouleurBleue].joueur = &bleu;
 
+    // Through a message server: each side's connection, and the offer and the request that
+    // make the carriers (they go after the carriers, which use them).
+    std::unique_ptr<Internet::TNats> nats[3];
+    std::unique_ptr<Internet::THoteInternet> hote;
+    std::unique_ptr<Internet::TInviteInternet> demande;
+
     QEventLoop boucle;
     int finies = 0;
     auto arrete = [&](const QString& erreur) {
@@ -51,14 +59,15 @@ TPartieReseauArene JouePartieReseau(const TJoueur& rouge, const TJoueur& bleu, s
         boucle.quit();
     };
 
-    auto branche = [&](int couleur, QTcpSocket* socket) {
+    auto branche = [&](int couleur, TCanal* canal) {
         TCote& cote = cotes[couleur];
         cote.couleur = couleur;
         cote.alea = alea; // the seeds of the moves come after the two set-ups'
         cote.partie = std::make_unique<TPartieReseau>(
             couleur, [&cote](const QByteArray& o) { cote.liaison->Envoie(o); });
-        cote.liaison = std::make_unique<TLiaison>(
-            socket, [&cote](QByteArrayView o) { cote.partie->Recoit(o); },
+        cote.liaison.reset(canal);
+        canal->Relie(
+            [&cote](QByteArrayView o) { cote.partie->Recoit(o); },
             [&cote, &arrete] {
                 if (cote.partie->Etat() != TEtat::Finie)
                     arrete(QStringLiteral("La connexion avec l'autre ordinateur est perdue."));
@@ -104,29 +113,59 @@ TPartieReseauArene JouePartieReseau(const TJoueur& rouge, const TJoueur& bleu, s
         partie.Valide(cote.placement);
     };
 
-    QTcpServer serveur;
-    if (!serveur.listen(QHostAddress::LocalHost, 0)) {
-        sortie.erreur = serveur.errorString();
-        return sortie;
-    }
-    QObject::connect(&serveur, &QTcpServer::newConnection, &boucle, [&] {
-        QTcpSocket* hote = serveur.nextPendingConnection();
-        if (hote && !cotes[CouleurRouge].partie) branche(CouleurRouge, hote);
-        serveur.close(); // one guest
-    });
-    auto* invite = new QTcpSocket;
-    QObject::connect(invite, &QTcpSocket::connected, &boucle,
-                     [&, invite] { branche(CouleurBleue, invite); });
-    QObject::connect(invite, &QTcpSocket::errorOccurred, &boucle, [&, invite] {
-        if (!cotes[CouleurBleue].partie) {
-            arrete(invite->errorString());
-            invite->deleteLater();
+    QTcpServer ecoute;
+    QTcpSocket* invite = nullptr;
+    if (!serveur.isEmpty()) {
+        for (int c : {CouleurRouge, CouleurBleue}) {
+            nats[c] = std::make_unique<Internet::TNats>();
+            nats[c]->quandEtat = [&, c](Internet::TNats::TEtat e) {
+                if (e == Internet::TNats::TEtat::Ferme) arrete(nats[c]->Message());
+                // Both connected: red offers, blue asks.
+                if (e != Internet::TNats::TEtat::Connecte || hote) return;
+                for (int d : {CouleurRouge, CouleurBleue})
+                    if (nats[d]->Etat() != Internet::TNats::TEtat::Connecte) return;
+                hote = std::make_unique<Internet::THoteInternet>(*nats[CouleurRouge]);
+                demande = std::make_unique<Internet::TInviteInternet>(*nats[CouleurBleue]);
+                hote->quandDemande = [&](const QString&) { hote->Accepte(); };
+                hote->quandCanal = [&](Internet::TCanalNats* k) {
+                    if (!cotes[CouleurRouge].partie) branche(CouleurRouge, k);
+                };
+                demande->quandCanal = [&](Internet::TCanalNats* k) {
+                    if (!cotes[CouleurBleue].partie) branche(CouleurBleue, k);
+                };
+                demande->quandErreur = arrete;
+                hote->Ouvre(QStringLiteral("arène"));
+                demande->Rejoint(hote->Code(), QStringLiteral("arène"));
+            };
+            if (!nats[c]->Connecte(serveur)) {
+                sortie.erreur = Internet::TNats::AdresseInvalide(serveur);
+                return sortie;
+            }
         }
-    });
-    invite->connectToHost(QHostAddress::LocalHost, serveur.serverPort());
+    } else {
+        if (!ecoute.listen(QHostAddress::LocalHost, 0)) {
+            sortie.erreur = ecoute.errorString();
+            return sortie;
+        }
+        QObject::connect(&ecoute, &QTcpServer::newConnection, &boucle, [&] {
+            QTcpSocket* h = ecoute.nextPendingConnection();
+            if (h && !cotes[CouleurRouge].partie) branche(CouleurRouge, new TLiaison(h, {}, {}));
+            ecoute.close(); // one guest
+        });
+        invite = new QTcpSocket;
+        QObject::connect(invite, &QTcpSocket::connected, &boucle,
+                         [&] { branche(CouleurBleue, new TLiaison(invite, {}, {})); });
+        QObject::connect(invite, &QTcpSocket::errorOccurred, &boucle, [&] {
+            if (!cotes[CouleurBleue].partie) {
+                arrete(invite->errorString());
+                invite->deleteLater();
+            }
+        });
+        invite->connectToHost(QHostAddress::LocalHost, ecoute.serverPort());
+    }
     boucle.exec();
 
-    if (!cotes[CouleurBleue].partie) delete invite;
+    if (invite && !cotes[CouleurBleue].partie) delete invite;
     const TPartieReseau* rougeCote = cotes[CouleurRouge].partie.get();
     if (!rougeCote || !rougeCote->Arbitre()) {
         if (sortie.erreur.isEmpty()) sortie.erreur = QStringLiteral("partie non commencée");

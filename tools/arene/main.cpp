@@ -3,7 +3,8 @@
 // The first player plays red in the even games and blue in the odd ones. The last line
 // gives the first player's wins, losses and draws. With --reseau each game goes through a
 // TCP connection on the loopback between two sides that each hold only their own set-up;
-// the results are the same, move for move.
+// with --serveur nats://host:port each game goes through that message server instead. The
+// results are the same, move for move.
 
 #include "game/ia/Alea.h"
 #include "tools/arene/Match.h"
@@ -28,7 +29,7 @@ namespace {
 void Usage() {
     std::fprintf(
         stderr, "usage : kt_arene [--parties N] [--graine G] [--fils F] [--coups-max C] [--detail] "
-                "[--reseau] joueur1 joueur2\n"
+                "[--reseau | --serveur nats://hôte:port] joueur1 joueur2\n"
                 "joueurs : ordinateur, ordinateur:facile, ordinateur:moyen, ordinateur:difficile, "
                 "uniforme, glouton, prudent, attentiste, muraille, cache, fuyard\n");
 }
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     int coupsMax = CoupsMaxPartie;
     bool detail = false;
     bool reseau = false;
+    QString serveur;
     long long trace = -1;
     std::vector<std::string> noms;
     for (int i = 1; i < argc; ++i) {
@@ -126,6 +128,9 @@ int main(int argc, char** argv) {
             detail = true;
         } else if (a == "--reseau") {
             reseau = true;
+        } else if (a == "--serveur" && i + 1 < argc) {
+            reseau = true;
+            serveur = QString::fromUtf8(argv[++i]);
         } else if (!a.empty() && a[0] != '-') {
             noms.push_back(a);
         } else {
@@ -159,7 +164,7 @@ int main(int argc, char** argv) {
                 resultats[std::size_t(g)] = JouePartie(rouge, bleu, s, coupsMax);
                 continue;
             }
-            const TPartieReseauArene partie = JouePartieReseau(rouge, bleu, s, coupsMax);
+            const TPartieReseauArene partie = JouePartieReseau(rouge, bleu, s, coupsMax, serveur);
             if (!partie.erreur.isEmpty()) {
                 ++echecs;
                 std::fprintf(stderr, "partie %d : %s\n", g, partie.erreur.toUtf8().constData());
