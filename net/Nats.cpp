@@ -81,12 +81,28 @@ TNats::~TNats() {
     }
 }
 
+namespace {
+
+QStringList Adresses(const QString& adresse) {
+    QStringList liste;
+    for (const QString& a : adresse.split(QLatin1Char(','))) liste << a.trimmed();
+    return liste;
+}
+
+} // namespace
+
 QString TNats::AdresseInvalide(const QString& adresse) {
-    const QUrl url(adresse, QUrl::StrictMode);
-    const QString schema = url.scheme();
-    if (!url.isValid() || (schema != QLatin1String("nats") && schema != QLatin1String("tls")) ||
-        url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() || url.hasFragment() ||
-        adresse.size() > 255)
+    const QStringList liste = Adresses(adresse);
+    bool bonne = adresse.size() <= 1000 && liste.size() <= 16;
+    for (const QString& a : liste) {
+        const QUrl url(a, QUrl::StrictMode);
+        const QString schema = url.scheme();
+        if (!url.isValid() || (schema != QLatin1String("nats") && schema != QLatin1String("tls")) ||
+            url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() || url.hasFragment() ||
+            !url.userInfo().isEmpty())
+            bonne = false;
+    }
+    if (!bonne)
         return QStringLiteral("L'adresse du serveur doit avoir la forme nats://nom:port ou "
                               "tls://nom:port.");
     return {};
@@ -97,12 +113,17 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
     adresse_ = adresse;
     natsOptions* opts = nullptr;
     if (natsOptions_Create(&opts) != NATS_OK) return false;
-    const QByteArray url = adresse.toUtf8();
+    QList<QByteArray> urls;
+    for (const QString& a : Adresses(adresse)) urls << a.toUtf8();
+    std::vector<const char*> serveurs;
+    for (const QByteArray& u : urls) serveurs.push_back(u.constData());
     const QByteArray nom = nomClient.toUtf8();
     TPont* pont = pont_.get();
-    natsOptions_SetURL(opts, url.constData());
+    natsOptions_SetServers(opts, serveurs.data(), int(serveurs.size()));
+    // The first address first: the others are there when it goes.
+    natsOptions_SetNoRandomize(opts, true);
     if (!nom.isEmpty()) natsOptions_SetName(opts, nom.constData());
-    if (adresse.startsWith(QLatin1String("tls://"))) {
+    if (adresse.contains(QLatin1String("tls://"))) {
         natsOptions_SetSecure(opts, true);
         const char* ca = "/etc/ssl/certs/ca-certificates.crt";
         if (QFile::exists(QString::fromLatin1(ca))) natsOptions_LoadCATrustedCertificates(opts, ca);

@@ -38,7 +38,9 @@ public:
     ~TNats() override;
 
     // An address is "nats://host:port" or "tls://host:port" (host a name, an IPv4 address,
-    // or an IPv6 one in brackets). Null text when it reads; the French reason otherwise.
+    // or an IPv6 one in brackets); several, separated by commas, are the servers of one
+    // cluster (the connection goes to one of them, and to another when it goes). Null text
+    // when it reads; the French reason otherwise.
     static QString AdresseInvalide(const QString& adresse);
 
     // Starts connecting; quandEtat follows. False (and quandEtat not called) when the

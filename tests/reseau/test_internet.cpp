@@ -361,6 +361,10 @@ TEST_F(Internet, UnServeurAbsentPuisQuiRedemarreEnCoursDePartie) {
     EXPECT_FALSE(TNats::AdresseInvalide(QStringLiteral("http://x:1")).isEmpty());
     EXPECT_FALSE(TNats::AdresseInvalide(QStringLiteral("nats://")).isEmpty());
     EXPECT_TRUE(TNats::AdresseInvalide(QStringLiteral("tls://[::1]:4222")).isEmpty());
+    EXPECT_TRUE(
+        TNats::AdresseInvalide(QStringLiteral("nats://a:1, nats://b:2,tls://c:3")).isEmpty());
+    EXPECT_FALSE(TNats::AdresseInvalide(QStringLiteral("nats://a:1,")).isEmpty());
+    EXPECT_FALSE(TNats::AdresseInvalide(QStringLiteral("nats://moi:secret@a:1")).isEmpty());
 
     // A game under way when the server goes and comes back on the same port: it goes on.
     TDeuxCotes d;
