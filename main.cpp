@@ -9,10 +9,14 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // --version and --help answer on the terminal, with no display needed.
+    // --version, --help and a refused option answer on the terminal, with no display needed.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const LigneCommande::TOptions options = LigneCommande::Lit(arguments);
+    if (options.action == LigneCommande::lcErreur) {
+        std::fputs(LigneCommande::TexteErreur(options.inconnue).toLocal8Bit().constData(), stderr);
+        return LigneCommande::StatutErreur;
+    }
     if (options.action != LigneCommande::lcJouer) {
         const QString texte = options.action == LigneCommande::lcVersion
                                   ? LigneCommande::TexteVersion()

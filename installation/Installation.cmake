@@ -88,7 +88,6 @@ French.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/kel-tarvolen")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt draws no text without a font; the help pages and contact links open through xdg-open
 # (without it the game shows its help itself), and the message boxes answer "Oui" and "Non"

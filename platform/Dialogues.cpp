@@ -1,6 +1,7 @@
 #include "Dialogues.h"
 
 #include "Application.h"
+#include "DialogueEntier.h"
 #include "FenetreAide.h"
 #include "Traduction.h"
 
@@ -11,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -98,11 +98,10 @@ public:
     std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
                               int maximum) override {
         Traduction::ChargeQt();
-        bool ok = false;
-        const int n = QInputDialog::getInt(QApplication::activeWindow(), titre, texte, valeur,
-                                           minimum, maximum, 1, &ok);
-        if (!ok) return std::nullopt;
-        return n;
+        TDialogueEntier dialogue(QApplication::activeWindow(), titre, texte, valeur, minimum,
+                                 maximum);
+        if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+        return dialogue.Valeur();
     }
 
     bool OuvreUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }

@@ -52,7 +52,8 @@ public:
     // when it is closed. By default it is run as Modal and `fermee` runs at once.
     virtual void Ouvre(QDialog* fenetre, std::function<void(int)> fermee);
     // Asks for a whole number between minimum and maximum; nothing when cancelled (which
-    // is what an answerer that does not know the question says).
+    // is what an answerer that does not know the question says). The real dialog is a
+    // TDialogueEntier (platform/DialogueEntier.h).
     virtual std::optional<int> Entier(const QString& titre, const QString& texte, int valeur,
                                       int minimum, int maximum);
     // Hands a page or link to the user's default program.

@@ -2,9 +2,10 @@
 # Makes the Debian package from a build folder (by default build-tests/, which the test
 # command has just built) and checks it: its name and version, the paths it holds, its
 # computed dependencies, the launcher (desktop-file-validate), the AppStream entry
-# (appstreamcli validate --no-net), the manual pages, and lintian with neither error nor
-# warning. Prints the package's size and its installed size. The package stays in the build
-# folder: kel-tarvolen_<version>_amd64.deb.
+# (appstreamcli validate --no-net), the licence (GPL-3.0-or-later in the copyright file and
+# the AppStream entry), the manual pages, and lintian, each with neither error nor warning.
+# Prints the package's size and its installed size. The package stays in the build folder:
+# kel-tarvolen_<version>_amd64.deb.
 # Usage: paquet.sh [BUILD_DIR]
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -56,11 +57,22 @@ grep -q '^/usr/local/' "$temp/chemins" && echec "chemins sous /usr/local"
 dpkg-deb -x "$paquet" "$temp/arbre"
 a="$temp/arbre"
 [ "$("$a/usr/games/kel_tarvolen" --version)" = "kel_tarvolen $version" ] || echec "--version"
-desktop-file-validate "$a/usr/share/applications/$id.desktop" || echec "desktop-file-validate"
+# desktop-file-validate ends well on a mere warning: any line it prints is a failure here.
+desktop-file-validate "$a/usr/share/applications/$id.desktop" > "$temp/lanceur.log" 2>&1 \
+  || { cat "$temp/lanceur.log"; echec "desktop-file-validate"; }
+[ ! -s "$temp/lanceur.log" ] || { cat "$temp/lanceur.log"; echec "desktop-file-validate : avertissements"; }
 grep -qxF 'Exec="/usr/games/kel_tarvolen" --contre-ordinateur' "$a/usr/share/applications/$id.desktop" \
   || echec "action « contre l'ordinateur » absente du lanceur"
+# appstreamcli fails on an error or a warning; its notes (I:, P:) are printed.
 appstreamcli validate --no-net "$a/usr/share/metainfo/$id.metainfo.xml" > "$temp/appstream.log" \
   || { cat "$temp/appstream.log"; echec "appstreamcli validate"; }
+grep -E '^[EW]: ' "$temp/appstream.log" && echec "appstreamcli validate : erreurs ou avertissements"
+cat "$temp/appstream.log"
+grep -qxF '  <project_license>GPL-3.0-or-later</project_license>' "$a/usr/share/metainfo/$id.metainfo.xml" \
+  || echec "licence absente de la fiche AppStream"
+grep -qxF 'License: GPL-3.0+' "$a/usr/share/doc/kel-tarvolen/copyright" || echec "licence absente du fichier copyright"
+grep -rlF 'example.org/kel-tarvolen' "$a/usr/share/metainfo" && echec "adresse fictive dans la fiche AppStream"
+[ -z "$(champ Homepage)" ] || echec "page d'accueil fictive : $(champ Homepage)"
 sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$a/usr/share/metainfo/$id.metainfo.xml" | sed -n 1p \
   | grep -xF "$version" > /dev/null || echec "la dernière version de la fiche AppStream n'est pas $version"
 zcat "$a/usr/share/doc/kel-tarvolen/changelog.gz" | sed -n 1p | grep -F "kel-tarvolen ($version)" > /dev/null \

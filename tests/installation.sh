@@ -60,7 +60,8 @@ for ligne in '[Desktop Entry]' 'Type=Application' 'Name=Kel Tarvolen' "Icon=$id"
   grep -qxF "$ligne" "$lanceur" || echec "ligne « $ligne » absente du lanceur"
 done
 if command -v desktop-file-validate > /dev/null; then
-  desktop-file-validate "$lanceur" || echec "lanceur refusé par desktop-file-validate"
+  avis="$(desktop-file-validate "$lanceur" 2>&1)" || { echo "$avis"; echec "lanceur refusé par desktop-file-validate"; }
+  [ -z "$avis" ] || { echo "$avis"; echec "avertissements de desktop-file-validate"; }
 fi
 for taille in 16 22 24 32 48 64 128 256; do
   icone="$prefixe/share/icons/hicolor/${taille}x${taille}/apps/$id.png"

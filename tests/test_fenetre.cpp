@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -104,6 +106,23 @@ TEST_F(Fenetre, MenuItemsAndButtonsCarryTheirTextsAndShortcuts) {
     }
     EXPECT_TRUE(f->M_Auto->isCheckable() && f->M_Manuel->isCheckable());
     EXPECT_TRUE(f->B_Auto->isCheckable() && f->B_Manuel->isCheckable());
+}
+
+// The commands of the "Jeu" menu that have a picture each have their own: a game against the
+// computer is not drawn as a local game.
+TEST_F(Fenetre, EachGameCommandHasAPictureOfItsOwn) {
+    Demarre();
+    TMainWindow* f = MainWindow;
+    QList<QImage> images;
+    for (QAction* a :
+         {f->M_Nouveau, f->M_ContreOrdinateur, f->M_Reseau, f->M_Composer, f->M_Charger,
+          f->M_Sauver, f->M_Stats, f->M_Scores, f->M_Options, f->M_Quitter}) {
+        SCOPED_TRACE(a->text().toStdString());
+        ASSERT_FALSE(a->icon().isNull());
+        const QImage image = a->icon().pixmap(QSize(16, 16)).toImage();
+        EXPECT_FALSE(images.contains(image));
+        images << image;
+    }
 }
 
 TEST_F(Fenetre, NewGameShowsRedsPlacementStep) {

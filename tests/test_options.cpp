@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,8 +104,15 @@ TEST_F(Options, DisposeChaqueControleASaPlace) {
     EXPECT_EQ(d->PageControlOptions->tabText(0), "Interface");
     EXPECT_EQ(d->PageControlOptions->tabText(1), "Options de jeu");
     EXPECT_EQ(d->PageControlOptions->tabText(2), "Ordinateur");
-    EXPECT_FALSE(d->PageControlOptions->tabIcon(0).isNull());
-    EXPECT_FALSE(d->PageControlOptions->tabIcon(1).isNull());
+    // Each page has a picture of its own.
+    QList<QImage> images;
+    for (int i = 0; i < d->PageControlOptions->count(); ++i) {
+        const QIcon icone = d->PageControlOptions->tabIcon(i);
+        ASSERT_FALSE(icone.isNull()) << d->PageControlOptions->tabText(i).toStdString();
+        const QImage image = icone.pixmap(QSize(16, 16)).toImage();
+        EXPECT_FALSE(images.contains(image)) << d->PageControlOptions->tabText(i).toStdString();
+        images << image;
+    }
     struct TCas {
         QWidget* controle;
         QWidget* page; // the position is on this page (or in the dialog)

@@ -8,12 +8,19 @@
 #include "game/Partie.h"
 #include "game/Plateau.h"
 #include "game/ia/Alea.h"
+#include "platform/DialogueEntier.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -294,6 +301,167 @@ TEST_F(Arbitrage, StepBackAndJumpOnlyInAReplay) {
     MainWindow->M_PrecedentClick();
     EXPECT_TRUE(repondeur.questionsEntier.isEmpty());
     EXPECT_EQ(MainWindow->Partie->LitPhase(), phJeu);
+}
+
+namespace {
+
+// A key pressed and let go on a widget, as a keyboard sends it.
+void Touche(QWidget* w, int touche, const QString& texte = {}) {
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &relache);
+}
+
+// Text typed one key at a time: digits, letters, '-', and '\b' for the backspace key.
+void Tape(QWidget* w, const QString& texte) {
+    for (const QChar c : texte) {
+        if (c == '\b')
+            Touche(w, Qt::Key_Backspace);
+        else if (c.isDigit())
+            Touche(w, Qt::Key_0 + c.digitValue(), QString(c));
+        else if (c == '-')
+            Touche(w, Qt::Key_Minus, QString(c));
+        else
+            Touche(w, Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    }
+}
+
+// The number to show, as a person answers "Aller au coup": the real dialog, with `frappes`
+// typed over the number it proposes, then Enter; what the dialog showed then is kept. A
+// dialog that Enter did not close is cancelled.
+class TRepondeurClavier : public TRepondeurTest {
+public:
+    struct TVu {
+        QString champ, avis;
+        bool ok = false;     // whether OK could be pressed
+        bool ouvert = false; // still open after Enter
+    };
+    QString frappes;
+    TVu vu;
+
+    std::optional<int> Entier(const QString& titre, const QString& texte, int valeur, int minimum,
+                              int maximum) override {
+        questionsEntier.append(texte);
+        Dialogues::TDialogueEntier d(MainWindow, titre, texte, valeur, minimum, maximum);
+        d.show();
+        EXPECT_EQ(d.Champ->selectedText(), QString::number(valeur)) << "typing replaces it";
+        Tape(d.Champ, frappes);
+        vu = {d.Champ->text(), d.Avis->text(), d.Boutons->button(QDialogButtonBox::Ok)->isEnabled(),
+              false};
+        Touche(d.Champ, Qt::Key_Return, QStringLiteral("\r"));
+        vu.ouvert = d.isVisible();
+        if (d.result() != QDialog::Accepted) {
+            d.reject();
+            return std::nullopt;
+        }
+        return d.Valeur();
+    }
+};
+
+} // namespace
+
+// "Aller au coup" keeps every digit typed: a number past the last move (or any number out of
+// range) is shown as typed with the range it must be in, and OK and Enter wait for a number
+// in that range; letters are not taken.
+TEST_F(Arbitrage, AJumpPastTheLastMoveIsShownAsTypedWithTheRange) {
+    constexpr int N = 30;
+    const TArbitre arbitre = PartieDe(N);
+    MainWindow->RemplacePartie(
+        [&] { return TPartie::Revoir(MainWindow, arbitre.Depart(), arbitre.Coups()); });
+    ASSERT_TRUE(MainWindow->Partie && MainWindow->Partie->LitNbCoupsReplay() == N);
+    TRepondeurClavier clavier;
+    Dialogues::FixeRepondeur(&clavier);
+    const QString horsLimites = QStringLiteral("Le nombre doit être entre 0 et 30.");
+    const struct {
+        const char* frappes;
+        const char* champ;
+        bool refuse;
+        int coup; // where the replay stands afterwards
+    } cas[] = {
+        {"9999", "9999", true, 0},
+        {"31", "31", true, 0},
+        {"12", "12", false, 12},
+        {"1000000", "1000000", true, 12},
+        {"99999999999", "99999999999", true, 12},
+        {"30", "30", false, 30},
+        {"0", "0", false, 0},
+        {"1a7", "17", false, 17},
+        {"-5", "5", false, 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.frappes);
+        clavier.frappes = QString::fromLatin1(c.frappes);
+        MainWindow->M_AllerClick();
+        EXPECT_EQ(clavier.vu.champ, QString::fromLatin1(c.champ)) << "no digit dropped";
+        EXPECT_EQ(clavier.vu.avis, c.refuse ? horsLimites : QString());
+        EXPECT_EQ(clavier.vu.ok, !c.refuse);
+        EXPECT_EQ(clavier.vu.ouvert, c.refuse);
+        EXPECT_EQ(MainWindow->Partie->LitCoupReplay(), c.coup);
+    }
+    EXPECT_EQ(clavier.questionsEntier.last(), "Numéro du coup à montrer (0 à 30) :");
+    EXPECT_TRUE(clavier.messages.isEmpty());
+    Dialogues::FixeRepondeur(&repondeur);
+}
+
+// The arrow keys step through the range, and from a number out of range to its nearest bound.
+TEST(DialogueEntier, LesFlechesRestentDansLesLimites) {
+    const struct {
+        const char* frappes;
+        int touche;
+        const char* champ;
+    } cas[] = {
+        {"5", Qt::Key_Up, "6"},       {"5", Qt::Key_Down, "4"},   {"5", Qt::Key_PageUp, "15"},
+        {"25", Qt::Key_PageUp, "30"}, {"30", Qt::Key_Up, "30"},   {"0", Qt::Key_Down, "0"},
+        {"9999", Qt::Key_Down, "30"}, {"9999", Qt::Key_Up, "30"}, {"\b", Qt::Key_Up, "0"},
+        {"\b", Qt::Key_Down, "30"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.frappes) + " " + std::to_string(c.touche));
+        Dialogues::TDialogueEntier d(nullptr, QStringLiteral("Aller au coup"),
+                                     QStringLiteral("Numéro :"), 3, 0, 30);
+        Tape(d.Champ, QString::fromLatin1(c.frappes));
+        Touche(d.Champ, c.touche);
+        EXPECT_EQ(d.Champ->text(), QString::fromLatin1(c.champ));
+        EXPECT_TRUE(d.Avis->text().isEmpty());
+    }
+}
+
+// With the real dialogs in place, "Aller au coup" opens the dialog above: 9999 is shown with
+// the range, then corrected to a move that is shown.
+TEST_F(Arbitrage, TheRealJumpDialogSaysWhatRangeItTakes) {
+    constexpr int N = 30;
+    const TArbitre arbitre = PartieDe(N);
+    MainWindow->RemplacePartie(
+        [&] { return TPartie::Revoir(MainWindow, arbitre.Depart(), arbitre.Coups()); });
+    QString avis;
+    bool vu = false;
+    QTimer guetteur;
+    guetteur.setInterval(10);
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<Dialogues::TDialogueEntier*>(QApplication::activeModalWidget());
+        if (!d || vu) return;
+        vu = true;
+        Tape(d->Champ, QStringLiteral("9999"));
+        avis = d->Avis->text();
+        Touche(d->Champ, Qt::Key_Return, QStringLiteral("\r"));
+        Tape(d->Champ, QStringLiteral("\b\b\b\b7"));
+        Touche(d->Champ, Qt::Key_Return, QStringLiteral("\r"));
+    });
+    guetteur.start();
+    // Should the dialog never be found, it is closed rather than left waiting for a person.
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    garde.start(30000);
+    Dialogues::FixeRepondeur(nullptr);
+    MainWindow->M_AllerClick();
+    Dialogues::FixeRepondeur(&repondeur);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(avis, QStringLiteral("Le nombre doit être entre 0 et 30."));
+    EXPECT_EQ(MainWindow->Partie->LitCoupReplay(), 7);
 }
 
 namespace {

@@ -60,7 +60,8 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     PageControlOptions->addTab(PageJeu, QIcon(":/embarque/onglet_jeu.png"),
                                QStringLiteral("Options de jeu"));
     PageOrdinateur = new QWidget;
-    PageControlOptions->addTab(PageOrdinateur, QStringLiteral("Ordinateur"));
+    PageControlOptions->addTab(PageOrdinateur, QIcon(":/embarque/onglet_ordinateur.png"),
+                               QStringLiteral("Ordinateur"));
     CreePageInterface();
     CreePageJeu();
     CreePageOrdinateur();

@@ -131,7 +131,7 @@ TMainWindow::TMainWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < 18; ++i)
         ImageList1.append(HauteDensite::Icone(
             QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
@@ -193,8 +193,9 @@ void TMainWindow::CreeMenus() {
     M_Scores = action("&Meilleurs scores ...", 11, {}, &TMainWindow::M_ScoresClick);
     M_Options = action("Opt&ions ...", 1, {}, &TMainWindow::M_OptionsClick);
     M_Quitter = action("&Quitter", 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
-    M_ContreOrdinateur = action("Nouveau jeu &contre l'ordinateur", 0, QKeySequence("Ctrl+Shift+N"),
-                                &TMainWindow::M_ContreOrdinateurClick);
+    M_ContreOrdinateur =
+        action("Nouveau jeu &contre l'ordinateur", 17, QKeySequence("Ctrl+Shift+N"),
+               &TMainWindow::M_ContreOrdinateurClick);
     jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Internet, M_Composer});
     CreeMenuNiveau(jeu);
     jeu->addSeparator();

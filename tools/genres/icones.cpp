@@ -400,7 +400,54 @@ void disquette(QPainter& p) {
     p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
 }
 
+// A desk monitor: its screen (with `dedans` drawn on the glass, in the screen's own
+// coordinates) on a neck and a foot.
+void moniteur(QPainter& p, QRectF zone, const Dessin& dedans) {
+    const QColor bord(0x40, 0x44, 0x4C);
+    const double milieu = zone.center().x();
+    p.setPen(trait(bord));
+    p.setBrush(QColor(0xA0, 0xA4, 0xAC));
+    p.drawRect(QRectF(milieu - 1, zone.bottom(), 2, 1.5));
+    p.drawRoundedRect(QRectF(milieu - 3.5, zone.bottom() + 1.5, 7, 1.5), 0.6, 0.6);
+    ecran(p, zone);
+    p.save();
+    p.setClipRect(zone.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.translate(zone.topLeft());
+    dedans(p);
+    p.restore();
+}
+
+// Like "Nouveau jeu réseau", which shows the other side's computer: here the computer's
+// screen, with blue's army on it, and a red piece in front of it.
+void nouveauContreOrdinateur(QPainter& p) {
+    moniteur(p, QRectF(5.5, 0.5, 10, 9), [](QPainter& q) {
+        pion(q, QPointF(5, 8.5), 0.6, QColor(0xC8, 0xE0, 0xFF), kBleuFonce);
+    });
+    pion(p, QPointF(5, 15.5), 1.0, QColor(0xFF, 0x80, 0x70), kRougeFonce);
+}
+
 // --- buttons and tabs ----------------------------------------------------------
+
+// The computer's settings: a screen with a gear on it.
+void ordinateur(QPainter& p) {
+    moniteur(p, QRectF(0.5, 1.5, 15, 10), [](QPainter& q) {
+        QPainterPath roue;
+        roue.addEllipse(QPointF(7.5, 5), 2.3, 2.3);
+        for (int i = 0; i < 6; ++i) {
+            QPainterPath dent;
+            dent.addRect(QRectF(-0.8, -3.6, 1.6, 1.8));
+            QTransform t;
+            t.translate(7.5, 5);
+            t.rotate(i * 60.0);
+            roue = roue.united(t.map(dent));
+        }
+        QPainterPath trou;
+        trou.addEllipse(QPointF(7.5, 5), 1.0, 1.0);
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(0xF4, 0xF8, 0xFC));
+        q.drawPath(roue.subtracted(trou));
+    });
+}
 
 void placer(QPainter& p) {
     pion(p, QPointF(6, 15), 1.05, QColor(0xFF, 0x80, 0x70), kRougeFonce);
@@ -579,9 +626,10 @@ void genererIcones(Ecrivain& sortie) {
     for (int cote : {16, 22, 24, 32, 48, 64, 128, 256})
         sortie.icone(QStringLiteral("kel-tarvolen_%1.png").arg(cote), iconeBureau(cote));
 
-    const Dessin outils[] = {nouveau,  engrenage,    quitter,    aPropos,   pionRouge, pionBleu,
-                             composer, aide,         dossier,    graphique, parchemin, coupe,
-                             suivant,  replayManuel, replayAuto, reseau,    disquette};
+    const Dessin outils[] = {
+        nouveau,  engrenage,    quitter,    aPropos,   pionRouge, pionBleu,
+        composer, aide,         dossier,    graphique, parchemin, coupe,
+        suivant,  replayManuel, replayAuto, reseau,    disquette, nouveauContreOrdinateur};
     int numero = 0;
     for (const Dessin& d : outils) {
         const QString nom = QStringLiteral("outil_%1.png").arg(numero++, 2, 10, QLatin1Char('0'));
@@ -603,7 +651,8 @@ void genererIcones(Ecrivain& sortie) {
                                                       {"bouton_rafraichir", rafraichir},
                                                       {"bouton_effacer", gomme},
                                                       {"onglet_interface", fenetre},
-                                                      {"onglet_jeu", pions}};
+                                                      {"onglet_jeu", pions},
+                                                      {"onglet_ordinateur", ordinateur}};
     for (const auto& [nom, d] : boutons)
         for (int e : {1, kDouble})
             sortie.png(nomEchelle(QLatin1String(nom) + QStringLiteral(".png"), e),
