@@ -115,8 +115,8 @@ TEST_F(Fenetre, EachGameCommandHasAPictureOfItsOwn) {
     TMainWindow* f = MainWindow;
     QList<QImage> images;
     for (QAction* a :
-         {f->M_Nouveau, f->M_ContreOrdinateur, f->M_Reseau, f->M_Composer, f->M_Charger,
-          f->M_Sauver, f->M_Stats, f->M_Scores, f->M_Options, f->M_Quitter}) {
+         {f->M_Nouveau, f->M_ContreOrdinateur, f->M_Reseau, f->M_Internet, f->M_Composer,
+          f->M_Charger, f->M_Sauver, f->M_Stats, f->M_Scores, f->M_Options, f->M_Quitter}) {
         SCOPED_TRACE(a->text().toStdString());
         ASSERT_FALSE(a->icon().isNull());
         const QImage image = a->icon().pixmap(QSize(16, 16)).toImage();

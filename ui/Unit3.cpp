@@ -131,7 +131,7 @@ TMainWindow::TMainWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    for (int i = 0; i < 18; ++i)
+    for (int i = 0; i < 19; ++i)
         ImageList1.append(HauteDensite::Icone(
             QStringLiteral(":/embarque/outil_%1.png").arg(i, 2, 10, QChar('0'))));
 
@@ -185,7 +185,7 @@ void TMainWindow::CreeMenus() {
     M_Nouveau =
         action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
     M_Reseau = action("Nouveau jeu &réseau ...", 15, {}, &TMainWindow::M_ReseauClick);
-    M_Internet = action("Jouer par &Internet ...", 15, {}, &TMainWindow::M_InternetClick);
+    M_Internet = action("Jouer par &Internet ...", 18, {}, &TMainWindow::M_InternetClick);
     M_Composer = action("Com&poser", 6, {}, &TMainWindow::M_ComposerClick);
     M_Charger = action("&Ouvrir ...", 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
     M_Sauver = action("&Sauver ...", 16, QKeySequence("Ctrl+S"), &TMainWindow::M_SauverClick);

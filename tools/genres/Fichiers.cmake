@@ -22,6 +22,7 @@ set(KT_EMB_FICHIERS
   outil_00.png outil_01.png outil_02.png outil_03.png outil_04.png outil_05.png
   outil_06.png outil_07.png outil_08.png outil_09.png outil_10.png outil_11.png
   outil_12.png outil_13.png outil_14.png outil_15.png outil_16.png outil_17.png
+  outil_18.png
   bouton_placer.png bouton_auto.png bouton_valider.png bouton_commencer.png
   bouton_ok.png bouton_fermer.png bouton_annuler.png bouton_aide.png bouton_defaut.png
   bouton_parcourir.png bouton_stats.png bouton_scores.png bouton_rafraichir.png

@@ -426,6 +426,25 @@ void nouveauContreOrdinateur(QPainter& p) {
     pion(p, QPointF(5, 15.5), 1.0, QColor(0xFF, 0x80, 0x70), kRougeFonce);
 }
 
+// Play through the Internet: a globe, its meridians and parallels, with a red and a blue
+// piece on either side of it.
+void internet(QPainter& p) {
+    const QPointF centre(8, 7.5);
+    p.setPen(trait(QColor(0x1C, 0x48, 0x80)));
+    p.setBrush(degrade(QPointF(4, 2), QPointF(12, 14), QColor(0x9C, 0xD0, 0xF8),
+                       QColor(0x30, 0x78, 0xC8)));
+    p.drawEllipse(centre, 6.5, 6.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(trait(QColor(0xE8, 0xF4, 0xFF, 200), 0.8));
+    p.drawEllipse(centre, 2.8, 6.5);
+    p.drawLine(QPointF(8, 1), QPointF(8, 14));
+    p.drawLine(QPointF(1.5, 7.5), QPointF(14.5, 7.5));
+    p.drawLine(QPointF(2.6, 4.5), QPointF(13.4, 4.5));
+    p.drawLine(QPointF(2.6, 10.5), QPointF(13.4, 10.5));
+    pion(p, QPointF(2.5, 15.5), 0.55, QColor(0xFF, 0x80, 0x70), kRougeFonce);
+    pion(p, QPointF(13.5, 15.5), 0.55, QColor(0xC8, 0xE0, 0xFF), kBleuFonce);
+}
+
 // --- buttons and tabs ----------------------------------------------------------
 
 // The computer's settings: a screen with a gear on it.
@@ -629,7 +648,8 @@ void genererIcones(Ecrivain& sortie) {
     const Dessin outils[] = {
         nouveau,  engrenage,    quitter,    aPropos,   pionRouge, pionBleu,
         composer, aide,         dossier,    graphique, parchemin, coupe,
-        suivant,  replayManuel, replayAuto, reseau,    disquette, nouveauContreOrdinateur};
+        suivant,  replayManuel, replayAuto, reseau,    disquette, nouveauContreOrdinateur,
+        internet};
     int numero = 0;
     for (const Dessin& d : outils) {
         const QString nom = QStringLiteral("outil_%1.png").arg(numero++, 2, 10, QLatin1Char('0'));
