@@ -33,6 +33,7 @@ TCanalNats::~TCanalNats() = default;
 
 void TCanalNats::Signe() {
     if (perdu_) return;
+    ++scellees_;
     publie_(sceau_.Scelle(SigneDeVie, {}));
 }
 
@@ -53,6 +54,7 @@ void TCanalNats::Arrive(QByteArrayView scelle) {
         break;
     }
     prouve_ = true;
+    ++ouvertes_;
     silence_->start(DelaiSilence);
     if (genre == Adieu) {
         Part(false);
@@ -63,7 +65,7 @@ void TCanalNats::Arrive(QByteArrayView scelle) {
 
 void TCanalNats::Envoie(const QByteArray& octets) {
     if (perdu_) return;
-    for (qsizetype i = 0; i < octets.size(); i += TailleMorceau)
+    for (qsizetype i = 0; i < octets.size(); i += TailleMorceau, ++scellees_)
         publie_(sceau_.Scelle(Donnees, QByteArrayView(octets).sliced(i).first(
                                            std::min<qsizetype>(TailleMorceau, octets.size() - i))));
     signe_->start(DelaiSigne);
@@ -71,7 +73,10 @@ void TCanalNats::Envoie(const QByteArray& octets) {
 
 void TCanalNats::Part(bool direAdieu) {
     if (perdu_) return;
-    if (direAdieu) publie_(sceau_.Scelle(Adieu, {}));
+    if (direAdieu) {
+        ++scellees_;
+        publie_(sceau_.Scelle(Adieu, {}));
+    }
     perdu_ = true;
     silence_->stop();
     signe_->stop();

@@ -53,8 +53,11 @@ public:
     // A frame of the other side opened on this carrier.
     bool Prouve() const { return prouve_; }
     bool EstPerdu() const { return perdu_; }
-    // Sealed frames that did not open (a stranger's, or played again).
+    // Sealed frames that did not open (a stranger's, or played again); frames opened and
+    // frames sealed here, of every kind.
     int Refusees() const { return refusees_; }
+    int Ouvertes() const { return ouvertes_; }
+    int Scellees() const { return scellees_; }
     qint64 Age() const { return age_.elapsed(); }
 
 private:
@@ -69,6 +72,8 @@ private:
     bool prouve_ = false;
     bool perdu_ = false;
     int refusees_ = 0;
+    int ouvertes_ = 0;
+    int scellees_ = 0;
 };
 
 // The open games on a server, as their creators say them.

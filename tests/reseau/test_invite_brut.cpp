@@ -2,13 +2,18 @@
 // itself: every frame the guest sends is built here from bytes (lengths, kinds, SHA-256
 // commitments, the proof of a return), never through the game's own classes, so its lies
 // are not limited to what those classes can say. Each lie comes from the rules of the game:
-// what a hidden piece may not have done, what may not be shown, who shows first.
+// what a hidden piece may not have done, what may not be shown, who shows first. The table
+// of lies is played twice: in one process, and through a message server, where the guest
+// also speaks the server's protocol and seals its frames by itself.
 
 #include "game/ia/Alea.h"
+#include "net/Nats.h"
 #include "net/PartieReseau.h"
+#include "net/Rencontre.h"
 #include "net/Session.h"
 #include "tests/Attente.h"
 #include "tests/reseau/CoupGlouton.h"
+#include "tests/reseau/ServeurNats.h"
 #include "tools/arene/Joueurs.h"
 
 #include <QCoreApplication>
@@ -22,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sodium.h>
 
 namespace {
 
@@ -179,29 +185,181 @@ struct TInvite {
     }
 };
 
-// Red, the side under test, and every byte it sent.
+// A guest on a message server, from bytes: it speaks the server's text protocol on its own
+// socket, makes its keys and seals its frames with the library of the seal (not with the
+// game's classes), and asks to join red's game by its code. What red sends it, opened, is
+// appended to `recu`.
+struct TInviteServeur {
+    QTcpSocket socket;
+    QByteArray tampon, code, boite = "0123456789abcdef";
+    unsigned char pk[crypto_kx_PUBLICKEYBYTES], sk[crypto_kx_SECRETKEYBYTES];
+    unsigned char rx[crypto_kx_SESSIONKEYBYTES], tx[crypto_kx_SESSIONKEYBYTES];
+    std::uint64_t envoyees = 0, ouvertes = 0;
+    bool accepte = false;
+    QByteArray* recu = nullptr;
+
+    bool Connecte(quint16 port) {
+        if (sodium_init() < 0) return false;
+        crypto_kx_keypair(pk, sk);
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { Lit(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!Attend([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
+            return false;
+        socket.write("CONNECT {\"verbose\":false,\"pedantic\":false}\r\n");
+        return true;
+    }
+    void Publie(const QByteArray& sujet, const QByteArray& charge) {
+        socket.write("PUB " + sujet + ' ' + QByteArray::number(charge.size()) + "\r\n" + charge +
+                     "\r\n");
+    }
+    void Rejoint(const QByteArray& c) {
+        code = c;
+        socket.write("SUB kt.1.j." + code + '.' + boite + " 1\r\n");
+        Publie("kt.1.p." + code,
+               'J' + QByteArray(reinterpret_cast<char*>(pk), 32) + boite + "Brut");
+    }
+    // One frame: its number (big-endian), then the sealed kind and bytes.
+    void Envoie(const QByteArray& octets) {
+        const QByteArray clair = 'd' + octets;
+        unsigned char nonce[crypto_secretbox_NONCEBYTES] = {};
+        for (int i = 0; i < 8; ++i) nonce[i] = std::uint8_t(envoyees >> (8 * i));
+        QByteArray trame(8 + crypto_secretbox_MACBYTES + clair.size(), 0);
+        for (int i = 0; i < 8; ++i) trame[i] = char(std::uint8_t(envoyees >> (8 * (7 - i))));
+        crypto_secretbox_easy(reinterpret_cast<unsigned char*>(trame.data()) + 8,
+                              reinterpret_cast<const unsigned char*>(clair.constData()),
+                              std::size_t(clair.size()), nonce, tx);
+        ++envoyees;
+        Publie("kt.1.p." + code, 'M' + boite + trame);
+    }
+    void Message(const QByteArray& charge) {
+        if (charge.startsWith('O') && charge.size() == 33 && !accepte) {
+            accepte =
+                crypto_kx_client_session_keys(
+                    rx, tx, pk, sk, reinterpret_cast<const unsigned char*>(charge.data()) + 1) == 0;
+            return;
+        }
+        if (!charge.startsWith('M') || !accepte) return;
+        const QByteArray trame = charge.mid(1);
+        unsigned char nonce[crypto_secretbox_NONCEBYTES] = {};
+        for (int i = 0; i < 8; ++i) nonce[i] = std::uint8_t(trame[7 - i]);
+        QByteArray clair(trame.size() - 8 - qsizetype(crypto_secretbox_MACBYTES), 0);
+        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clair.data()),
+                                       reinterpret_cast<const unsigned char*>(trame.data()) + 8,
+                                       std::size_t(trame.size() - 8), nonce, rx) != 0) {
+            return;
+        }
+        ++ouvertes;
+        if (clair.startsWith('d') && recu) *recu += clair.mid(1);
+    }
+    void Lit() {
+        tampon += socket.readAll();
+        for (;;) {
+            const qsizetype fin = tampon.indexOf("\r\n");
+            if (fin < 0) return;
+            const QByteArray ligne = tampon.left(fin);
+            if (ligne.startsWith("MSG ")) {
+                const QList<QByteArray> mots = ligne.split(' ');
+                const qsizetype n = mots.last().toLongLong();
+                if (tampon.size() < fin + 2 + n + 2) return;
+                Message(tampon.mid(fin + 2, n));
+                tampon.remove(0, fin + 2 + n + 2);
+                continue;
+            }
+            if (ligne == "PING") socket.write("PONG\r\n");
+            tampon.remove(0, fin + 2);
+        }
+    }
+};
+
+// Red, the side under test, and every byte it sent. In-process, or through a message server
+// of the test's own: red's game then hosts under a code, and the guest above joins it.
 struct TPartie {
     TInvite bleu;
     QByteArray sortie;
     QString erreur, refus;
-    std::unique_ptr<TPartieReseau> rouge;
+    std::unique_ptr<TPartieReseau> local;
+    TPartieReseau* rouge = nullptr;
 
-    explicit TPartie(bool deuxMarechaux = false) : bleu(deuxMarechaux) {
-        rouge = std::make_unique<TPartieReseau>(CouleurRouge,
-                                                [this](const QByteArray& o) { sortie += o; });
-        rouge->quandErreur = [this](const QString& e) { erreur = e; };
-        rouge->quandRefus = [this](const QString& e) { refus = e; };
+    // Through the server.
+    std::unique_ptr<TServeurNats> serveur;
+    std::unique_ptr<Reseau::Internet::TNats> nats;
+    std::unique_ptr<Reseau::Internet::THoteInternet> hote;
+    std::unique_ptr<Reseau::TSession> session;
+    std::unique_ptr<TInviteServeur> invite;
+
+    explicit TPartie(bool deuxMarechaux = false, bool parServeur = false) : bleu(deuxMarechaux) {
+        if (!parServeur) {
+            local = std::make_unique<TPartieReseau>(CouleurRouge,
+                                                    [this](const QByteArray& o) { sortie += o; });
+            rouge = local.get();
+            rouge->quandErreur = [this](const QString& e) { erreur = e; };
+            rouge->quandRefus = [this](const QString& e) { refus = e; };
+            return;
+        }
+        ParServeur();
     }
-    void Recoit(const QByteArray& o) { rouge->Recoit(o); }
+    void ParServeur() {
+        Reseau::Internet::TCanalNats::DelaiSilence = 600'000;
+        serveur = std::make_unique<TServeurNats>();
+        ASSERT_TRUE(serveur->Demarre());
+        nats = std::make_unique<Reseau::Internet::TNats>();
+        nats->Connecte(serveur->Adresse());
+        ASSERT_TRUE(
+            Attend([&] { return nats->Etat() == Reseau::Internet::TNats::TEtat::Connecte; }));
+        hote = std::make_unique<Reseau::Internet::THoteInternet>(*nats);
+        hote->quandDemande = [this](const QString&) { hote->Accepte(); };
+        hote->quandCanal = [this](Reseau::Internet::TCanalNats* canal) {
+            session = std::make_unique<Reseau::TSession>(CouleurRouge);
+            session->quandErreur = [this](const QString& e) { erreur = e; };
+            session->quandRefus = [this](const QString& e) { refus = e; };
+            // A carrier that goes (the game ended for a fault) has sealed its last frame.
+            session->quandConnexion = [this] {
+                if (auto* c = hote->Canal()) scelleesFin = std::uint64_t(c->Scellees());
+            };
+            session->Branche(canal);
+            rouge = &session->Partie();
+        };
+        hote->Ouvre(QStringLiteral("Rouge"));
+        invite = std::make_unique<TInviteServeur>();
+        invite->recu = &sortie;
+        ASSERT_TRUE(invite->Connecte(serveur->Port()));
+        invite->Rejoint(hote->Code());
+        ASSERT_TRUE(Attend([&] { return rouge && invite->accepte; }));
+        Calme();
+    }
+    ~TPartie() {
+        // What uses the connection goes before it.
+        session.reset();
+        hote.reset();
+        nats.reset();
+    }
+    // Through the server: every frame sent either way has been opened on the other side (or
+    // red's carrier went, and the guest opened everything it sealed).
+    std::uint64_t scelleesFin = 0;
+    void Calme() {
+        if (!invite) return;
+        ASSERT_TRUE(Attend([&] {
+            auto* canal = hote->Canal();
+            if (!canal) return invite->ouvertes == scelleesFin;
+            return std::uint64_t(canal->Ouvertes()) == invite->envoyees &&
+                   invite->ouvertes == std::uint64_t(canal->Scellees());
+        }));
+    }
+    void Recoit(const QByteArray& o) {
+        if (!invite) return rouge->Recoit(o);
+        invite->Envoie(o);
+        Calme();
+    }
     void EnJeu() {
-        rouge->Commence();
-        ASSERT_TRUE(rouge->Valide(ArmeeRouge()));
+        if (!invite) rouge->Commence();
+        ASSERT_TRUE(invite ? session->Valide(ArmeeRouge()) : rouge->Valide(ArmeeRouge()));
         Recoit(bleu.Salut() + bleu.Engage());
         ASSERT_EQ(rouge->Etat(), TEtat::Jeu);
     }
     void R(int cD, int lD, int cA, int lA) {
-        ASSERT_EQ(rouge->Joue({std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)}),
-                  Verif::Permis);
+        const TCoup c{std::int8_t(cD), std::int8_t(lD), std::int8_t(cA), std::int8_t(lA)};
+        ASSERT_EQ(invite ? session->Joue(c) : rouge->Joue(c), Verif::Permis);
+        Calme();
     }
     void B(int cD, int lD, int cA, int lA) { Recoit(TInvite::Joue(cD, lD, cA, lA)); }
     // Red's random bytes of its first greeting.
@@ -326,19 +484,22 @@ TEST(InviteBrut, ChaqueMensongeEstPrisALaPremiereRevelationQuiLeMontre) {
              return p.bleu.Montre(1, 3);
          }},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.regle);
-        TPartie p(c.deuxMarechaux);
-        p.EnJeu();
-        c.avant(p);
-        ASSERT_EQ(p.rouge->Etat(), TEtat::Jeu) << p.erreur.toStdString();
-        const TPosition position = p.rouge->Arbitre()->Position();
-        const QByteArray avant = p.sortie;
-        p.Recoit(c.mensonge(p));
-        Menteur(p, avant);
-        // The fight was not settled.
-        EXPECT_EQ(p.rouge->Arbitre()->Position(), position);
-    }
+    for (const bool parServeur : {false, true})
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.regle);
+            SCOPED_TRACE(parServeur ? "par un serveur de messages" : "sur une connexion");
+            TPartie p(c.deuxMarechaux, parServeur);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            p.EnJeu();
+            c.avant(p);
+            ASSERT_EQ(p.rouge->Etat(), TEtat::Jeu) << p.erreur.toStdString();
+            const TPosition position = p.rouge->Arbitre()->Position();
+            const QByteArray avant = p.sortie;
+            p.Recoit(c.mensonge(p));
+            Menteur(p, avant);
+            // The fight was not settled.
+            EXPECT_EQ(p.rouge->Arbitre()->Position(), position);
+        }
 }
 
 // The same reveals, true, settle their fights: the checks refuse only what the rules forbid.
