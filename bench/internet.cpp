@@ -278,6 +278,22 @@ public:
             if (!sessions_[c] || sessions_[c]->Partie().Etat() != TEtat::Finie) return false;
         return true;
     }
+    // Where each side of a game that did not end stands.
+    QString Etat() const {
+        QString t = QStringLiteral("graine %1, %2 coups").arg(graine_).arg(Coups());
+        for (int c : {CouleurRouge, CouleurBleue}) {
+            const TSession* s = sessions_[c].get();
+            const TLienInternet* lien = s ? TLienInternet::De(*s) : nullptr;
+            t += QStringLiteral(" ; %1 : état %2, %3, %4 canaux, serveur %5 %6")
+                     .arg(c == CouleurRouge ? "rouge" : "bleu")
+                     .arg(s ? int(s->Partie().Etat()) : -1)
+                     .arg(s && s->Connectee() ? "connecté" : "sans canal")
+                     .arg(canaux_[c])
+                     .arg(lien ? int(const_cast<TLienInternet*>(lien)->Nats().Etat()) : -1)
+                     .arg(s ? s->Partie().Erreur() : QString());
+        }
+        return t;
+    }
     int Coups() const {
         const TArbitre* a =
             sessions_[CouleurRouge] ? sessions_[CouleurRouge]->Partie().Arbitre() : nullptr;
@@ -591,7 +607,7 @@ void Grappe(int parties, int limite, int coupsAvant) {
         const bool interrompue = j->Canaux(CouleurRouge) > 1 || j->Canaux(CouleurBleue) > 1;
         interrompues += interrompue;
         if (!j->Finie()) {
-            ++perdues;
+            if (++perdues <= 5) std::printf("  non finie : %s\n", qPrintable(j->Etat()));
             continue;
         }
         ++finies;

@@ -212,12 +212,20 @@ struct TInviteServeur {
         socket.write("PUB " + sujet + ' ' + QByteArray::number(charge.size()) + "\r\n" + charge +
                      "\r\n");
     }
+    // Joins once the creator's game is seen on the lobby (so that its request cannot come
+    // before the creator listens): asks who waits, and answers the game with this code.
     void Rejoint(const QByteArray& c) {
         code = c;
-        socket.write("SUB kt.1.j." + code + '.' + boite + " 1\r\n");
+        socket.write("SUB kt.1.j." + code + '.' + boite + " 1\r\nSUB kt.1.salon 2\r\n");
+        Publie("kt.1.salon", "Q");
+    }
+    void Demande() {
+        if (demande) return;
+        demande = true;
         Publie("kt.1.p." + code,
                'J' + QByteArray(reinterpret_cast<char*>(pk), 32) + boite + "Brut");
     }
+    bool demande = false;
     // One frame: its number (big-endian), then the sealed kind and bytes.
     void Envoie(const QByteArray& octets) {
         const QByteArray clair = 'd' + octets;
@@ -232,6 +240,7 @@ struct TInviteServeur {
         Publie("kt.1.p." + code, 'M' + boite + trame);
     }
     void Message(const QByteArray& charge) {
+        if (charge.startsWith('A') && charge.mid(1, 8) == code) return Demande();
         if (charge.startsWith('O') && charge.size() == 33 && !accepte) {
             accepte =
                 crypto_kx_client_session_keys(
