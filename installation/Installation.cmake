@@ -7,6 +7,8 @@
 #   P/share/metainfo/<id>.metainfo.xml                the software centre's entry
 #   P/share/man/man6, P/share/man/fr/man6             the manual page, English and French
 #   P/share/doc/kel-tarvolen/copyright, changelog.gz  the rights and the history of versions
+#   P/share/doc/kel-tarvolen/nats-server.conf         a message server's settings for play
+#                                                     through the Internet
 # where <id> is the desktop id KT_IDENTIFIANT (installation/Disposition.cmake).
 set(KT_SOURCE_INSTALLATION ${PROJECT_SOURCE_DIR}/installation)
 set(KT_PAQUET_DIR ${PROJECT_BINARY_DIR}/paquet)
@@ -45,7 +47,7 @@ install(FILES ${KT_SOURCE_INSTALLATION}/${KT_IDENTIFIANT}.metainfo.xml DESTINATI
 install(FILES ${KT_PAQUET_DIR}/man/kel_tarvolen.6.gz DESTINATION share/man/man6)
 install(FILES ${KT_PAQUET_DIR}/man/fr/kel_tarvolen.6.gz DESTINATION share/man/fr/man6)
 install(FILES ${KT_SOURCE_INSTALLATION}/copyright ${KT_PAQUET_DIR}/doc/changelog.gz
-  DESTINATION share/doc/${KT_NOM_PAQUET})
+  ${KT_SOURCE_INSTALLATION}/nats-server.conf DESTINATION share/doc/${KT_NOM_PAQUET})
 install(CODE "
   set(KT_MODELE_LANCEUR \"${KT_SOURCE_INSTALLATION}/${KT_IDENTIFIANT}.desktop.in\")
   set(KT_IDENTIFIANT \"${KT_IDENTIFIANT}\")
@@ -94,4 +96,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # with Qt's French texts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# A message server of one's own, for play through the Internet.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "nats-server")
 include(CPack)
