@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtDebug>
 
 using namespace Reseau::Internet;
 
@@ -82,6 +83,7 @@ TInternetWindow::TInternetWindow(QWidget* parent) : QDialog(parent) {
     LEmpreinte->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LB_Etat = new QListWidget(this);
     LB_Etat->setMinimumHeight(90);
+    LB_Etat->setWordWrap(true);
     BFermer = new QPushButton(QStringLiteral("Fermer"), this);
     auto* ligneBas = new QHBoxLayout;
     ligneBas->addStretch();
@@ -144,6 +146,8 @@ void TInternetWindow::Oublie() {
 }
 
 void TInternetWindow::Ligne(const QString& texte) {
+    // The log tells the steps too (for whoever follows a game from outside).
+    qInfo().noquote() << QStringLiteral("Internet : ") + texte;
     LB_Etat->addItem(texte);
     while (LB_Etat->count() > LignesEtatMax) delete LB_Etat->takeItem(0);
     LB_Etat->scrollToBottom();

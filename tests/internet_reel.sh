@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Play through the Internet under Xvfb, with the real mouse: a message server of the
+# script's own on the loopback (nats-server), and two copies of the program on one display,
+# each in a folder and a home of its own. Each opens "Jeu ▸ Jouer par Internet ..." and
+# connects; the first creates a game, the second types its code (read from the first copy's
+# log, as a friend would read it on the phone) and joins; the first accepts; both see the
+# same fingerprint and close the window; each places its pieces with its own buttons; then a
+# few moves each (framed in gold on both screens) until a fight, whose window opens on both
+# screens. Each copy's log tells the steps of its window ("Internet : ...") and of its game.
+set -euo pipefail
+source "$(dirname "$0")/souris_commun.sh"
+verifie_outils "la partie par Internet n'est pas jouée"
+command -v nats-server > /dev/null || echec "nats-server manque : la partie par Internet n'est pas jouée"
+trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
+
+construction="$(cd "$1" && pwd)"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+racine="$(mktemp -d)"
+arrete_tout() {
+  local etat=$? cote
+  if [ "$etat" -ne 0 ]; then
+    for cote in a b; do
+      echo "--- journal de la copie $cote"
+      cat "$racine/$cote/jeu.log" 2> /dev/null || true
+    done
+  fi
+  kill "${pid_a:-}" "${pid_b:-}" "${pid_xvfb:-}" "${pid_nats:-}" 2> /dev/null || true
+  wait "${pid_a:-}" "${pid_b:-}" "${pid_xvfb:-}" "${pid_nats:-}" 2> /dev/null || true
+  rm -rf "$racine"
+}
+trap arrete_tout EXIT
+
+# The server, on a port it chooses, read from its log.
+nats-server -a 127.0.0.1 -p -1 -c "$source_dir/installation/nats-server.conf" 2> "$racine/nats.log" &
+pid_nats=$!
+port_nats() {
+  port=$(sed -n 's/.*Listening for client connections on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$racine/nats.log")
+  [ -n "$port" ]
+}
+attend port_nats || echec "nats-server ne démarre pas"
+serveur="nats://127.0.0.1:$port"
+echo "ok : un serveur de messages sur $serveur"
+
+Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
+pid_xvfb=$!
+attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
+export DISPLAY=":$(head -1 "$racine/affichage")"
+
+fenetre_pid() {
+  id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Kel Tarvolen$' 2> /dev/null | head -1) || true
+  [ -n "$id" ]
+}
+
+# copie NAME X PLAYER: a copy of the program in a folder and a home of its own, the server
+# and the player's name in its settings, its window moved to X.
+copie() {
+  local d="$racine/$1"
+  id=""
+  mkdir -p "$d/home"
+  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$d/"
+  ln -s "$construction/res" "$d/res"
+  ln -s "$construction/hlp" "$d/hlp"
+  printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
+    '[Reseau]' "Serveur=$serveur" "Nom=$3" > "$d/kel_tarvolen.ini"
+  HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
+  eval "pid_$1=$!"
+  attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
+  xdotool windowmove "$id" "$2" 0
+  fenetre=$id
+  geometrie=""
+  attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
+  eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
+}
+
+sur() {
+  fenetre=$(eval echo "\$fenetre_$1")
+  menu=$(eval echo "\$menu_$1")
+  position
+}
+
+journal() { grep -qF -- "$2" "$racine/$1/jeu.log"; }
+attend_journal() { attend journal "$1" "$2" || echec "la copie $1 n'écrit pas « $2 »"; }
+
+# internet NAME: that copy's "Jouer par Internet" window, opened from its "Jeu" menu; its id
+# in `internet`.
+fenetre_internet_de() {
+  internet=$(xdotool search --all --onlyvisible --pid "$1" --name '^Jouer par Internet$' 2>/dev/null | head -1) || true
+  [ -n "$internet" ]
+}
+ouvre_internet() {
+  sur "$1"
+  xdotool mousemove $((X + 18)) $((Y + 8)) click 1
+  sleep 0.3
+  xdotool mousemove $((X + 89)) $((Y + 91)) click 1
+  attend fenetre_internet_de "$(eval echo "\$pid_$1")" || echec "la fenêtre « Jouer par Internet » de la copie $1 ne s'ouvre pas"
+}
+# Points of the window, from its top left corner.
+se_connecter() { clic_fenetre "$internet" 468 49; }
+creer() { clic_fenetre "$internet" 60 260; }
+champ_code() { clic_fenetre "$internet" 357 260; }
+rejoindre() { clic_fenetre "$internet" 468 260; }
+accepter() { clic_fenetre "$internet" 382 288; }
+fermer() { clic_fenetre "$internet" 468 498; }
+
+copie a 0 Alice
+copie b 700 Bruno
+echo "ok : deux copies du jeu sur un même écran"
+
+ouvre_internet a
+internet_a=$internet
+se_connecter
+attend_journal a "Internet : Connecté au serveur $serveur."
+creer
+attend_journal a "Internet : Partie créée. Donnez le code"
+code=$(sed -n 's/.*Donnez le code \([0-9A-Z]\{4\}-[0-9A-Z]\{4\}\).*/\1/p' "$racine/a/jeu.log" | head -1)
+[ -n "$code" ] || echec "la copie a ne montre pas de code"
+echo "ok : Alice crée une partie, code $code"
+
+ouvre_internet b
+internet_b=$internet
+se_connecter
+attend_journal b "Internet : Connecté au serveur $serveur."
+champ_code
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$code"
+rejoindre
+attend_journal b "Internet : Demande envoyée pour la partie $code..."
+attend_journal a "Internet : Bruno demande à jouer."
+echo "ok : Bruno tape le code et demande, Alice voit son nom"
+internet=$internet_a
+accepter
+attend_journal a "Internet : La partie commence."
+attend_journal b "Internet : La partie commence."
+empreinte_a=$(sed -n 's/.*votre adversaire : \([0-9 ]*\)\.$/\1/p' "$racine/a/jeu.log")
+empreinte_b=$(sed -n 's/.*votre adversaire : \([0-9 ]*\)\.$/\1/p' "$racine/b/jeu.log")
+[ -n "$empreinte_a" ] && [ "$empreinte_a" = "$empreinte_b" ] \
+  || echec "les empreintes diffèrent : « $empreinte_a » et « $empreinte_b »"
+echo "ok : Alice accepte, la partie commence, même empreinte des deux côtés ($empreinte_a)"
+internet=$internet_a
+fermer
+internet=$internet_b
+fermer
+
+for cote in a b; do
+  sur "$cote"
+  attend_client 521 || echec "la mise en place de la copie $cote ne s'ouvre pas"
+  clic 78 487
+  clic 234 487
+  clic 390 487
+done
+for cote in a b; do
+  sur "$cote"
+  attend_client 496 || echec "la partie de la copie $cote ne commence pas"
+done
+attend_journal a "À vous de jouer."
+attend_journal b "À l'autre joueur de jouer."
+echo "ok : chacun a placé ses pièces, la partie commence, rouge au trait"
+
+encadre_sur() { sur "$1"; dore "$2" "$3" && dore "$4" "$5"; }
+coup() {
+  sur "$1"
+  glisse "$2" "$3" "$4" "$5" || return 1
+  attend issue_coup "$1" "$2" "$3" "$4" "$5" || return 1
+  sur "$1"
+  if ferme_message; then return 1; fi
+  attend encadre_sur "$6" $((9 - $2)) $((9 - $3)) $((9 - $4)) $((9 - $5)) \
+    || echec "le coup de la copie $1 n'est pas encadré sur l'autre écran"
+}
+issue_coup() {
+  message_present && return 0
+  encadre_sur "$1" "$2" "$3" "$4" "$5" && return 0
+  [ -n "$(combats)" ]
+}
+combats() { xdotool search --onlyvisible --name '^Résultat du combat$' 2>/dev/null || true; }
+avance_premiere() {
+  local cote=$1 autre=$2
+  shift 2
+  for colonne in 0 1 4 5 8 9; do
+    [[ " $* " != *" $colonne "* ]] || continue
+    if coup "$cote" "$colonne" 6 "$colonne" 5 "$autre"; then return 0; fi
+    echo "note : la pièce ($colonne, 6) de la copie $cote ne bouge pas"
+  done
+  echec "la copie $cote n'a aucune pièce à avancer"
+}
+
+avance_premiere a b -
+pointe=$colonne
+echo "ok : rouge avance en colonne $pointe, encadré sur les deux écrans"
+avance_premiere b a $((9 - pointe))
+bleue=$colonne
+echo "ok : bleu avance en colonne $bleue (sa vue), encadré sur les deux écrans"
+coup a "$pointe" 5 "$pointe" 4 b || echec "la pointe rouge n'avance pas"
+echo "ok : rouge avance encore"
+avance_premiere b a "$((9 - pointe))" "$bleue"
+echo "ok : bleu avance en colonne $colonne (sa vue)"
+sur a
+glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"
+deux_combats() { [ "$(combats | wc -l)" -ge 2 ] || [ -n "$(fenetre_titree "Partie terminée")" ]; }
+attend deux_combats || echec "les fenêtres du combat ne s'ouvrent pas sur les deux écrans"
+if [ -n "$(fenetre_titree "Partie terminée")" ]; then
+  echo "ok : le premier combat prend le drapeau bleu : la partie est finie sur les deux écrans"
+else
+  echo "ok : le combat s'affiche sur les deux écrans"
+  for id in $(combats); do clic_fenetre "$id" 224 240; done
+  plus_de_combat() { [ -z "$(combats)" ]; }
+  attend plus_de_combat || echec "les fenêtres du combat ne se ferment pas"
+fi
+echo "ok : partie par Internet jouée à la souris"
