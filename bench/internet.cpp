@@ -191,6 +191,23 @@ struct TBilan {
     QString faute;    // the first connection that could not be made
 };
 
+// Runs the event loop until `total` games are over, or none ended for `silence` seconds;
+// whether all are over.
+bool AttendFins(const TBilan& bilan, int total, double silence) {
+    auto progres = Horloge::now();
+    int vues = bilan.finies;
+    Attend(
+        [&] {
+            if (bilan.finies != vues) {
+                vues = bilan.finies;
+                progres = Horloge::now();
+            }
+            return bilan.finies >= total || Secondes(progres) > silence;
+        },
+        600000);
+    return bilan.finies >= total;
+}
+
 // One game between two sides of this process, greedy red against uniform blue, each side
 // with its own session (TSession) and carrier, the moves drawn from the game's seed as
 // JouePartie draws them: the same seed gives the same game, move for move.
@@ -465,9 +482,11 @@ void Charge(int cotes, int limite) {
                     cotes, connexion,
                     bilan.faute.isEmpty() ? "sans message" : qPrintable(bilan.faute));
     const auto rencontres = Horloge::now();
-    for (std::size_t v = 0; v < jeux.size(); v += 100) {
+    std::size_t offertes = 0;
+    for (std::size_t v = 0; v < jeux.size() && Secondes(rencontres) < 60; v += 100) {
         const std::size_t fin = std::min(jeux.size(), v + 100);
         for (std::size_t g = v; g < fin; ++g) jeux[g]->Rencontre();
+        offertes = fin;
         const int abandons = bilan.abandons;
         Attend(
             [&] {
@@ -484,34 +503,26 @@ void Charge(int cotes, int limite) {
         paires += j->Commencee();
         j->Lance();
     }
+    if (offertes < jeux.size())
+        std::printf("  LIMITE : rencontres arrêtées après 60 s, %zu parties offertes sur %zu\n",
+                    offertes, jeux.size());
     std::printf("  %d connexions en %.1f s ; %d parties rencontrées en %.1f s\n", bilan.connectes,
                 connexion, paires, rencontre);
     // Played until all are over, or none ends for 45 s.
     const auto jeu = Horloge::now();
-    auto progres = Horloge::now();
-    int vues = 0;
-    const bool toutes = Attend(
-        [&] {
-            if (bilan.finies != vues) {
-                vues = bilan.finies;
-                progres = Horloge::now();
-            }
-            return bilan.finies >= paires || Secondes(progres) > 45;
-        },
-        200000);
+    const bool toutes = AttendFins(bilan, paires, 45);
     const double duree = Secondes(jeu);
-    int coups = 0, commencees = 0, ecartes = 0;
+    int coups = 0, ecartes = 0;
     for (auto& j : jeux) {
         coups += j->Coups();
-        commencees += j->Commencee();
         ecartes += j->Ecartes();
     }
     if (!toutes)
         std::printf(
-            "  LIMITE : arrêté, %d parties finies sur %d ; commencées des deux côtés : %d ; "
-            "invités sans réponse à leur demande : %d ; messages écartés par les "
-            "connexions : %d\n",
-            bilan.finies, paires, commencees, bilan.abandons, ecartes);
+            "  LIMITE : arrêté (aucune partie finie depuis 45 s), %d parties finies sur %d ; "
+            "invités sans réponse à leur demande : %d ; messages écartés par les connexions : "
+            "%d\n",
+            bilan.finies, paires, bilan.abandons, ecartes);
     std::printf("  %d parties sur %d finies en %.1f s : %.1f parties/s, %.0f coups/s\n",
                 bilan.finies, paires, duree, bilan.finies / duree, coups / duree);
     AfficheAllers("aller-retour d'un coup sous cette charge", bilan.allers);
@@ -601,7 +612,7 @@ void Grappe(int parties, int limite, int coupsAvant) {
                        : "faute de voir la moitié des parties avancer",
                 avant);
     const auto apres = Horloge::now();
-    Attend([&] { return bilan.finies == parties; }, 180000);
+    AttendFins(bilan, parties, 30);
     int interrompues = 0, reprises = 0, perdues = 0, conformes = 0, finies = 0;
     for (auto& j : jeux) {
         const bool interrompue = j->Canaux(CouleurRouge) > 1 || j->Canaux(CouleurBleue) > 1;

@@ -1135,3 +1135,59 @@ TEST_F(JeuInternet, BadAddressesAndCodesAreSaidInTheWindow) {
         << Lignes(w->LB_Etat).join('|').toStdString();
     EXPECT_TRUE(Attend([&] { return w->BRejoindre->isEnabled(); }));
 }
+
+// Both programs stop in the middle of a game played through the server and start again:
+// "Jouer par Internet ..." offers each its kept game first, and both find each other through
+// the server under the game's code; play goes on where it was.
+class JeuInternetReprise : public JeuReseauFin {
+protected:
+    void SetUp() override {
+        JeuReseauFin::SetUp();
+        ASSERT_TRUE(serveur.Demarre()) << "nats-server ne démarre pas";
+    }
+    TServeurNats serveur;
+};
+
+TEST_F(JeuInternetReprise, BothProgramsRestartAndFindEachOtherThroughTheServer) {
+    TInternetWindow* fenetres[2] = {};
+    TMainWindow* mains[2] = {hote, invite.get()};
+    for (int i : {0, 1}) {
+        mains[i]->M_InternetClick();
+        fenetres[i] = mains[i]->findChild<TInternetWindow*>();
+        ASSERT_TRUE(fenetres[i]);
+        fenetres[i]->ENom->setText(i == 0 ? QStringLiteral("Rouge") : QStringLiteral("Bleu"));
+        fenetres[i]->EServeur->setText(serveur.Adresse());
+        fenetres[i]->BConnecter->click();
+        ASSERT_TRUE(Attend([&] { return fenetres[i]->BCreer->isEnabled(); }));
+    }
+    fenetres[0]->BCreerClick();
+    const QString code = fenetres[0]->LCode->text().right(9);
+    fenetres[1]->ECode->setText(code);
+    fenetres[1]->BRejoindreClick();
+    ASSERT_TRUE(Attend([&] { return fenetres[0]->BAccepter->isEnabled(); }));
+    fenetres[0]->BAccepterClick();
+    ASSERT_TRUE(Attend([&] { return CampDe(hote) && CampDe(invite.get()); }));
+    ASSERT_NO_FATAL_FAILURE(Places());
+    std::mt19937 alea{unsigned(graine)};
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(JoueUnCoup(alea, false, true)) << "coup " << i;
+    const std::vector<TCoupJoue> coups = CampDe(hote)->Arbitre()->Coups();
+
+    hote->RemplacePartie({});
+    invite->RemplacePartie({});
+    const qsizetype questions = fins.messages.size();
+    for (TMainWindow* f : {hote, invite.get()}) {
+        f->M_InternetClick();
+        EXPECT_TRUE(fins.messages.last().texte.contains("La reprendre ?"));
+        ASSERT_NE(CampDe(f), nullptr);
+    }
+    EXPECT_EQ(fins.messages.size(), questions + 2);
+    ASSERT_TRUE(Attend([&] {
+        return !CampDe(hote)->ConnexionPerdue() && !CampDe(invite.get())->ConnexionPerdue() &&
+               (CampDe(hote)->AuTrait() ? hote->Partie->Plateau->LitPhase() == phJeu
+                                        : invite->Partie->Plateau->LitPhase() == phJeu);
+    })) << hote->LitTexteEtat().toStdString()
+        << " | " << invite->LitTexteEtat().toStdString();
+    EXPECT_EQ(CampDe(hote)->Arbitre()->Coups(), coups);
+    ASSERT_TRUE(JoueUnCoup(alea, false, true));
+    for (TMainWindow* f : {hote, invite.get()}) ASSERT_NO_FATAL_FAILURE(VerifieVue(f));
+}

@@ -40,9 +40,18 @@ public:
         if (prepare_) ReseauWindow.Oublie();
     }
 
-    void Demande() override { ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue}); }
+    void Demande() override {
+        internet_demande_ = false;
+        ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue});
+    }
 
+    // A game kept on disk is offered first here too; the window opens when none is taken up.
     void DemandeInternet() override {
+        internet_demande_ = true;
+        ProposeReprise({Codes::CouleurRouge, Codes::CouleurBleue});
+    }
+
+    void OuvreInternet() {
         if (!internet_) {
             Traduction::ChargeQt();
             internet_ = new TInternetWindow(principale_);
@@ -88,7 +97,10 @@ private:
         };
     }
 
+    // The window the player asked for: the network window, or the one of play through the
+    // Internet.
     void OuvreFenetre() {
+        if (internet_demande_) return OuvreInternet();
         if (TReseauWindow* f = FenetreActive(true)) f->Ouvre();
     }
 
@@ -187,6 +199,7 @@ private:
     TMainWindow* principale_;
     TReseauWindow* fenetre_ = nullptr;
     QPointer<TInternetWindow> internet_; // a child of the main window
+    bool internet_demande_ = false;      // the last command was "Jouer par Internet ..."
     bool prepare_ = false;               // this main window's network window is the program's
 };
 
