@@ -297,17 +297,21 @@ public:
     }
     // Where each side of a game that did not end stands.
     QString Etat() const {
+        static const char* const etats[] = {"attente", "jeu",    "bilan",
+                                            "finie",   "rompue", "forfait"};
+        static const char* const serveur[] = {"aucun", "connexion", "connecté", "reconnexion",
+                                              "fermé"};
         QString t = QStringLiteral("graine %1, %2 coups").arg(graine_).arg(Coups());
         for (int c : {CouleurRouge, CouleurBleue}) {
             const TSession* s = sessions_[c].get();
-            const TLienInternet* lien = s ? TLienInternet::De(*s) : nullptr;
-            t += QStringLiteral(" ; %1 : état %2, %3, %4 canaux, serveur %5 %6")
-                     .arg(c == CouleurRouge ? "rouge" : "bleu")
-                     .arg(s ? int(s->Partie().Etat()) : -1)
-                     .arg(s && s->Connectee() ? "connecté" : "sans canal")
+            TLienInternet* lien = s ? TLienInternet::De(*s) : nullptr;
+            t += QStringLiteral(" ; %1 : %2, %3, %4 canaux, serveur %5 %6")
+                     .arg(QLatin1String(c == CouleurRouge ? "rouge" : "bleu"),
+                          QLatin1String(s ? etats[int(s->Partie().Etat())] : "sans partie"),
+                          QLatin1String(s && s->Connectee() ? "un canal" : "sans canal"))
                      .arg(canaux_[c])
-                     .arg(lien ? int(const_cast<TLienInternet*>(lien)->Nats().Etat()) : -1)
-                     .arg(s ? s->Partie().Erreur() : QString());
+                     .arg(QString::fromUtf8(lien ? serveur[int(lien->Nats().Etat())] : "-"),
+                          s ? s->Partie().Erreur() : QString());
         }
         return t;
     }

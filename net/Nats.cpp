@@ -192,20 +192,25 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
             });
         },
         pont);
-    natsOptions_SetRetryOnFailedConnect(
-        opts, true,
-        [](natsConnection*, void* f) {
-            auto* p = static_cast<TPont*>(f);
-            p->Poste([p] {
-                if (p->cible) p->cible->Change(TEtat::Connecte, {});
-            });
-        },
-        pont);
     Change(TEtat::Connexion, {});
     std::shared_ptr<TPont> garde = pont_;
     connexion_ = std::thread([garde, opts, adresse] {
         natsConnection* nc = nullptr;
-        const natsStatus s = natsConnection_Connect(&nc, opts);
+        // A first try as it is, so that a server that refuses says why; a server that is not
+        // there is then sought again in the background (the library says when it came).
+        natsStatus s = natsConnection_Connect(&nc, opts);
+        if (s == NATS_NO_SERVER) {
+            natsOptions_SetRetryOnFailedConnect(
+                opts, true,
+                [](natsConnection*, void* f) {
+                    auto* p = static_cast<TPont*>(f);
+                    p->Poste([p] {
+                        if (p->cible) p->cible->Change(TEtat::Connecte, {});
+                    });
+                },
+                garde.get());
+            s = natsConnection_Connect(&nc, opts);
+        }
         natsOptions_Destroy(opts);
         std::lock_guard verrou(garde->verrou);
         // Closed by the object, or by the destructor once this thread has ended.
@@ -229,7 +234,8 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
                     return;
                 }
                 const QString raison = TexteStatut(s);
-                if (s == NATS_CONNECTION_AUTH_FAILED || s == NATS_NOT_PERMITTED)
+                if (s == NATS_CONNECTION_AUTH_FAILED || s == NATS_NOT_PERMITTED ||
+                    s == NATS_SSL_ERROR)
                     n->Change(TEtat::Ferme,
                               QStringLiteral("Le serveur %1 refuse la connexion (%2).")
                                   .arg(adresse, raison));

@@ -13,6 +13,8 @@
 class TServeurNats {
 public:
     explicit TServeurNats(quint16 port = 0) : port_(port ? port : PortLibre()) {}
+    // Another configuration than the project's (a file the test wrote).
+    void FixeConfiguration(const QString& chemin) { configuration_ = chemin; }
     ~TServeurNats() { Arrete(); }
 
     static quint16 PortLibre() {
@@ -26,7 +28,9 @@ public:
         processus_.setProgram(QStringLiteral("nats-server"));
         QStringList args{QStringLiteral("-a"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
                          QString::number(port_)};
-        const QString conf = QStringLiteral(KT_SOURCE_DIR "/installation/nats-server.conf");
+        const QString conf = configuration_.isEmpty()
+                                 ? QStringLiteral(KT_SOURCE_DIR "/installation/nats-server.conf")
+                                 : configuration_;
         if (QFile::exists(conf)) args << QStringLiteral("-c") << conf;
         processus_.setArguments(args);
         processus_.setStandardOutputFile(QProcess::nullDevice());
@@ -54,5 +58,6 @@ public:
 
 private:
     quint16 port_;
+    QString configuration_;
     QProcess processus_;
 };

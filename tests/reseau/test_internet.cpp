@@ -13,8 +13,10 @@
 #include "tests/reseau/ServeurNats.h"
 #include "tools/arene/Joueurs.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -437,6 +439,27 @@ TEST_F(Internet, UnTiersQuiLitToutEtEnvoieCeQuIlVeutNeChangeRien) {
         }
     }
     EXPECT_GT(trames, 50);
+}
+
+// A server that wants a password the game does not have refuses it: said in French, and the
+// connection is given up rather than tried forever.
+TEST_F(Internet, UnServeurQuiRefuseLeDit) {
+    QTemporaryDir dossier;
+    const QString conf = dossier.filePath(QStringLiteral("prive.conf"));
+    QFile f(conf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("authorization { user: \"prive\", password: \"jamais-dit\" }\n");
+    f.close();
+    TServeurNats prive;
+    prive.FixeConfiguration(conf);
+    ASSERT_TRUE(prive.Demarre());
+    TProgramme p;
+    ASSERT_TRUE(p.nats->Connecte(prive.Adresse()));
+    ASSERT_TRUE(Attend([&] { return p.nats->Etat() == TNats::TEtat::Ferme; }, 20000))
+        << p.nats->Message().toStdString();
+    EXPECT_TRUE(p.nats->Message().contains(QStringLiteral("refuse la connexion")))
+        << p.nats->Message().toStdString();
+    EXPECT_FALSE(p.nats->Publie(SujetSalon(), "Q"));
 }
 
 // Each side's program stops in the middle of the game and starts again from what it kept on
