@@ -2,9 +2,10 @@
 // 1. a move's round trip (from the moment one side sends its move to the moment the other
 //    side's answer, chosen at once by the uniform player, is played here) through one server,
 //    against the same through direct TCP;
-// 2. many games at once through one server, each side with its own connection: games per
-//    second, round trips under that load, the server's memory and processor time, against
-//    arena games per second in one process;
+// 2. many games at once through one server, each side with its own connection (all connect at
+//    once, meet by waves of a hundred games, then all play at once): games per second, round
+//    trips under that load, the server's memory and processor time, against arena games per
+//    second in one process;
 // 3. a cluster of three servers, one of which is killed in the middle of the games: the games
 //    on it come back through the others (TLienInternet) and end as in one process.
 //   kt_bench_internet [move cap (300)] [sides connected at once (100 1000 5000)]
@@ -26,11 +27,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -133,6 +136,8 @@ public:
         }
         processus_.setStandardOutputFile(QProcess::nullDevice());
         processus_.setStandardErrorFile(QProcess::nullDevice());
+        // It goes with this program, even one killed.
+        processus_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         processus_.start(QStringLiteral("nats-server"), args);
     }
     // Waits until the port accepts (asked again every 20 ms); false if the server is gone.

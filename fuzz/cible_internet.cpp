@@ -6,6 +6,7 @@
 //   script read from the bytes: frames sealed by the right side, by a third key, changed on
 //   the way, lost, late, played again, or raw bytes. Only the right side's frames open, each
 //   once, in order; a frame after lost ones says so, and never opens.
+#include "Script.h"
 #include "net/MessageInternet.h"
 #include "net/Sceau.h"
 
@@ -18,18 +19,11 @@ using namespace Reseau::Internet;
 
 namespace {
 
-struct TScript {
-    const uint8_t* donnees;
-    size_t taille;
-    size_t i = 0;
-    bool Fini() const { return i >= taille; }
-    int Octet() { return i < taille ? donnees[i++] : 0; }
-    QByteArray Octets(int n) {
-        QByteArray o;
-        while (n-- > 0 && !Fini()) o.append(char(Octet()));
-        return o;
-    }
-};
+QByteArray Octets(TScript& s, int n) {
+    QByteArray o;
+    while (n-- > 0 && !s.Fini()) o.append(char(s.Octet()));
+    return o;
+}
 
 void Messages(QByteArrayView octets) {
     for (TLieu lieu : {TLieu::Salon, TLieu::Hote, TLieu::Invite}) {
@@ -61,7 +55,7 @@ void Trames(TScript s) {
         if (op == 0 || op == 1) {
             // A frame of the host: delivered (op 0) or lost (op 1).
             const char k = char(s.Octet());
-            const QByteArray c = s.Octets(s.Octet() % 64);
+            const QByteArray c = Octets(s, s.Octet() % 64);
             const QByteArray t = hote->Scelle(k, c);
             const std::uint64_t n = scellees++;
             vues.emplace_back(n, t);
@@ -90,11 +84,11 @@ void Trames(TScript s) {
             t[i] = char(t[i] ^ (1 | s.Octet()));
             if (invite->Ouvre(t, &genre, &clair) != TSceau::TOuverture::Refusee) std::abort();
         } else if (op == 4) {
-            if (invite->Ouvre(intrus->Scelle('d', s.Octets(8)), &genre, &clair) !=
+            if (invite->Ouvre(intrus->Scelle('d', Octets(s, 8)), &genre, &clair) !=
                 TSceau::TOuverture::Refusee)
                 std::abort();
         } else {
-            if (invite->Ouvre(s.Octets(s.Octet() % 80), &genre, &clair) == TSceau::TOuverture::Ok)
+            if (invite->Ouvre(Octets(s, s.Octet() % 80), &genre, &clair) == TSceau::TOuverture::Ok)
                 std::abort();
         }
     }

@@ -10,6 +10,7 @@
 //   returns, and restarts from the kept game. Whatever the script, a side never crashes, never
 //   holds a rank of the other side that no fight showed, and keeps a game that it reads back the
 //   same.
+#include "Script.h"
 #include "net/PartieReseau.h"
 
 #include <cstddef>
@@ -20,14 +21,6 @@
 using namespace Reseau;
 
 namespace {
-
-struct TScript {
-    const uint8_t* donnees;
-    size_t taille;
-    size_t i = 0;
-    bool Fini() const { return i >= taille; }
-    int Octet() { return i < taille ? donnees[i++] : 0; }
-};
 
 TAleat Aleat(int couleur) {
     TAleat a{};

@@ -63,8 +63,10 @@ void TLienInternet::Suit(TCanalNats* canal) {
 
 void TLienInternet::Revient() {
     const TEtat e = session_.Partie().Etat();
-    if (session_.Connectee() || e == TEtat::Finie || e == TEtat::Rompue || e == TEtat::Forfait)
-        return;
+    if (session_.Connectee() || e == TEtat::Rompue || e == TEtat::Forfait) return;
+    // Over here, the game may still owe the host its last messages (the bill of every piece,
+    // lost with the carrier): the guest comes back a few times to send them again.
+    if (e == TEtat::Finie && ++retoursApresFin_ > 3) return;
     invite_->Revient(invite_->Code());
 }
 

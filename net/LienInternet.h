@@ -56,6 +56,7 @@ private:
     QPointer<THoteInternet> hote_;
     QPointer<TInviteInternet> invite_;
     QPointer<TCanalNats> canal_;
+    int retoursApresFin_ = 0;
 };
 
 } // namespace Reseau::Internet

@@ -10,6 +10,10 @@ QByteArray SujetSalon() {
     return QByteArray(Prefixe) + "salon";
 }
 
+QByteArray SujetQuestion() {
+    return QByteArray(Prefixe) + "question";
+}
+
 QByteArray SujetHote(const QByteArray& code) {
     return QByteArray(Prefixe) + "p." + code;
 }

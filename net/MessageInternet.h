@@ -29,6 +29,8 @@ constexpr int TailleBoite = 16;
 constexpr int TailleNomMax = 24;
 
 QByteArray SujetSalon();
+// Where a newcomer asks who waits ('Q'): only creators of open games hear it.
+QByteArray SujetQuestion();
 QByteArray SujetHote(const QByteArray& code);
 QByteArray SujetInvite(const QByteArray& code, const QByteArray& boite);
 // A new box: TailleBoite lower-case hexadecimal digits drawn at random.

@@ -13,6 +13,12 @@ constexpr char Donnees = 'd';
 constexpr char SigneDeVie = 's';
 constexpr char Adieu = 'f';
 
+// A handler may put another in its own place while it runs: it runs from a copy.
+template <typename F, typename... A> void Appelle(const F& gestionnaire, A&&... arguments) {
+    const F copie = gestionnaire;
+    copie(std::forward<A>(arguments)...);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -117,7 +123,7 @@ TListeInternet::~TListeInternet() {
 void TListeInternet::Demande() {
     TCourrier q;
     q.genre = 'Q';
-    nats_.Publie(SujetSalon(), Ecrit(TLieu::Salon, q));
+    nats_.Publie(SujetQuestion(), Ecrit(TLieu::Salon, q));
 }
 
 void TListeInternet::Recoit(const QByteArray& donnees) {
@@ -165,7 +171,7 @@ THoteInternet::THoteInternet(TNats& nats, QObject* parent)
 THoteInternet::~THoteInternet() {
     Retire();
     nats_.Desabonne(abonnement_);
-    nats_.Desabonne(abonnementSalon_);
+    nats_.Desabonne(abonnementQuestion_);
 }
 
 void THoteInternet::Ouvre(const QString& nom) {
@@ -174,11 +180,13 @@ void THoteInternet::Ouvre(const QString& nom) {
     nom_ = NomPropre(nom);
     abonnement_ = nats_.Abonne(SujetHote(code_),
                                [this](const QByteArray&, const QByteArray& d) { Recoit(d); });
-    // Creators answer a newcomer's question at once.
-    abonnementSalon_ = nats_.Abonne(SujetSalon(), [this](const QByteArray&, const QByteArray& d) {
-        const auto m = Lit(TLieu::Salon, d);
-        if (m && m->genre == 'Q' && offerte_) Annonce();
-    });
+    // Creators answer a newcomer's question at once. The question has a subject of its own:
+    // creators do not hear each other's games said.
+    abonnementQuestion_ =
+        nats_.Abonne(SujetQuestion(), [this](const QByteArray&, const QByteArray& d) {
+            const auto m = Lit(TLieu::Salon, d);
+            if (m && m->genre == 'Q' && offerte_) Annonce();
+        });
     offerte_ = true;
     depuis_.start();
     Annonce();
@@ -196,6 +204,8 @@ void THoteInternet::Retire() {
     if (!offerte_) return;
     offerte_ = false;
     annonce_->stop();
+    nats_.Desabonne(abonnementQuestion_);
+    abonnementQuestion_ = 0;
     TCourrier d;
     d.genre = 'D';
     d.code = code_;
@@ -255,7 +265,7 @@ void THoteInternet::Recoit(const QByteArray& donnees) {
         }
         if (m->boite == refusee_) return;
         attente_ = *m;
-        if (quandDemande) quandDemande(m->nom);
+        if (quandDemande) Appelle(quandDemande, m->nom);
         return;
     }
     if (m->genre == 'R') {
@@ -268,7 +278,7 @@ void THoteInternet::Recoit(const QByteArray& donnees) {
             return;
         }
         TCanalNats* canal = NouveauCanal(TCles::Nouvelles(), *m);
-        if (canal && quandCanal) quandCanal(canal);
+        if (canal && quandCanal) Appelle(quandCanal, canal);
     }
 }
 
@@ -278,7 +288,7 @@ void THoteInternet::Accepte() {
     commencee_ = true;
     Retire();
     TCanalNats* canal = NouveauCanal(cles_, demande);
-    if (canal && quandCanal) quandCanal(canal);
+    if (canal && quandCanal) Appelle(quandCanal, canal);
 }
 
 void THoteInternet::Refuse() {
@@ -381,7 +391,7 @@ void TInviteInternet::Recoit(const QByteArray& donnees) {
         });
         if (canal_) canal_->Lache();
         canal_ = canal;
-        if (quandCanal) quandCanal(canal);
+        if (quandCanal) Appelle(quandCanal, canal);
         return;
     }
     if (retour_) return; // asked again soon

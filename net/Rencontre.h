@@ -146,7 +146,7 @@ private:
     QByteArray code_;
     QString nom_;
     int abonnement_ = 0;
-    int abonnementSalon_ = 0;
+    int abonnementQuestion_ = 0;
     bool offerte_ = false;
     bool commencee_ = false;
     std::optional<TCourrier> attente_;

@@ -9,6 +9,7 @@
 # screens. Each copy's log tells the steps of its window ("Internet : ...") and of its game.
 set -euo pipefail
 source "$(dirname "$0")/souris_commun.sh"
+source "$(dirname "$0")/deux_copies_commun.sh"
 verifie_outils "la partie par Internet n'est pas jouée"
 command -v nats-server > /dev/null || echec "nats-server manque : la partie par Internet n'est pas jouée"
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
@@ -46,11 +47,6 @@ pid_xvfb=$!
 attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
 export DISPLAY=":$(head -1 "$racine/affichage")"
 
-fenetre_pid() {
-  id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Kel Tarvolen$' 2> /dev/null | head -1) || true
-  [ -n "$id" ]
-}
-
 # copie NAME X PLAYER: a copy of the program in a folder and a home of its own, the server
 # and the player's name in its settings, its window moved to X.
 copie() {
@@ -71,15 +67,6 @@ copie() {
   attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
   eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
 }
-
-sur() {
-  fenetre=$(eval echo "\$fenetre_$1")
-  menu=$(eval echo "\$menu_$1")
-  position
-}
-
-journal() { grep -qF -- "$2" "$racine/$1/jeu.log"; }
-attend_journal() { attend journal "$1" "$2" || echec "la copie $1 n'écrit pas « $2 »"; }
 
 # internet NAME: that copy's "Jouer par Internet" window, opened from its "Jeu" menu; its id
 # in `internet`.
@@ -141,68 +128,14 @@ fermer
 internet=$internet_b
 fermer
 
-for cote in a b; do
-  sur "$cote"
-  attend_client 521 || echec "la mise en place de la copie $cote ne s'ouvre pas"
-  clic 78 487
-  clic 234 487
-  clic 390 487
-done
-for cote in a b; do
-  sur "$cote"
-  attend_client 496 || echec "la partie de la copie $cote ne commence pas"
-done
-attend_journal a "À vous de jouer."
-attend_journal b "À l'autre joueur de jouer."
+places_les_deux
 echo "ok : chacun a placé ses pièces, la partie commence, rouge au trait"
 
-encadre_sur() { sur "$1"; dore "$2" "$3" && dore "$4" "$5"; }
-coup() {
-  sur "$1"
-  glisse "$2" "$3" "$4" "$5" || return 1
-  attend issue_coup "$1" "$2" "$3" "$4" "$5" || return 1
-  sur "$1"
-  if ferme_message; then return 1; fi
-  attend encadre_sur "$6" $((9 - $2)) $((9 - $3)) $((9 - $4)) $((9 - $5)) \
-    || echec "le coup de la copie $1 n'est pas encadré sur l'autre écran"
-}
-issue_coup() {
-  message_present && return 0
-  encadre_sur "$1" "$2" "$3" "$4" "$5" && return 0
-  [ -n "$(combats)" ]
-}
-combats() { xdotool search --onlyvisible --name '^Résultat du combat$' 2>/dev/null || true; }
-avance_premiere() {
-  local cote=$1 autre=$2
-  shift 2
-  for colonne in 0 1 4 5 8 9; do
-    [[ " $* " != *" $colonne "* ]] || continue
-    if coup "$cote" "$colonne" 6 "$colonne" 5 "$autre"; then return 0; fi
-    echo "note : la pièce ($colonne, 6) de la copie $cote ne bouge pas"
-  done
-  echec "la copie $cote n'a aucune pièce à avancer"
-}
-
-avance_premiere a b -
-pointe=$colonne
-echo "ok : rouge avance en colonne $pointe, encadré sur les deux écrans"
-avance_premiere b a $((9 - pointe))
-bleue=$colonne
-echo "ok : bleu avance en colonne $bleue (sa vue), encadré sur les deux écrans"
-coup a "$pointe" 5 "$pointe" 4 b || echec "la pointe rouge n'avance pas"
-echo "ok : rouge avance encore"
-avance_premiere b a "$((9 - pointe))" "$bleue"
-echo "ok : bleu avance en colonne $colonne (sa vue)"
-sur a
-glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"
-deux_combats() { [ "$(combats | wc -l)" -ge 2 ] || [ -n "$(fenetre_titree "Partie terminée")" ]; }
-attend deux_combats || echec "les fenêtres du combat ne s'ouvrent pas sur les deux écrans"
+jusqu_au_combat
 if [ -n "$(fenetre_titree "Partie terminée")" ]; then
   echo "ok : le premier combat prend le drapeau bleu : la partie est finie sur les deux écrans"
 else
   echo "ok : le combat s'affiche sur les deux écrans"
-  for id in $(combats); do clic_fenetre "$id" 224 240; done
-  plus_de_combat() { [ -z "$(combats)" ]; }
-  attend plus_de_combat || echec "les fenêtres du combat ne se ferment pas"
+  ferme_combats
 fi
 echo "ok : partie par Internet jouée à la souris"

@@ -11,6 +11,7 @@
 # window and of its game ("Réseau (...) : ...").
 set -euo pipefail
 source "$(dirname "$0")/souris_commun.sh"
+source "$(dirname "$0")/deux_copies_commun.sh"
 verifie_outils "la partie en réseau n'est pas jouée"
 trap 'echo "ÉCHEC : « $BASH_COMMAND » (ligne $LINENO)"' ERR
 
@@ -41,12 +42,6 @@ pid_xvfb=$!
 attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
 export DISPLAY=":$(head -1 "$racine/affichage")"
 
-# fenetre_pid PID: the main window of that copy, in `id`.
-fenetre_pid() {
-  id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Kel Tarvolen$' 2> /dev/null | head -1) || true
-  [ -n "$id" ]
-}
-
 # copie NAME X: a copy of the program in a folder and a home of its own, its window moved to
 # X; its pid in pid_NAME, its window in fenetre_NAME, its menu bar's height in menu_NAME.
 copie() {
@@ -74,17 +69,6 @@ lance() {
   attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
   eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
 }
-
-# sur NAME: the helpers (clic, glisse, couleur, dore...) act on that copy's window.
-sur() {
-  fenetre=$(eval echo "\$fenetre_$1")
-  menu=$(eval echo "\$menu_$1")
-  position
-}
-
-# journal NAME TEXT: that copy's log holds the text.
-journal() { grep -qF -- "$2" "$racine/$1/jeu.log"; }
-attend_journal() { attend journal "$1" "$2" || echec "la copie $1 n'écrit pas « $2 »"; }
 
 # reseau NAME: that copy's network window, opened from its tool bar; its id in `reseau`.
 fenetre_reseau_de() {
@@ -128,69 +112,10 @@ bouton_ok
 fenetre_reseau_de "$pid_b" || echec "la fenêtre réseau du client n'est plus là"
 bouton_ok
 
-# Each places its pieces with its own buttons, at the same time.
-for cote in a b; do
-  sur "$cote"
-  attend_client 521 || echec "la mise en place de la copie $cote ne s'ouvre pas"
-  clic 78 487
-  clic 234 487
-  clic 390 487
-done
-for cote in a b; do
-  sur "$cote"
-  attend_client 496 || echec "la partie de la copie $cote ne commence pas"
-done
-attend_journal a "À vous de jouer."
-attend_journal b "À l'autre joueur de jouer."
+places_les_deux
 echo "ok : chacun a placé ses pièces, la partie commence, rouge au trait"
 
-# coup NAME C1 R1 C2 R2 AUTRE: NAME drags its piece (cells as its screen shows them); true
-# when the move is framed on its screen and on the other's (AUTRE, where the board is turned).
-encadre_sur() { sur "$1"; dore "$2" "$3" && dore "$4" "$5"; }
-coup() {
-  sur "$1"
-  glisse "$2" "$3" "$4" "$5" || return 1
-  attend issue_coup_reseau "$1" "$2" "$3" "$4" "$5" || return 1
-  sur "$1"
-  if ferme_message; then return 1; fi
-  attend encadre_sur "$6" $((9 - $2)) $((9 - $3)) $((9 - $4)) $((9 - $5)) \
-    || echec "le coup de la copie $1 n'est pas encadré sur l'autre écran"
-}
-issue_coup_reseau() {
-  message_present && return 0
-  encadre_sur "$1" "$2" "$3" "$4" "$5" && return 0
-  [ -n "$(combats)" ]
-}
-combats() { xdotool search --onlyvisible --name '^Résultat du combat$' 2>/dev/null || true; }
-
-# The first piece of a side's front row that can move steps forward.
-avance_premiere() { # avance_premiere NAME AUTRE EXCLUDED_COLUMNS...: its column in `colonne`
-  local cote=$1 autre=$2
-  shift 2
-  for colonne in 0 1 4 5 8 9; do
-    [[ " $* " != *" $colonne "* ]] || continue
-    if coup "$cote" "$colonne" 6 "$colonne" 5 "$autre"; then return 0; fi
-    echo "note : la pièce ($colonne, 6) de la copie $cote ne bouge pas"
-  done
-  echec "la copie $cote n'a aucune pièce à avancer"
-}
-
-# Red's spearhead goes up its column; blue steps forward elsewhere; the spearhead meets
-# blue's front row on its third move: a fight.
-avance_premiere a b -
-pointe=$colonne
-echo "ok : rouge avance en colonne $pointe, encadré sur les deux écrans"
-avance_premiere b a $((9 - pointe))
-bleue=$colonne
-echo "ok : bleu avance en colonne $bleue (sa vue), encadré sur les deux écrans"
-coup a "$pointe" 5 "$pointe" 4 b || echec "la pointe rouge n'avance pas"
-echo "ok : rouge avance encore"
-avance_premiere b a "$((9 - pointe))" "$bleue"
-echo "ok : bleu avance en colonne $colonne (sa vue)"
-sur a
-glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"
-deux_combats() { [ "$(combats | wc -l)" -ge 2 ] || [ -n "$(fenetre_titree "Partie terminée")" ]; }
-attend deux_combats || echec "les fenêtres du combat ne s'ouvrent pas sur les deux écrans"
+jusqu_au_combat
 if [ -n "$(fenetre_titree "Partie terminée")" ]; then
   # The game is over at its first fight: nothing is left to leave and take up again. The
   # whole scenario starts again with new placements (at most twice).
@@ -202,9 +127,7 @@ if [ -n "$(fenetre_titree "Partie terminée")" ]; then
   exec env KT_ESSAI_RESEAU=$((essai + 1)) bash "$0" "$@"
 else
   echo "ok : le combat s'affiche sur les deux écrans"
-  for id in $(combats); do clic_fenetre "$id" 224 240; done
-  plus_de_combat() { [ -z "$(combats)" ]; }
-  attend plus_de_combat || echec "les fenêtres du combat ne se ferment pas"
+  ferme_combats
 fi
 
 # The guest leaves through its network window; the host keeps its game and says so.

@@ -164,6 +164,19 @@ TEST(MessageInternet, ChaqueMessageSeRelitEtLeRestePasse) {
 // ---------------------------------------------------------------------------------------
 // Through a real server
 
+// The uniform player's move for a side (the referee's fallback when it has none legal),
+// played through its session.
+void JoueUniforme(TSession& session, TJoueurUniforme& uniforme, int& n) {
+    TCoup m{};
+    const TPartieReseau& p = session.Partie();
+    const auto choix = uniforme.Choisit(p.Vue(), ++n);
+    if (!choix || p.Arbitre()->Verifie(p.Couleur(), *choix) != Verif::Permis)
+        ASSERT_TRUE(CoupDeSecours(*p.Arbitre(), m));
+    else
+        m = *choix;
+    session.Joue(m);
+}
+
 // One player's program: its connection to the server.
 struct TProgramme {
     std::unique_ptr<TNats> nats = std::make_unique<TNats>();
@@ -188,16 +201,7 @@ struct TDeuxCotes {
     void Prepare(int c) {
         TSession& s = *sessions[c];
         s.Partie().FixeLimite(300);
-        s.Partie().quandTrait = [this, c] {
-            TSession& se = *sessions[c];
-            TCoup m{};
-            const auto choix = uniforme.Choisit(se.Partie().Vue(), ++n);
-            if (!choix || se.Partie().Arbitre()->Verifie(c, *choix) != Verif::Permis)
-                ASSERT_TRUE(CoupDeSecours(*se.Partie().Arbitre(), m));
-            else
-                m = *choix;
-            se.Joue(m);
-        };
+        s.Partie().quandTrait = [this, c] { JoueUniforme(*sessions[c], uniforme, n); };
         s.quandErreur = [this, c](const QString& e) { erreurs[c] = e; };
     }
     void Branche(int c, TCanalNats* canal) {
@@ -479,16 +483,7 @@ TEST_F(Internet, UnProgrammeQuiRedemarreRetrouveSaPartie) {
         TSession& s = *sessions[c];
         s.Partie().FixeLimite(400);
         s.quandSauve = [&, c](const QByteArray& o) { gardees[c] = o; };
-        s.Partie().quandTrait = [&, c] {
-            TSession& se = *sessions[c];
-            TCoup m{};
-            const auto choix = uniforme.Choisit(se.Partie().Vue(), ++n);
-            if (!choix || se.Partie().Arbitre()->Verifie(c, *choix) != Verif::Permis)
-                ASSERT_TRUE(CoupDeSecours(*se.Partie().Arbitre(), m));
-            else
-                m = *choix;
-            se.Joue(m);
-        };
+        s.Partie().quandTrait = [&, c] { JoueUniforme(*sessions[c], uniforme, n); };
     };
     auto commence = [&](int c, TCanalNats* canal) {
         sessions[c] = std::make_unique<TSession>(c);

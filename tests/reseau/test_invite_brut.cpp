@@ -217,7 +217,7 @@ struct TInviteServeur {
     void Rejoint(const QByteArray& c) {
         code = c;
         socket.write("SUB kt.1.j." + code + '.' + boite + " 1\r\nSUB kt.1.salon 2\r\n");
-        Publie("kt.1.salon", "Q");
+        Publie("kt.1.question", "Q");
     }
     void Demande() {
         if (demande) return;
