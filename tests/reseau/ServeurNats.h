@@ -10,6 +10,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 class TServeurNats {
 public:
     explicit TServeurNats(quint16 port = 0) : port_(port ? port : PortLibre()) {}
@@ -33,6 +36,8 @@ public:
                                  : configuration_;
         if (QFile::exists(conf)) args << QStringLiteral("-c") << conf;
         processus_.setArguments(args);
+        // A test that dies takes its server with it.
+        processus_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         processus_.setStandardOutputFile(QProcess::nullDevice());
         processus_.setStandardErrorFile(QProcess::nullDevice());
         processus_.start();
