@@ -536,9 +536,9 @@ void Charge(int cotes, int limite) {
                 bilan.finies, paires, duree, bilan.finies / duree, coups / duree);
     AfficheAllers("aller-retour d'un coup sous cette charge", bilan.allers);
     std::printf("  %s\n", qPrintable(serveur.Bilan()));
-    std::printf("  messages du salon : %d, chacun remis à chaque créateur encore abonné "
-                "(jusqu'à %d)\n",
-                salon, cotes / 2);
+    std::printf("  messages du salon : %d (remis aux listes seulement ; les créateurs n'entendent "
+                "que les questions)\n",
+                salon);
     std::printf("  mémoire du programme des joueurs : %.0f Mo au plus\n",
                 MemoireMo(getpid(), "VmHWM:"));
 }
