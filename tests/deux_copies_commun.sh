@@ -2,6 +2,44 @@
 # share (sourced after souris_commun.sh): `racine` holds a folder per copy (a, b), each with
 # its log jeu.log; pid_NAME, fenetre_NAME and menu_NAME are set when a copy starts.
 
+# ecran_large: an Xvfb screen wide enough for both windows side by side, for this shell.
+ecran_large() {
+  Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
+  pid_xvfb=$!
+  attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
+  export DISPLAY=":$(head -1 "$racine/affichage")"
+}
+
+# copie NAME X [LINE...]: a copy of the program (from `construction`) in a folder and a home
+# of its own, the lines given added to its settings' [Reseau] section, started with its
+# window moved to X.
+copie() {
+  local d="$racine/$1" nom=$1 x=$2
+  shift 2
+  mkdir -p "$d/home"
+  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$d/"
+  ln -s "$construction/res" "$d/res"
+  ln -s "$construction/hlp" "$d/hlp"
+  printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
+    '[Reseau]' "$@" > "$d/kel_tarvolen.ini"
+  lance "$nom" "$x"
+}
+
+# lance NAME X: starts that copy's program (again) in its folder, its log in jeu.log; its pid
+# in pid_NAME, its window in fenetre_NAME, its menu bar's height in menu_NAME.
+lance() {
+  local d="$racine/$1"
+  id=""
+  HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
+  eval "pid_$1=$!"
+  attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
+  xdotool windowmove "$id" "$2" 0
+  fenetre=$id
+  geometrie=""
+  attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
+  eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
+}
+
 # fenetre_pid PID: the main window of that copy, in `id`.
 fenetre_pid() {
   id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Kel Tarvolen$' 2> /dev/null | head -1) || true

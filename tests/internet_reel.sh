@@ -42,31 +42,7 @@ attend port_nats || echec "nats-server ne démarre pas"
 serveur="nats://127.0.0.1:$port"
 echo "ok : un serveur de messages sur $serveur"
 
-Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
-pid_xvfb=$!
-attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
-export DISPLAY=":$(head -1 "$racine/affichage")"
-
-# copie NAME X PLAYER: a copy of the program in a folder and a home of its own, the server
-# and the player's name in its settings, its window moved to X.
-copie() {
-  local d="$racine/$1"
-  id=""
-  mkdir -p "$d/home"
-  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$d/"
-  ln -s "$construction/res" "$d/res"
-  ln -s "$construction/hlp" "$d/hlp"
-  printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
-    '[Reseau]' "Serveur=$serveur" "Nom=$3" > "$d/kel_tarvolen.ini"
-  HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
-  eval "pid_$1=$!"
-  attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
-  xdotool windowmove "$id" "$2" 0
-  fenetre=$id
-  geometrie=""
-  attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
-  eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
-}
+ecran_large
 
 # internet NAME: that copy's "Jouer par Internet" window, opened from its "Jeu" menu; its id
 # in `internet`.
@@ -89,8 +65,8 @@ rejoindre() { clic_fenetre "$internet" 468 260; }
 accepter() { clic_fenetre "$internet" 382 288; }
 fermer() { clic_fenetre "$internet" 468 498; }
 
-copie a 0 Alice
-copie b 700 Bruno
+copie a 0 "Serveur=$serveur" "Nom=Alice"
+copie b 700 "Serveur=$serveur" "Nom=Bruno"
 echo "ok : deux copies du jeu sur un même écran"
 
 ouvre_internet a

@@ -36,39 +36,7 @@ trap arrete_tout EXIT
 port=$((40000 + RANDOM % 20000))
 while (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null; do port=$((40000 + RANDOM % 20000)); done
 
-# A screen wide enough for both windows side by side.
-Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
-pid_xvfb=$!
-attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
-export DISPLAY=":$(head -1 "$racine/affichage")"
-
-# copie NAME X: a copy of the program in a folder and a home of its own, its window moved to
-# X; its pid in pid_NAME, its window in fenetre_NAME, its menu bar's height in menu_NAME.
-copie() {
-  local d="$racine/$1"
-  id=""
-  mkdir -p "$d/home"
-  cp "$construction/kel_tarvolen" "$construction/kel_tarvolen_reseau.so" "$d/"
-  ln -s "$construction/res" "$d/res"
-  ln -s "$construction/hlp" "$d/hlp"
-  printf '%s\r\n' '[Interface]' 'ShowLogo=0' 'ConfirmExit=0' '[Jeu]' 'ReplayStyle=0' \
-    '[Reseau]' "Port=$port" > "$d/kel_tarvolen.ini"
-  lance "$1" "$2"
-}
-
-# lance NAME X: starts that copy's program (again) in its folder, its log in jeu.log.
-lance() {
-  local d="$racine/$1"
-  id=""
-  HOME="$d/home" QT_QPA_PLATFORM=xcb "$d/kel_tarvolen" > "$d/jeu.log" 2>&1 &
-  eval "pid_$1=$!"
-  attend fenetre_pid "$(eval echo "\$pid_$1")" || echec "la fenêtre de la copie $1 n'apparaît pas"
-  xdotool windowmove "$id" "$2" 0
-  fenetre=$id
-  geometrie=""
-  attend fenetre_prete || echec "la fenêtre de la copie $1 ne se dessine pas à sa place"
-  eval "fenetre_$1=$id; menu_$1=$((HEIGHT - 457))"
-}
+ecran_large
 
 # reseau NAME: that copy's network window, opened from its tool bar; its id in `reseau`.
 fenetre_reseau_de() {
@@ -87,8 +55,8 @@ bouton_gauche() { clic_fenetre "$reseau" 236 90; } # Accepter / Connecter
 bouton_droit() { clic_fenetre "$reseau" 348 90; }  # Rejeter / Déconnecter
 bouton_ok() { clic_fenetre "$reseau" 364 154; }
 
-copie a 0
-copie b 700
+copie a 0 "Port=$port"
+copie b 700 "Port=$port"
 echo "ok : deux copies du jeu sur un même écran"
 
 # The host listens, the guest asks, the host accepts, both start.
