@@ -108,10 +108,11 @@ avance_premiere() { # avance_premiere NAME AUTRE EXCLUDED_COLUMNS...: its column
 
 # Red's spearhead goes up its column; blue steps forward elsewhere; the spearhead meets
 # blue's front row on its third move: a fight, whose window opens on both screens (or the
-# game is over at once: the winner's window).
+# game is over at once: the winner's window). The columns whose front piece moved (as each
+# side sees them) stay in pointe, bleue and bleue2.
 jusqu_au_combat() {
   avance_premiere a b -
-  local pointe=$colonne bleue
+  pointe=$colonne
   echo "ok : rouge avance en colonne $pointe, encadré sur les deux écrans"
   avance_premiere b a $((9 - pointe))
   bleue=$colonne
@@ -119,6 +120,7 @@ jusqu_au_combat() {
   coup a "$pointe" 5 "$pointe" 4 b || echec "la pointe rouge n'avance pas"
   echo "ok : rouge avance encore"
   avance_premiere b a "$((9 - pointe))" "$bleue"
+  bleue2=$colonne
   echo "ok : bleu avance en colonne $colonne (sa vue)"
   sur a
   glisse "$pointe" 4 "$pointe" 3 || echec "l'attaque rouge ne part pas"

@@ -136,5 +136,10 @@ echo "ok : redémarrés, le client revient au serveur et la partie reprend des d
 # The side in turn plays; its move is framed on both screens.
 attend_trait() { journal a "À vous de jouer." || journal b "À vous de jouer."; }
 attend attend_trait || echec "personne n'a le trait après la reprise"
-if journal a "À vous de jouer."; then avance_premiere a b -; else avance_premiere b a -; fi
+# (A front piece that moved before is no longer there to step forward.)
+if journal a "À vous de jouer."; then
+  avance_premiere a b "$pointe"
+else
+  avance_premiere b a "$bleue" "$bleue2"
+fi
 echo "ok : un coup après la reprise, encadré sur les deux écrans"
