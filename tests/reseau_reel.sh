@@ -136,6 +136,12 @@ echo "ok : redémarrés, le client revient au serveur et la partie reprend des d
 # The side in turn plays; its move is framed on both screens.
 attend_trait() { journal a "À vous de jouer." || journal b "À vous de jouer."; }
 attend attend_trait || echec "personne n'a le trait après la reprise"
+# A fight not yet settled on one side when both programs died is settled on the return, and
+# its window opens then (on the same line of the log as whose turn it is): closed first.
+if [ -n "$(combats)" ]; then
+  echo "note : le combat d'avant l'arrêt se règle à la reprise"
+  ferme_combats
+fi
 # (A front piece that moved before is no longer there to step forward.)
 if journal a "À vous de jouer."; then
   avance_premiere a b "$pointe"
