@@ -49,6 +49,7 @@ struct TContexte {
     // each one fewer brings the other win (a side with no move loses) closer.
     bool chasse = false;
     bool prolonge = false;
+    int parade = 0; // see TReglagesOrdinateur::parade
     bool vigilance = false;
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
     // bombs we know of, [1] through them (for miners).

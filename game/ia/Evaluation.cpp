@@ -79,6 +79,11 @@ void FixeValeurs(const TVue& vue, TContexte& x) {
         const int autre = couleur == x.moi ? x.lui : x.moi;
         for (int t = 1; t <= Codes::NbTypes; ++t) x.valeur[couleur][t] = ValeurBase[t];
         x.valeur[couleur][Codes::Espion] = vue.Pris(autre)[Codes::Marechal] ? 15 : 150;
+        // Only miners open bombs: the fewer a side has left, the more each one is worth.
+        static constexpr int Demineur[6] = {60, 150, 110, 85, 70, 60};
+        const int demineurs =
+            Codes::NbParType[Codes::Demineur] - vue.Pris(couleur)[Codes::Demineur];
+        x.valeur[couleur][Codes::Demineur] = Demineur[std::clamp(demineurs, 0, 5)];
     }
 }
 
@@ -195,7 +200,11 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
     for (int i = 0; i < nbMenaces; ++i) score -= CoutMenace(n, trait, menaces[i], x);
     if (!prise) return score;
     const int gain = MeilleureCapture(n, trait, x) * 3 / 4;
-    return trait == x.moi ? score + gain : score - gain;
+    if (trait != x.moi) return score - gain;
+    // What the enemy could take as we move, at most a marshal's worth (a threat to our flag
+    // is counted above).
+    if (x.parade > 0) score -= std::min(MeilleureCapture(n, x.lui, x), 400) * x.parade / 100;
+    return score + gain;
 }
 
 int PriseDrapeau(const TNoeud& fils, int ply, TContexte& x) {

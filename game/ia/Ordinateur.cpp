@@ -49,6 +49,7 @@ TContexte Contexte(const TVue& vue, const TReglagesOrdinateur& reglages,
     x.arret = arret;
     x.limiteNoeuds = reglages.noeudsMax;
     x.prolonge = reglages.prolonge;
+    x.parade = reglages.parade;
     x.vigilance = reglages.vigilance;
     FixeValeurs(vue, x);
     return x;
@@ -172,8 +173,9 @@ TElan Prepare(const TVue& vue, std::uint64_t graine, const TReglagesOrdinateur& 
 // The move to play: the best average, a shuttle discouraged before it is forbidden, ties
 // broken by the seed. Each move's final score goes to `bilan` when it asks for them.
 std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
-                     const std::vector<long>& sommes, int nbEchantillons, int audace,
-                     const TContexte& x, const TElan& elan, TAlea& alea, TBilanDecision* bilan) {
+                     const std::vector<long>& sommes, int nbEchantillons,
+                     const TReglagesOrdinateur& reglages, const TContexte& x, const TElan& elan,
+                     TAlea& alea, TBilanDecision* bilan) {
     std::size_t choix = 0;
     double meilleur = -1e18;
     for (std::size_t i = 0; i < coups.size(); ++i) {
@@ -181,11 +183,14 @@ std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
         const TCoup& m = coups[i];
         const int navette = vue.Navette(m);
         if (navette >= 2) s -= 6.0 * (navette - 1);
-        // A beginner likes to strike an unknown piece with a strong one.
         const int a = vue.Case(m.colonneDepart, m.ligneDepart);
-        if (audace && vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) &&
-            !vue.Connu(m.colonneArrivee, m.ligneArrivee).revele && Codes::Type(a) <= 4)
-            s += audace;
+        const TConnu& cible = vue.Connu(m.colonneArrivee, m.ligneArrivee);
+        const bool inconnue = vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) && !cible.revele;
+        // A beginner likes to strike an unknown piece with a strong one.
+        if (reglages.audace && inconnue && Codes::Type(a) <= 4) s += reglages.audace;
+        // A piece that never moved may be a bomb: a strong piece leaves it to a cheap one.
+        if (reglages.retenue && inconnue && !cible.bouge && Codes::Type(a) <= Codes::General)
+            s -= x.valeur[x.moi][Codes::Type(a)] * 2 / 3;
         if (elan.elan > 0) s += Initiative(vue, m, x, elan);
         s += alea.Reel() * 2.0;
         if (bilan && bilan->detaille) bilan->moyennes.emplace_back(m, s);
@@ -216,6 +221,8 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.oubli = 0.5;
         r.audace = 45;
         r.initiative = 0.5;
+        r.retenue = false;
+        r.parade = 0;
     } else if (niveau == nvDifficile) {
         // One ply deeper and many more drawn positions: a fifth of a second, and up to a
         // second while the best moves stay close. It watches its flag closely: a piece
@@ -229,6 +236,7 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.devineDemineurs = true;
         r.vigilance = true;
         r.vueAdverse = true;
+        r.parade = 0;
     }
     return r;
 }
@@ -262,7 +270,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
         Echantillonne(tirage, base, coups, reglages_, debut, debutMur, alea, x, sommes);
     if (!nbEchantillons) return std::nullopt;
     const std::size_t choix =
-        Meilleur(vue, coups, sommes, *nbEchantillons, reglages_.audace, x, elan, alea, bilan);
+        Meilleur(vue, coups, sommes, *nbEchantillons, reglages_, x, elan, alea, bilan);
     if (bilan) {
         bilan->echantillons = *nbEchantillons;
         bilan->noeuds = x.noeuds;

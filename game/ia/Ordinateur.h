@@ -73,6 +73,13 @@ struct TReglagesOrdinateur {
     // other pieces brought forward; 0 never. After a long stretch it changes its goal, and
     // with no miner left to open a wall it hunts the enemy's movable pieces instead.
     double initiative = 1.0;
+    // Its marshal and general leave the pieces that never moved (bombs among them) to others:
+    // striking one costs them the better part of their worth in its reckoning.
+    bool retenue = true;
+    // Where the search stops with its own side to move, the enemy's best capture is still
+    // there: it can be parried by one move only, and not at all when the piece is caught or
+    // two are attacked. That share (in hundredths) of it is counted against the position.
+    int parade = 33;
 
     // The settings of a level (nvFacile, nvMoyen, nvDifficile); a value out of range gives
     // the default level, Moyen, whose settings are also those of a plain TReglagesOrdinateur.

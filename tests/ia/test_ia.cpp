@@ -591,9 +591,11 @@ public:
 
 // How red's computer fares against a player who waits, from `depart`: the move of its first
 // attack and the move where it opened a bomb with a miner or took the flag (−1 for none
-// within `coups` moves).
+// within `coups` moves); with `cellules` (each column * 10 + row), only a bomb or flag on one
+// of those cells counts.
 std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& reglages,
-                            const TJoueur& attente, std::uint64_t graine, int coups) {
+                            const TJoueur& attente, std::uint64_t graine, int coups,
+                            const std::vector<int>& cellules = {}) {
     TPosition p = depart;
     TVue rouge = TVue::Initiale(p, CouleurRouge);
     TVue bleu = TVue::Initiale(p, CouleurBleue);
@@ -608,8 +610,12 @@ std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& 
         EXPECT_TRUE(rouge.Applique(e));
         EXPECT_TRUE(bleu.Applique(e));
         if (attaque && premiereAttaque < 0) premiereAttaque = coup;
-        if (e.attaque && (Type(e.codeDefenseur) == Drapeau ||
-                          (Type(e.codeDefenseur) == Bombe && Type(e.codeAttaquant) == Demineur)))
+        const bool compte = cellules.empty() ||
+                            std::find(cellules.begin(), cellules.end(),
+                                      m->colonneArrivee * 10 + m->ligneArrivee) != cellules.end();
+        if (compte && e.attaque &&
+            (Type(e.codeDefenseur) == Drapeau ||
+             (Type(e.codeDefenseur) == Bombe && Type(e.codeAttaquant) == Demineur)))
             ouverture = coup;
         if (rouge.Fini()) break;
         const auto r = attente.Choisit(bleu, alea.Suivant());
@@ -656,6 +662,43 @@ TEST(Ordinateur, MakesProgressAgainstAWalledFlagAndAPassiveEnemy) {
                 EXPECT_GE(attaque, 0) << cas;
                 EXPECT_LT(attaque, 120) << cas;
                 EXPECT_GE(ouverture, 0) << "wall opened or flag taken, " << cas;
+            }
+}
+
+// The same walled flag with two more bombs away from it, at (0,1) and (8,2): ten still blue
+// pieces in all, three of them on the back row beside the flag. Red's miners may open a bomb
+// that guards nothing first, but within a bounded number of moves red opens the wall around
+// the flag or takes it.
+TEST(Ordinateur, OpensAWalledFlagWhenBombsAwayFromItLookLikeAWallToo) {
+    TPosition depart = TPosition::Nouvelle();
+    MureDrapeauBleu(depart);
+    depart.FixeCase(0, 0, Sergent + DecalageBleu);
+    depart.FixeCase(9, 0, Lieutenant + DecalageBleu);
+    depart.FixeCase(0, 2, Capitaine + DecalageBleu);
+    depart.FixeCase(9, 2, Sergent + DecalageBleu);
+    depart.FixeCase(0, 1, Bombe + DecalageBleu);
+    depart.FixeCase(8, 2, Bombe + DecalageBleu);
+    depart.FixeCase(0, 9, Drapeau);
+    depart.FixeCase(1, 9, Bombe);
+    depart.FixeCase(0, 8, Bombe);
+    depart.FixeCase(4, 7, Demineur);
+    depart.FixeCase(6, 8, Demineur);
+    depart.FixeCase(0, 6, Eclaireur);
+    depart.FixeCase(8, 6, Sergent);
+    depart.FixeCase(5, 8, Marechal);
+    for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+    depart.Joueur = JoueurRouge;
+    const std::vector<int> mur = {3 * 10 + 0, 5 * 10 + 0, 4 * 10 + 1, 4 * 10 + 0};
+    const TJoueurNavette navette;
+    const TJoueurPassif passif;
+    for (const TJoueur* attente :
+         {static_cast<const TJoueur*>(&navette), static_cast<const TJoueur*>(&passif)})
+        for (int niveau : {nvMoyen, nvDifficile})
+            for (std::uint64_t graine = 0; graine < 3; ++graine) {
+                const int ouverture =
+                    Progres(depart, SansHorloge(niveau), *attente, graine, 400, mur).second;
+                EXPECT_GE(ouverture, 0) << "wall opened or flag taken, " << attente->Nom()
+                                        << ", level " << niveau << ", seed " << graine;
             }
 }
 
