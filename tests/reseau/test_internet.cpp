@@ -445,6 +445,20 @@ TEST_F(Internet, UnTiersQuiLitToutEtEnvoieCeQuIlVeutNeChangeRien) {
     EXPECT_GT(trames, 50);
 }
 
+// A program that stops while its server is away, or was never there, stops at once.
+TEST_F(Internet, UnProgrammeSArreteMemeSansServeur) {
+    auto p = std::make_unique<TProgramme>();
+    ASSERT_TRUE(p->Connecte(serveur.Adresse()));
+    THoteInternet hote(*p->nats);
+    hote.Ouvre(QStringLiteral("Parti"));
+    serveur.Arrete();
+    ASSERT_TRUE(Attend([&] { return p->nats->Etat() == TNats::TEtat::Reconnexion; }, 20000));
+    TProgramme jamais;
+    ASSERT_TRUE(jamais.nats->Connecte(
+        QStringLiteral("nats://127.0.0.1:%1").arg(TServeurNats::PortLibre())));
+    ASSERT_TRUE(Attend([&] { return !jamais.nats->Message().isEmpty(); }, 20000));
+}
+
 // A server that wants a password the game does not have refuses it: said in French, and the
 // connection is given up rather than tried forever.
 TEST_F(Internet, UnServeurQuiRefuseLeDit) {
