@@ -1,7 +1,8 @@
 # Installation in Debian's layout for games, under the prefix P of `cmake --install` (or /usr
 # in the Debian package that cpack makes):
 #   P/games/kel_tarvolen                              the program
-#   P/share/games/kel-tarvolen/res, hlp               its pictures and help pages
+#   P/share/games/kel-tarvolen/res, hlp, hlp/en       its pictures and help pages (French,
+#                                                     English)
 #   P/share/applications/<id>.desktop                 the launcher
 #   P/share/icons/hicolor/NxN/apps/<id>.png           the icon, 16 to 256 pixels
 #   P/share/metainfo/<id>.metainfo.xml                the software centre's entry
@@ -39,6 +40,7 @@ install(TARGETS kel_tarvolen DESTINATION ${KT_DOSSIER_PROGRAMME})
 install(TARGETS kt_module_reseau LIBRARY DESTINATION ${KT_DOSSIER_MODULES})
 install(FILES ${KT_RES_SORTIES} DESTINATION ${KT_DOSSIER_PARTAGE}/res)
 install(FILES ${KT_PAGES_SORTIES} DESTINATION ${KT_DOSSIER_PARTAGE}/hlp)
+install(FILES ${KT_PAGES_EN_SORTIES} DESTINATION ${KT_DOSSIER_PARTAGE}/hlp/en)
 foreach(taille ${KT_ICONES_TAILLES})
   install(FILES ${KT_ICONES_DIR}/kel-tarvolen_${taille}.png
     DESTINATION share/icons/hicolor/${taille}x${taille}/apps RENAME ${KT_IDENTIFIANT}.png)

@@ -33,7 +33,9 @@ for f in map.bmp map@2x.bmp map_reserve.bmp change_bleu@2x.bmp pion_rouge_1.bmp 
          pion_bleu_drapeau@2x.bmp pion_rouge_1.cur pion_bleu@2x.cur splashscreen.bmp; do
   [ -s "$partage/res/$f" ] || echec "res/$f absent"
 done
-[ -s "$partage/hlp/index.html" ] || echec "hlp/index.html absent"
+for f in hlp/index.html hlp/en/index.html hlp/en/index_options.html hlp/en/index_moreinfo.html; do
+  [ -s "$partage/$f" ] || echec "$f absent"
+done
 # Network play is a module of its own, loaded when it is asked for: the program itself does
 # not need Qt Network.
 module="$prefixe/lib/games/kel-tarvolen/kel_tarvolen_reseau.so"
@@ -42,8 +44,10 @@ if command -v readelf > /dev/null; then
   readelf -d "$programme" | grep -q 'libQt6Network' && echec "le programme charge Qt Network au démarrage"
   readelf -d "$module" | grep -q 'libQt6Network' || echec "le module réseau ne lie pas Qt Network"
 fi
-grep -qF "Version <strong>$version</strong>" "$partage/hlp/index_moreinfo.html" \
-  || echec "la page d'informations ne donne pas la version $version"
+for f in hlp/index_moreinfo.html hlp/en/index_moreinfo.html; do
+  grep -qF "Version <strong>$version</strong>" "$partage/$f" \
+    || echec "$f ne donne pas la version $version"
+done
 for f in share/metainfo/$id.metainfo.xml share/man/man6/kel_tarvolen.6.gz \
          share/man/fr/man6/kel_tarvolen.6.gz share/doc/kel-tarvolen/copyright \
          share/doc/kel-tarvolen/changelog.gz; do

@@ -14,8 +14,45 @@
 
 namespace {
 
-QString Page(const QTemporaryDir& dossier, const QString& nom) {
-    return QDir(dossier.path()).absoluteFilePath("hlp/" + nom);
+QString Page(const QTemporaryDir& dossier, const QString& nom, const QString& aide = "hlp") {
+    return QDir(dossier.path()).absoluteFilePath(aide + "/" + nom);
+}
+
+// The help in each language: its folder, the style sheet its pages link to, and what the
+// help window shows of each page.
+struct TLangueAide {
+    const char* dossier;
+    const char* feuille;
+    const char* titreAide;
+    const char* texteAide;
+    const char* titreOptions;
+    const char* texteOptions;
+    const char* titreInfos;
+};
+const TLangueAide Langues[] = {
+    {"hlp", "aide.css", "Kel Tarvolen — Aide", "Les pièces", "Kel Tarvolen — Options",
+     "Afficher le logo au démarrage", "Kel Tarvolen — Développement"},
+    {"hlp/en", "../aide.css", "Kel Tarvolen — Help", "The pieces", "Kel Tarvolen — Options",
+     "Show the logo at start-up", "Kel Tarvolen — Development"},
+};
+const QStringList PagesAide{"index.html", "index_moreinfo.html", "index_options.html"};
+
+QString LitPage(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every capture of the expression's first group in the text, in order.
+QStringList Captures(const QString& texte, const QString& expression) {
+    QStringList trouves;
+    for (const auto& m : QRegularExpression(expression).globalMatch(texte))
+        trouves << m.captured(1);
+    return trouves;
+}
+
+// A list on one line, as a failed check prints it.
+std::string EnLigne(const QStringList& liste) {
+    return liste.join(' ').toStdString();
 }
 
 // Closes the help window, if one is up, and lets it go.
@@ -124,40 +161,49 @@ TEST_F(Aide, MissingPageIsNamedInAMessage) {
 }
 
 TEST_F(Aide, HelpWindowFollowsTheLinksBetweenPages) {
-    TFenetreAide* f = TFenetreAide::Affiche(Page(dossier, "index.html"));
-    ASSERT_TRUE(f);
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->windowTitle(), "Kel Tarvolen — Aide");
-    EXPECT_TRUE(f->Navigateur->toPlainText().contains("Les pièces"));
-    EXPECT_FALSE(f->BPrecedent->isEnabled());
-    EXPECT_EQ(f->BFermer->text(), "Fermer");
+    for (const TLangueAide& l : Langues) {
+        SCOPED_TRACE(l.dossier);
+        const auto page = [&](const QString& nom) { return Page(dossier, nom, l.dossier); };
+        repondeur.messages.clear();
+        repondeur.urls.clear();
+        TFenetreAide* f = TFenetreAide::Affiche(page("index.html"));
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->windowTitle(), l.titreAide);
+        EXPECT_TRUE(f->Navigateur->toPlainText().contains(l.texteAide));
+        EXPECT_FALSE(f->BPrecedent->isEnabled());
+        EXPECT_EQ(f->BFermer->text(), "Fermer");
+        // The page's style sheet is found from where the page is.
+        EXPECT_TRUE(f->Navigateur->loadResource(QTextDocument::StyleSheetResource, QUrl(l.feuille))
+                        .toByteArray()
+                        .contains("font-family"));
 
-    f->Suit(QUrl("index_options.html"));
-    EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(Page(dossier, "index_options.html")));
-    EXPECT_EQ(f->windowTitle(), "Kel Tarvolen — Options");
-    EXPECT_TRUE(f->Navigateur->toPlainText().contains("Afficher le logo au démarrage"));
-    EXPECT_TRUE(f->BPrecedent->isEnabled());
-    f->BPrecedent->click();
-    EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(Page(dossier, "index.html")));
+        f->Suit(QUrl("index_options.html"));
+        EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(page("index_options.html")));
+        EXPECT_EQ(f->windowTitle(), l.titreOptions);
+        EXPECT_TRUE(f->Navigateur->toPlainText().contains(l.texteOptions));
+        EXPECT_TRUE(f->BPrecedent->isEnabled());
+        f->BPrecedent->click();
+        EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(page("index.html")));
 
-    // A link to a page that is not there leaves the page shown and names the missing one.
-    f->Suit(QUrl("absente.html"));
-    ASSERT_EQ(repondeur.messages.size(), 1);
-    EXPECT_EQ(repondeur.messages[0].texte,
-              "Page d'aide introuvable : " +
-                  QDir::toNativeSeparators(Page(dossier, "absente.html")));
-    EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(Page(dossier, "index.html")));
+        // A link to a page that is not there leaves the page shown and names the missing one.
+        f->Suit(QUrl("absente.html"));
+        ASSERT_EQ(repondeur.messages.size(), 1);
+        EXPECT_EQ(repondeur.messages[0].texte,
+                  "Page d'aide introuvable : " + QDir::toNativeSeparators(page("absente.html")));
+        EXPECT_EQ(f->Navigateur->source(), QUrl::fromLocalFile(page("index.html")));
 
-    // Links out of the help go to the desktop.
-    f->Suit(QUrl("mailto:kel.tarvolen@example.org"));
-    EXPECT_EQ(repondeur.urls, QList<QUrl>{QUrl("mailto:kel.tarvolen@example.org")});
+        // Links out of the help go to the desktop.
+        f->Suit(QUrl("mailto:kel.tarvolen@example.org"));
+        EXPECT_EQ(repondeur.urls, QList<QUrl>{QUrl("mailto:kel.tarvolen@example.org")});
 
-    // Asking again reuses the window.
-    EXPECT_EQ(TFenetreAide::Affiche(Page(dossier, "index_moreinfo.html")), f);
-    EXPECT_EQ(f->windowTitle(), "Kel Tarvolen — Développement");
-    f->BFermer->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(TFenetreAide::Actuelle(), nullptr);
+        // Asking again reuses the window.
+        EXPECT_EQ(TFenetreAide::Affiche(page("index_moreinfo.html")), f);
+        EXPECT_EQ(f->windowTitle(), l.titreInfos);
+        f->BFermer->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(TFenetreAide::Actuelle(), nullptr);
+    }
 }
 
 // Opened while a modal window is up, the help window belongs to it and stays usable.
@@ -201,36 +247,86 @@ TEST(AideBureau, BrowserIsKnownOnlyWhenTheDesktopNamesAProgramForWebPages) {
     }
 }
 
-// Every link of the help pages leads somewhere: the other pages and their sections, or an
-// example address.
+// Every link of the help pages, in each language, leads somewhere: the other pages and their
+// sections, the style sheet, or an example address.
 TEST(AidePages, LinksBetweenHelpPagesAllResolve) {
-    const QDir hlp(RepertoireConstruction() + "/hlp");
-    const QStringList pages = hlp.entryList({"*.html"}, QDir::Files);
-    ASSERT_EQ(pages, (QStringList{"index.html", "index_moreinfo.html", "index_options.html"}));
-    const QRegularExpression lien(QStringLiteral("href=\"([^\"]*)\""));
-    const QRegularExpression ancre(QStringLiteral("id=\"([^\"]*)\""));
-    for (const QString& page : pages) {
-        QFile f(hlp.filePath(page));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString texte = QString::fromUtf8(f.readAll());
-        for (const auto& m : lien.globalMatch(texte)) {
-            const QUrl url(m.captured(1));
-            SCOPED_TRACE((page + " → " + url.toString()).toStdString());
-            if (!url.scheme().isEmpty()) {
-                EXPECT_TRUE(url.host().endsWith("example.org") ||
-                            url.host().endsWith("example.com") ||
-                            url.path().endsWith("@example.org"));
-                continue;
-            }
-            const QString cible = url.path().isEmpty() ? page : url.path();
-            QFile c(hlp.filePath(cible));
-            ASSERT_TRUE(c.open(QIODevice::ReadOnly));
-            if (url.hasFragment()) {
-                QStringList ids;
-                for (const auto& a : ancre.globalMatch(QString::fromUtf8(c.readAll())))
-                    ids << a.captured(1);
-                EXPECT_TRUE(ids.contains(url.fragment()));
+    for (const TLangueAide& l : Langues) {
+        SCOPED_TRACE(l.dossier);
+        const QDir hlp(RepertoireConstruction() + "/" + l.dossier);
+        const QStringList pages = hlp.entryList({"*.html"}, QDir::Files);
+        ASSERT_EQ(pages, PagesAide);
+        for (const QString& page : pages) {
+            const QString texte = LitPage(hlp.filePath(page));
+            ASSERT_FALSE(texte.isEmpty());
+            EXPECT_FALSE(texte.contains("@PROJECT_VERSION@"));
+            for (const QString& adresse : Captures(texte, "href=\"([^\"]*)\"")) {
+                const QUrl url(adresse);
+                SCOPED_TRACE((page + " → " + url.toString()).toStdString());
+                if (!url.scheme().isEmpty()) {
+                    EXPECT_TRUE(url.host().endsWith("example.org") ||
+                                url.host().endsWith("example.com") ||
+                                url.path().endsWith("@example.org"));
+                    continue;
+                }
+                const QString cible =
+                    LitPage(hlp.filePath(url.path().isEmpty() ? page : url.path()));
+                ASSERT_FALSE(cible.isEmpty());
+                if (url.hasFragment()) {
+                    EXPECT_TRUE(Captures(cible, "id=\"([^\"]*)\"").contains(url.fragment()));
+                }
             }
         }
+    }
+}
+
+// Each English page is the French one translated: the same sections under the same names and
+// the same links in the same order, so that a link from either language lands in the same
+// place; only the way to the shared style sheet differs.
+TEST(AidePages, EnglishPagesKeepTheFrenchPagesSectionsAndLinks) {
+    const QString construction = RepertoireConstruction();
+    for (const QString& page : PagesAide) {
+        SCOPED_TRACE(page.toStdString());
+        const QString francais = LitPage(construction + "/hlp/" + page);
+        const QString anglais = LitPage(construction + "/hlp/en/" + page);
+        ASSERT_FALSE(francais.isEmpty());
+        ASSERT_FALSE(anglais.isEmpty());
+        EXPECT_TRUE(francais.contains("<html lang=\"fr\">"));
+        EXPECT_TRUE(anglais.contains("<html lang=\"en\">"));
+        const QString id = "id=\"([^\"]*)\"";
+        EXPECT_EQ(EnLigne(Captures(anglais, id)), EnLigne(Captures(francais, id)));
+        EXPECT_FALSE(Captures(anglais, id).isEmpty());
+        QStringList liens = Captures(anglais, "href=\"([^\"]*)\"");
+        EXPECT_TRUE(liens.contains("../aide.css"));
+        liens.replaceInStrings(QRegularExpression("^\\.\\./aide\\.css$"), "aide.css");
+        EXPECT_EQ(EnLigne(liens), EnLigne(Captures(francais, "href=\"([^\"]*)\"")));
+    }
+}
+
+// No French is left in the English pages: no accented letter but in the language's own name,
+// "Français", and none of French's commonest little words. The names of the settings file's
+// sections and keys stay as the file spells them, and none of them is such a word.
+TEST(AidePages, EnglishPagesHoldNoFrench) {
+    const QRegularExpression accent(
+        QStringLiteral("\\w*[àâäçéèêëîïôöùûüÿœæÀÂÄÇÉÈÊËÎÏÔÖÙÛÜŸŒÆ]\\w*"));
+    const QRegularExpression motFrancais(
+        QStringLiteral("\\b(le|la|les|des|du|une|est|et|pour|dans|avec|sur|qui|pas|vous|au|aux|"
+                       "ne|ce|cette|sont|ses|mais|partie|pièce|pièces)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& page : PagesAide) {
+        SCOPED_TRACE(page.toStdString());
+        QString texte = LitPage(RepertoireConstruction() + "/hlp/en/" + page);
+        ASSERT_FALSE(texte.isEmpty());
+        // The markup's own names (classes, anchors) are the French pages' and are not shown;
+        // its titles are, as tooltips.
+        const QStringList titres = Captures(texte, "title=\"([^\"]*)\"");
+        texte.remove(QRegularExpression("<[^>]*>"));
+        texte += ' ' + titres.join(' ');
+        QStringList accentues;
+        for (const auto& m : accent.globalMatch(texte))
+            if (m.captured() != "Français") accentues << m.captured();
+        EXPECT_TRUE(accentues.isEmpty()) << EnLigne(accentues);
+        QStringList mots;
+        for (const auto& m : motFrancais.globalMatch(texte)) mots << m.captured();
+        EXPECT_TRUE(mots.isEmpty()) << EnLigne(mots);
     }
 }

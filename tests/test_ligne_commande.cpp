@@ -87,7 +87,7 @@ TEST(LigneCommande, LAideNommeChaqueOption) {
 class Version : public TFenetresTest {};
 
 // One version, written once in CMakeLists.txt: --version, the about box and its information
-// page all show it.
+// page, in either language, all show it.
 TEST_F(Version, LaMemeVersionPartout) {
     const QString version = QString::fromUtf8(Identite::Version);
     ASSERT_FALSE(version.isEmpty());
@@ -96,9 +96,12 @@ TEST_F(Version, LaMemeVersionPartout) {
     Demarre();
     EXPECT_EQ(AboutDLG->Label9->text(), "Kel Tarvolen - Version " + version);
 
-    QFile page(RepertoireConstruction() + "/hlp/index_moreinfo.html");
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString texte = QString::fromUtf8(page.readAll());
-    EXPECT_TRUE(texte.contains("Version <strong>" + version + "</strong>"));
-    EXPECT_FALSE(texte.contains("@PROJECT_VERSION@"));
+    for (const char* aide : {"hlp", "hlp/en"}) {
+        SCOPED_TRACE(aide);
+        QFile page(RepertoireConstruction() + "/" + aide + "/index_moreinfo.html");
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(texte.contains("Version <strong>" + version + "</strong>"));
+        EXPECT_FALSE(texte.contains("@PROJECT_VERSION@"));
+    }
 }
