@@ -125,7 +125,8 @@ protected:
     // The destinations shown, as sorted (column, row) pairs.
     std::vector<std::pair<int, int>> Destinations() const {
         std::vector<std::pair<int, int>> v;
-        for (const Grille::TCase& c : Plateau()->LitDestinations()) v.emplace_back(c.colonne, c.ligne);
+        for (const Grille::TCase& c : Plateau()->LitDestinations())
+            v.emplace_back(c.colonne, c.ligne);
         std::sort(v.begin(), v.end());
         return v;
     }
@@ -142,7 +143,7 @@ TEST_F(Clic, ClicksAndKeysTakeTheRoadOfADrop) {
         const char* nom;
         TPieces pieces;
         int cD, lD, cA, lA;
-        int coups;          // moves recorded after it
+        int coups;           // moves recorded after it
         const char* message; // the refusal's text, or nullptr
     };
     const TCas cas[] = {
@@ -150,11 +151,29 @@ TEST_F(Clic, ClicksAndKeysTakeTheRoadOfADrop) {
         {"an attack won", {{5, 4, 7}, {20, 4, 6}, {19, 0, 0}}, 4, 7, 4, 6, 1, nullptr},
         {"an attack on a bomb", {{5, 4, 7}, {24, 4, 6}, {19, 0, 0}}, 4, 7, 4, 6, 1, nullptr},
         {"a scout's long move", {{9, 0, 9}, {19, 9, 0}}, 0, 9, 0, 3, 1, nullptr},
-        {"too far", {{1, 4, 7}, {19, 4, 1}}, 4, 7, 4, 5, 0,
+        {"too far",
+         {{1, 4, 7}, {19, 4, 1}},
+         4,
+         7,
+         4,
+         5,
+         0,
          "Ce pion ne peut pas être déplacé de plus d'une case"},
-        {"diagonal", {{1, 4, 7}, {19, 4, 1}}, 4, 7, 5, 6, 0,
+        {"diagonal",
+         {{1, 4, 7}, {19, 4, 1}},
+         4,
+         7,
+         5,
+         6,
+         0,
          "Un déplacement ne peut se faire que dans un seul sens"},
-        {"a scout passing an enemy", {{9, 0, 9}, {14, 1, 6}, {19, 9, 0}}, 0, 9, 0, 3, 0,
+        {"a scout passing an enemy",
+         {{9, 0, 9}, {14, 1, 6}, {19, 9, 0}},
+         0,
+         9,
+         0,
+         3,
+         0,
          "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi (passer "
          "au-dessus d'une case située à côté d'un pion ennemi)"},
         {"onto a lake", {{1, 2, 6}, {19, 4, 1}}, 2, 6, 2, 5, 0, nullptr},
@@ -189,9 +208,19 @@ TEST_F(Clic, ChoosingShowsTheDestinationsAndLettingGoPlaysNothing) {
     TPion* capitaine = Plateau()->LitCase(4, 7);
     CliqueCase(0, 9);
     ASSERT_EQ(Plateau()->LitChoisi(), eclaireur);
-    EXPECT_EQ(Destinations(),
-              (std::vector<std::pair<int, int>>{{0, 5}, {0, 6}, {0, 7}, {0, 8}, {1, 9}, {2, 9}, {3, 9},
-                                          {4, 9}, {5, 9}, {6, 9}, {7, 9}, {8, 9}, {9, 9}}))
+    EXPECT_EQ(Destinations(), (std::vector<std::pair<int, int>>{{0, 5},
+                                                                {0, 6},
+                                                                {0, 7},
+                                                                {0, 8},
+                                                                {1, 9},
+                                                                {2, 9},
+                                                                {3, 9},
+                                                                {4, 9},
+                                                                {5, 9},
+                                                                {6, 9},
+                                                                {7, 9},
+                                                                {8, 9},
+                                                                {9, 9}}))
         << "up to the enemy it attacks, along the free row";
     Touche(Qt::Key_Escape);
     struct {
@@ -200,9 +229,15 @@ TEST_F(Clic, ChoosingShowsTheDestinationsAndLettingGoPlaysNothing) {
     } const cas[] = {
         {"a click on it", [&] { CliqueCase(0, 9); }},
         {"Échap", [&] { Touche(Qt::Key_Escape); }},
-        {"a click beside the cells", [&] { CliquePoint({3, 100}); }},
+        {"a click beside the cells",
+         [&] {
+             CliquePoint({3, 100});
+         }},
         {"a click on an enemy it cannot reach", [&] { CliqueCase(9, 0); }},
-        {"a drag of another piece", [&] { Depose(capitaine, capitaine, {5, 5}); }},
+        {"a drag of another piece",
+         [&] {
+             Depose(capitaine, capitaine, {5, 5});
+         }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -271,8 +306,8 @@ TEST_F(Clic, KeyboardLiftsTheScreenAndItsArrowsFollowTheTurnedBoard) {
     struct {
         Qt::Key touche;
         int dc, dl;
-    } const fleches[] = {{Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0},
-                         {Qt::Key_Right, 1, 0}};
+    } const fleches[] = {
+        {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}};
     PrendClavier();
     VaA(5, 8);
     for (const auto& f : fleches) {
@@ -333,9 +368,9 @@ TEST_F(Clic, PlacementByClicksAndByKeys) {
 // What stands on each cell is told to assistive technology by the piece controls and, for the
 // keyboard's cell, by the board; a rank the viewer does not know never shows in it.
 TEST_F(Clic, AccessibleNamesNeverHoldAHiddenRank) {
-    const QString rangs[] = {"Maréchal", "Général", "Colonel", "Commandant", "Capitaine",
-                             "Lieutenant", "Sergent", "Démineur", "Éclaireur", "Espion",
-                             "Bombe", "Drapeau"};
+    const QString rangs[] = {"Maréchal",  "Général",    "Colonel", "Commandant",
+                             "Capitaine", "Lieutenant", "Sergent", "Démineur",
+                             "Éclaireur", "Espion",     "Bombe",   "Drapeau"};
     const auto sansRang = [&](const QString& texte) {
         for (const QString& r : rangs)
             if (texte.contains(r)) return false;
@@ -353,11 +388,12 @@ TEST_F(Clic, AccessibleNamesNeverHoldAHiddenRank) {
                 if (pion) {
                     textes << pion->accessibleName() << pion->toolTip()
                            << pion->accessibleDescription();
-                    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
-                            const_cast<TPion*>(pion)))
+                    if (QAccessibleInterface* a =
+                            QAccessible::queryAccessibleInterface(const_cast<TPion*>(pion)))
                         textes << a->text(QAccessible::Name) << a->text(QAccessible::Description);
                 }
-                const QString cellule = QStringLiteral(", colonne %1, ligne %2").arg(c + 1).arg(l + 1);
+                const QString cellule =
+                    QStringLiteral(", colonne %1, ligne %2").arg(c + 1).arg(l + 1);
                 EXPECT_TRUE(Plateau()->accessibleName().endsWith(cellule))
                     << Plateau()->accessibleName().toStdString();
                 if (montre == Codes::FaceRouge || montre == Codes::FaceBleue) {
@@ -414,7 +450,8 @@ TEST_F(Clic, AccessibleNamesNeverHoldAHiddenRank) {
         verifie();
     }
     // The reserve has columns of its own.
-    EXPECT_EQ(Plateau()->LitCase(10, 0)->accessibleName(), "Espion bleu, réserve, colonne 1, ligne 1");
+    EXPECT_EQ(Plateau()->LitCase(10, 0)->accessibleName(),
+              "Espion bleu, réserve, colonne 1, ligne 1");
 }
 
 // The keyboard's frame shows only while the board has the keyboard and a key was used on it;
