@@ -543,10 +543,6 @@ void TPlateau::VerifieChoix() {
 }
 
 void TPlateau::Designe(int colonne, int ligne, std::optional<QPoint> point) {
-    if (EcranDevant >= 0) {
-        CliqueEcran(static_cast<unsigned char>(EcranDevant));
-        return;
-    }
     if (!Grille::DansGrille(colonne, ligne) || (colonne >= NbColonnesPlateau && !AvecReserve)) {
         Lache();
         return;
@@ -644,9 +640,10 @@ void TPlateau::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // A hand-over screen is lifted at once; the frame shows with the next key.
+        // A hand-over screen is lifted at once, as a click on it does; the frame shows with
+        // the next key.
         if (EcranDevant >= 0) {
-            Designe(Curseur.colonne, Curseur.ligne);
+            CliqueEcran(static_cast<unsigned char>(EcranDevant));
             break;
         }
         Clavier = true;

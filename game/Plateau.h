@@ -123,8 +123,8 @@ public:
     using TDestinations = std::function<std::vector<Grille::TCase>(int colonne, int ligne)>;
     void FixeDestinations(TDestinations destinations) { Destinations_ = std::move(destinations); }
     // The person points at a cell, by a click or by the keyboard (`point`: where, in the
-    // board's own coordinates; the cell's middle when none). With a hand-over screen up it
-    // lifts it. With no piece chosen a piece the person may move is chosen; with one, the
+    // board's own coordinates; the cell's middle when none). With no piece chosen a piece
+    // the person may move is chosen; with one, the
     // chosen one lets it go, another of the person's own pieces is chosen instead, and any
     // other cell takes the chosen piece there exactly as a drop at that point would (the
     // same acceptance, the same request): a cell where a drop would not be taken lets it go.

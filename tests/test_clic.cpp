@@ -484,3 +484,20 @@ TEST_F(Clic, TheFrameFollowsTheKeyboardAndLeavesTheShortcutsAlone) {
     QTest::keyClick(Plateau(), Qt::Key_Escape);
     EXPECT_TRUE(MainWindow->Partie) << "Échap with no piece chosen does nothing to the game";
 }
+
+// Behind a hand-over screen nothing is chosen: a click on the reserve beside it does nothing,
+// and only a click on the screen or Entrée lifts it.
+TEST_F(Clic, OnlyTheScreenOrEntreeLiftsTheScreen) {
+    MainWindow->M_NouveauClick();
+    ASSERT_EQ(Plateau()->LitPhase(), phAttente);
+    ASSERT_EQ(Plateau()->LitEcranRouge()->pos(), QPoint(8, 39));
+    CliqueCase(10, 0);
+    EXPECT_EQ(Plateau()->LitChoisi(), nullptr);
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+    Touche(Qt::Key_Left);
+    EXPECT_EQ(Plateau()->LitPhase(), phAttente);
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(Plateau()->LitPhase(), phPlacement);
+    CliqueCase(10, 0);
+    EXPECT_EQ(Plateau()->LitChoisi(), Plateau()->LitCase(10, 0));
+}
