@@ -3,6 +3,7 @@
 #include "Marque.h"
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -10,6 +11,37 @@
 #include <utility>
 
 using namespace Geometrie;
+
+namespace {
+
+// Whether the person's last press, anywhere in the program, was a key rather than a mouse
+// button: a board that gets the keyboard shows its frame only to someone using the keyboard
+// (a click on a placement button that then hides hands the board the keyboard too).
+class TDerniereSaisie : public QObject {
+public:
+    using QObject::QObject;
+    bool clavier = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress)
+            clavier = true;
+        else if (e->type() == QEvent::MouseButtonPress)
+            clavier = false;
+        return false;
+    }
+};
+
+bool DerniereSaisieAuClavier() {
+    static TDerniereSaisie* saisie = [] {
+        auto* s = new TDerniereSaisie(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(s);
+        return s;
+    }();
+    return saisie->clavier;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 // The layer over the pieces: the chosen piece, where it may go, the keyboard's frame. It
@@ -29,14 +61,15 @@ protected:
         const auto cellule = [this](int c, int l) {
             return QRectF(Gauche(c) - x(), Haut(l) - y(), Case, Case);
         };
-        // Cadre: a frame of the given colour between two dark edges, which reads on grass,
-        // lake and pieces alike (as the last move's frames do).
-        const auto cadre = [&p](const QRectF& r, const QColor& couleur, Qt::PenStyle style) {
+        // A frame of the given colour between two dark edges, which reads on grass, lake and
+        // pieces of either colour alike (as the last move's frames do).
+        const auto cadre = [&p](const QRectF& r, const QColor& couleur, qreal epaisseur) {
+            const QRectF milieu = r.adjusted(3.5, 3.5, -3.5, -3.5);
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(20, 20, 20), 5));
-            p.drawRect(r.adjusted(3, 3, -3, -3));
-            p.setPen(QPen(couleur, 3, style));
-            p.drawRect(r.adjusted(3, 3, -3, -3));
+            p.setPen(QPen(QColor(20, 20, 20), epaisseur + 2));
+            p.drawRect(milieu);
+            p.setPen(QPen(couleur, epaisseur));
+            p.drawRect(milieu);
         };
         for (const Grille::TCase& d : plateau_->LitDestinations()) {
             const QRectF r = cellule(d.colonne, d.ligne);
@@ -47,12 +80,11 @@ protected:
                 p.drawEllipse(r.center(), 7, 7);
             } else {
                 // An enemy piece it may attack: a red frame.
-                cadre(r, QColor(235, 60, 40), Qt::SolidLine);
+                cadre(r, QColor(235, 60, 40), 3);
             }
         }
         if (const TPion* choisi = plateau_->LitChoisi())
-            cadre(cellule(choisi->LitColonne(), choisi->LitLigne()), QColor(70, 200, 255),
-                  Qt::SolidLine);
+            cadre(cellule(choisi->LitColonne(), choisi->LitLigne()), QColor(90, 230, 255), 5);
         if (plateau_->CadreVisible()) {
             // The keyboard's frame: dashed white, around the cell.
             const QRectF r = cellule(plateau_->LitCurseur().colonne, plateau_->LitCurseur().ligne);
@@ -665,8 +697,9 @@ void TPlateau::keyPressEvent(QKeyEvent* e) {
 }
 
 void TPlateau::focusInEvent(QFocusEvent* e) {
-    // Reached by the keyboard (Tab), the board shows its frame at once.
-    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) Clavier = true;
+    // Reached by the keyboard (Tab, or a button pressed by a key that hides), the board
+    // shows its frame at once; reached by the mouse, not.
+    if (e->reason() != Qt::MouseFocusReason) Clavier = DerniereSaisieAuClavier();
     TImage::focusInEvent(e);
     MetAJourCalque();
 }

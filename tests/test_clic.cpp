@@ -62,12 +62,16 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(zone, p));
     }
     void Touche(Qt::Key touche) { QTest::keyClick(Plateau(), touche); }
-    // The board gets the keyboard as Tab gives it: its frame shows at once.
+    // The board gets the keyboard as Tab gives it; its frame shows at once, or with a first
+    // arrow when the mouse was used last.
     void PrendClavier() {
         Plateau()->clearFocus();
         Plateau()->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(Plateau()->hasFocus());
+        const Grille::TCase avant = Plateau()->LitCurseur();
+        if (!Plateau()->CadreVisible()) Touche(Qt::Key_Left);
         ASSERT_TRUE(Plateau()->CadreVisible());
+        ASSERT_EQ(Plateau()->LitCurseur().colonne, avant.colonne);
     }
     // The keyboard's frame brought to a cell with the arrows, in screen directions.
     void VaA(int colonne, int ligne) {
@@ -475,6 +479,17 @@ TEST_F(Clic, TheFrameFollowsTheKeyboardAndLeavesTheShortcutsAlone) {
     EXPECT_EQ(Plateau()->LitCurseur().colonne, 3);
     Plateau()->clearFocus();
     EXPECT_FALSE(Plateau()->CadreVisible());
+    // Handed the keyboard by something else (Tab, a button that hides), the board shows its
+    // frame when a key was pressed last, not a mouse button.
+    for (bool clavier : {false, true, false}) {
+        if (clavier)
+            QTest::keyClick(MainWindow->ZoneClient(), Qt::Key_Shift);
+        else
+            QTest::mouseClick(MainWindow->ZoneClient(), Qt::LeftButton);
+        Plateau()->clearFocus();
+        Plateau()->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Plateau()->CadreVisible(), clavier);
+    }
     // F8 (the statistics) is the window's, whoever has the keyboard.
     Plateau()->setFocus();
     ASSERT_TRUE(MainWindow->M_Stats->isEnabled());
