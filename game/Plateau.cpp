@@ -637,7 +637,8 @@ void TPlateau::Click() {
 }
 
 bool TPlateau::CadreVisible() const {
-    return Clavier && hasFocus() && !PionsCaches;
+    // A replay is only watched: it has no frame.
+    return Clavier && hasFocus() && !PionsCaches && Phase != phReplay;
 }
 
 void TPlateau::DeplaceCurseur(int dc, int dl) {
@@ -648,7 +649,7 @@ void TPlateau::DeplaceCurseur(int dc, int dl) {
 }
 
 void TPlateau::keyPressEvent(QKeyEvent* e) {
-    if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+    if (Phase == phReplay || (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
         TImage::keyPressEvent(e);
         return;
     }

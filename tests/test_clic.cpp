@@ -516,3 +516,22 @@ TEST_F(Clic, OnlyTheScreenOrEntreeLiftsTheScreen) {
     CliqueCase(10, 0);
     EXPECT_EQ(Plateau()->LitChoisi(), Plateau()->LitCase(10, 0));
 }
+
+// A replay is only watched: no piece is chosen, no frame shows, and its keys are the
+// window's.
+TEST_F(Clic, AReplayIsOnlyWatched) {
+    JeuEnCours();
+    PosePosition({{9, 0, 9}, {12, 5, 9}, {25, 0, 5}, {14, 9, 0}});
+    const TPosition depart = MainWindow->Partie->PositionReelle();
+    MainWindow->RemplacePartie([&] { return TPartie::Revoir(MainWindow, depart, {}); });
+    ASSERT_TRUE(MainWindow->Partie->EstReplay());
+    QTest::keyClick(MainWindow->ZoneClient(), Qt::Key_Shift);
+    Plateau()->setFocus(Qt::TabFocusReason);
+    const Grille::TCase avant = Plateau()->LitCurseur();
+    for (Qt::Key touche : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Return}) Touche(touche);
+    EXPECT_FALSE(Plateau()->CadreVisible());
+    EXPECT_EQ(Plateau()->LitCurseur().colonne, avant.colonne);
+    EXPECT_EQ(Plateau()->LitCurseur().ligne, avant.ligne);
+    CliqueCase(0, 9);
+    EXPECT_EQ(Plateau()->LitChoisi(), nullptr);
+}
