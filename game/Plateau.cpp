@@ -673,13 +673,12 @@ void TPlateau::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        // A hand-over screen is lifted at once, as a click on it does; the frame shows with
-        // the next key.
+        // A hand-over screen is lifted at once, as a click on it does; then the frame shows.
+        Clavier = true;
         if (EcranDevant >= 0) {
             CliqueEcran(static_cast<unsigned char>(EcranDevant));
             break;
         }
-        Clavier = true;
         if (montre) Designe(Curseur.colonne, Curseur.ligne);
         break;
     case Qt::Key_Escape:

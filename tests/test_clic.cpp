@@ -470,13 +470,22 @@ TEST_F(Clic, TheFrameFollowsTheKeyboardAndLeavesTheShortcutsAlone) {
     EXPECT_EQ(Plateau()->LitCurseur().ligne, 7);
     CliqueCase(4, 6);
     ASSERT_EQ(MainWindow->Partie->Historique->LitNbDeplacements(), 1);
+    // Entrée lifts blue's screen: the keyboard is in use, its frame shows where the mouse
+    // left it.
     Touche(Qt::Key_Return);
-    EXPECT_FALSE(Plateau()->CadreVisible()) << "Entrée lifted the screen";
-    Touche(Qt::Key_Left);
+    ASSERT_EQ(Plateau()->LitPhase(), phJeu);
     EXPECT_TRUE(Plateau()->CadreVisible());
-    EXPECT_EQ(Plateau()->LitCurseur().colonne, 4) << "the first key only shows the frame";
+    EXPECT_EQ(Plateau()->LitCurseur().colonne, 4);
     Touche(Qt::Key_Left);
     EXPECT_EQ(Plateau()->LitCurseur().colonne, 3);
+    // A click hands over to the mouse: the first key then only shows the frame.
+    CliqueCase(2, 4);
+    EXPECT_FALSE(Plateau()->CadreVisible());
+    Touche(Qt::Key_Left);
+    EXPECT_TRUE(Plateau()->CadreVisible());
+    EXPECT_EQ(Plateau()->LitCurseur().colonne, 2) << "the first key only shows the frame";
+    Touche(Qt::Key_Left);
+    EXPECT_EQ(Plateau()->LitCurseur().colonne, 1);
     Plateau()->clearFocus();
     EXPECT_FALSE(Plateau()->CadreVisible());
     // Handed the keyboard by something else (Tab, a button that hides), the board shows its
