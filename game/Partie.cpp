@@ -23,6 +23,25 @@ void TPartie::Branche() {
                      [this](int cD, int lD, int cA, int lA) { Depose(cD, lD, cA, lA); });
     QObject::connect(plateau, &TPlateau::EcranClique, plateau,
                      [this](unsigned char joueur) { EcranClique(joueur); });
+    plateau->FixeDestinations(
+        [this](int colonne, int ligne) { return Destinations(colonne, ligne); });
+}
+
+std::vector<Grille::TCase> TPartie::Destinations(int colonne, int ligne) const {
+    std::vector<Grille::TCase> cases;
+    if (!Plateau || Plateau->LitPhase() != phJeu || !Grille::DansPlateau(colonne, ligne))
+        return cases;
+    // Where a piece may go depends only on which cells hold a piece of which side, and on the
+    // moving piece, which its own side knows: what the board shows that side is enough, and
+    // the same in every kind of game (cells as shown; the lakes stand still under the half
+    // turn). Nothing the side does not know can show through.
+    const TPosition& vue = Plateau->LitPosition();
+    TCoup coups[Regles::MaxCoups];
+    const int n = Regles::GenereCoups(vue, Codes::Couleur(vue.Case(colonne, ligne)), coups);
+    for (int i = 0; i < n; ++i)
+        if (coups[i].colonneDepart == colonne && coups[i].ligneDepart == ligne)
+            cases.push_back({coups[i].colonneArrivee, coups[i].ligneArrivee});
+    return cases;
 }
 
 namespace {

@@ -196,8 +196,11 @@ public:
 private:
     // No board yet, nothing in play: a replay or a refused file.
     explicit TPartie(TFenetreJeu* fenetre);
-    // The board's requests come to this game.
+    // The board's requests come to this game, and it answers the board's question of where
+    // a chosen piece may go.
     void Branche();
+    // The cells (as shown) where the piece shown on a cell may go now: none outside play.
+    std::vector<Grille::TCase> Destinations(int colonne, int ligne) const;
     // A piece dropped by the person (cells as shown): a move in play, a change of cell in
     // placement. A refusal's message is shown.
     void Depose(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee);

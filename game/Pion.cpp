@@ -3,7 +3,47 @@
 #include "Plateau.h"
 #include "platform/Curseurs.h"
 
+#include <QCoreApplication>
+
 using namespace Geometrie;
+
+namespace {
+
+// Each kind with its side, red's then blue's, so that each language agrees its adjective
+// with the kind.
+constexpr const char* NomsPieces[2][Codes::NbTypes] = {
+    {QT_TRANSLATE_NOOP("TPion", "Maréchal rouge"), QT_TRANSLATE_NOOP("TPion", "Général rouge"),
+     QT_TRANSLATE_NOOP("TPion", "Colonel rouge"), QT_TRANSLATE_NOOP("TPion", "Commandant rouge"),
+     QT_TRANSLATE_NOOP("TPion", "Capitaine rouge"), QT_TRANSLATE_NOOP("TPion", "Lieutenant rouge"),
+     QT_TRANSLATE_NOOP("TPion", "Sergent rouge"), QT_TRANSLATE_NOOP("TPion", "Démineur rouge"),
+     QT_TRANSLATE_NOOP("TPion", "Éclaireur rouge"), QT_TRANSLATE_NOOP("TPion", "Espion rouge"),
+     QT_TRANSLATE_NOOP("TPion", "Bombe rouge"), QT_TRANSLATE_NOOP("TPion", "Drapeau rouge")},
+    {QT_TRANSLATE_NOOP("TPion", "Maréchal bleu"), QT_TRANSLATE_NOOP("TPion", "Général bleu"),
+     QT_TRANSLATE_NOOP("TPion", "Colonel bleu"), QT_TRANSLATE_NOOP("TPion", "Commandant bleu"),
+     QT_TRANSLATE_NOOP("TPion", "Capitaine bleu"), QT_TRANSLATE_NOOP("TPion", "Lieutenant bleu"),
+     QT_TRANSLATE_NOOP("TPion", "Sergent bleu"), QT_TRANSLATE_NOOP("TPion", "Démineur bleu"),
+     QT_TRANSLATE_NOOP("TPion", "Éclaireur bleu"), QT_TRANSLATE_NOOP("TPion", "Espion bleu"),
+     QT_TRANSLATE_NOOP("TPion", "Bombe bleue"), QT_TRANSLATE_NOOP("TPion", "Drapeau bleu")}};
+
+QString NomAccessible(int code) {
+    if (code == Codes::Vide) return TPion::tr("Case vide");
+    // A hidden face says only whose it is not: whatever its rank, the viewer does not know it.
+    if (code == Codes::FaceRouge || code == Codes::FaceBleue) return TPion::tr("Pièce ennemie");
+    if (!Codes::EstPiece(code)) return TPion::tr("Lac");
+    return QCoreApplication::translate(
+        "TPion", NomsPieces[Codes::EstBleu(code) ? 1 : 0][Codes::Type(code) - 1]);
+}
+
+} // namespace
+
+QString TPion::Description(int code, int colonne, int ligne) {
+    if (colonne >= NbColonnesPlateau)
+        return tr("%1, réserve, colonne %2, ligne %3")
+            .arg(NomAccessible(code))
+            .arg(colonne - NbColonnesPlateau + 1)
+            .arg(ligne + 1);
+    return tr("%1, colonne %2, ligne %3").arg(NomAccessible(code)).arg(colonne + 1).arg(ligne + 1);
+}
 
 TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
     : TImage(nullptr), Code(code), Couleur(couleur), Plateau(plateau) {
@@ -25,6 +65,7 @@ void TPion::Positionne(int colonne, int ligne) {
     Colonne = colonne;
     Ligne = ligne;
     move(Gauche(colonne), Haut(ligne));
+    setAccessibleName(Description(Code, Colonne, Ligne));
 }
 
 void TPion::FixeCode(int code) {
@@ -32,6 +73,7 @@ void TPion::FixeCode(int code) {
     if (code == Code) return;
     Code = code;
     Couleur = Codes::Couleur(code);
+    setAccessibleName(Description(Code, Colonne, Ligne));
     ChargeImage(Codes::Image(code));
     FixeIndice(QString::fromStdString(Codes::Nom(code)));
     FixeCurseurGlisser(Couleur == Codes::CouleurAucune ? 0 : code);
@@ -53,12 +95,18 @@ void TPion::Revele() {
     FixeCurseur(0);
 }
 
+void TPion::Click() {
+    if (Plateau) Plateau->CliquePion(this);
+}
+
 void TPion::DragOver(TImage* source, int, int, TDragState, bool& accepte) {
     // A spare control (its board went while it was carried) takes no part.
     if (!Plateau) return;
     if (source == this) {
         // The carried piece leaves its cell at once, so the board and the pieces under the
-        // pointer can answer; only the drag cursor shows what is carried.
+        // pointer can answer; only the drag cursor shows what is carried. A piece chosen by
+        // a click is let go: the drag moves this one.
+        Plateau->Lache();
         hide();
         accepte = true;
         return;

@@ -35,6 +35,14 @@ public:
     void FixeConnu(bool connu) { Connu = connu; }
     bool EstConnu() const { return Connu; }
 
+    // What stands on a cell, as assistive technology tells it: the kind and side of a piece
+    // ("Capitaine rouge"), only "Pièce ennemie" for a hidden face, "Lac", "Case vide"; then
+    // the cell, counted from 1 from the top left as shown ("colonne 4, ligne 6"; in the
+    // reserve, its own columns). The control's accessible name is this for its code and cell.
+    static QString Description(int code, int colonne, int ligne);
+
+    // A click chooses the piece, lets it go or takes the chosen one here (TPlateau::Designe).
+    void Click() override;
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
     void DoEndDrag(TImage* cible, int x, int y) override;
 

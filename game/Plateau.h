@@ -11,8 +11,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
+class TCalque;
 class TMarque;
 
 // Piece counts for the statistics: [column][kind − 1]; columns: on the board (both,
@@ -25,7 +30,9 @@ using TComptes = std::array<std::array<int, 12>, 6>;
 // one side's view in play, a replay's position) and asks for what the person does on it (a
 // piece dropped on a cell or on another piece, a click on a hand-over screen) through its
 // signals. It knows no game, no rule and nobody's turn; which drops it accepts, and whose
-// pieces can be dragged, are told to it.
+// pieces can be dragged, are told to it. A move made without dragging (a piece clicked, then
+// its cell; or the keyboard) ends as a drop does, through the same signal; the legal
+// destinations it shows for a chosen piece are asked of whoever drives it.
 class TPlateau : public TImage {
     Q_OBJECT
 public:
@@ -61,7 +68,7 @@ public:
     // Which drops the board accepts: none (phAttente), placement, a move in play, none in a
     // replay.
     TPhase LitPhase() const { return Phase; }
-    void FixePhase(TPhase phase) { Phase = phase; }
+    void FixePhase(TPhase phase);
     bool LitAvecReserve() const { return AvecReserve; }
     bool EstPlacementLibre() const { return PlacementLibre; }
     TFenetreJeu* Fenetre() const { return Fenetre_; }
@@ -102,21 +109,71 @@ public:
     void MontrePions();
 
     // What the person does, asked of whoever drives the board. A piece carried from a cell
-    // and dropped on a cell or on another piece (cells as shown):
+    // and dropped on a cell or on another piece (cells as shown; a piece chosen by a click
+    // is let go first):
     void DemandeDepot(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee) {
+        Lache();
         emit Depot(colonneDepart, ligneDepart, colonneArrivee, ligneArrivee);
     }
     // A hand-over screen was clicked:
     void DemandeEcran(unsigned char joueur) { emit EcranClique(joueur); }
 
+    // Moves without dragging. The cells a piece standing on a cell may go to (cells as
+    // shown), as whoever drives the board knows them; the board only marks them.
+    using TDestinations = std::function<std::vector<Grille::TCase>(int colonne, int ligne)>;
+    void FixeDestinations(TDestinations destinations) { Destinations_ = std::move(destinations); }
+    // The person points at a cell, by a click or by the keyboard (`point`: where, in the
+    // board's own coordinates; the cell's middle when none). With no piece chosen a piece
+    // the person may move is chosen; with one, the
+    // chosen one lets it go, another of the person's own pieces is chosen instead, and any
+    // other cell takes the chosen piece there exactly as a drop at that point would (the
+    // same acceptance, the same request): a cell where a drop would not be taken lets it go.
+    void Designe(int colonne, int ligne, std::optional<QPoint> point = std::nullopt);
+    // A click on a piece control (TPion::Click): the board takes the keyboard, so that Échap
+    // reaches it, and its frame waits on that cell for the next key.
+    void CliquePion(TPion* pion);
+    // The chosen piece, if any, is let go (Échap, a drag, a drop).
+    void Lache();
+    TPion* LitChoisi() const { return Choisi; }
+    // Where the chosen piece may go (cells as shown); empty when none is chosen.
+    const std::vector<Grille::TCase>& LitDestinations() const { return DestinationsChoisi; }
+    // The keyboard's frame: its cell (board or reserve column, as shown), and whether it is
+    // shown (the board has the keyboard and a key was used on it since the last click).
+    Grille::TCase LitCurseur() const { return Curseur; }
+    bool CadreVisible() const;
+    // The keyboard's frame moves by (dc, dl) cells on the screen, within the board and, in
+    // placement, the reserve columns.
+    void DeplaceCurseur(int dc, int dl);
+    // What stands on a cell, as the person may be told it (assistive technology): "Capitaine
+    // rouge, colonne 4, ligne 6", only "Pièce ennemie" for a hidden face; columns and rows
+    // counted from 1 from the top left of the board as shown.
+    QString DescriptionCase(int colonne, int ligne) const;
+
+    void Click() override;
     void DragOver(TImage* source, int x, int y, TDragState etat, bool& accepte) override;
 
 signals:
     void Depot(int colonneDepart, int ligneDepart, int colonneArrivee, int ligneArrivee);
     void EcranClique(unsigned char joueur);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     void CreeControle();
+    // Whether the person may choose this piece now: one of those it may drag, in placement
+    // or in play.
+    bool Choisissable(const TPion* pion) const;
+    void Choisit(TPion* pion);
+    // After the board changed: a chosen piece that can no longer move is let go, the
+    // destinations are asked again, and the layer over the pieces follows.
+    void VerifieChoix();
+    // The layer over the pieces (chosen piece, destinations, keyboard's frame) and the
+    // board's accessible name follow what they show.
+    void MetAJourCalque();
     void PoseImages();
     void CreeImage(int colonne, int ligne);
     // A new control, owned by the board.
@@ -152,4 +209,15 @@ private:
     bool PionsCaches = false;
     std::array<int, 4> Marques{-1, -1, -1, -1};
     TMarque* Marque[2] = {nullptr, nullptr};
+    // Moves without dragging.
+    TDestinations Destinations_;
+    TPion* Choisi = nullptr;
+    std::vector<Grille::TCase> DestinationsChoisi;
+    Grille::TCase Curseur{0, 9};
+    bool Clavier = false;
+    // The side whose hand-over screen is over the board (−1: none).
+    int EcranDevant = -1;
+    // Where the last click on the board picture was released.
+    QPoint PointClic;
+    TCalque* Calque = nullptr;
 };
