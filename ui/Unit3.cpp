@@ -165,8 +165,7 @@ TMainWindow::TMainWindow() {
     FixeReglages(FichierReglages::Charge());
     // The scale stored for a larger screen: this one shows the largest that fits.
     if (Echelle::Ramenee())
-        FixeTexteEtat(tr("La taille d'affichage de %1 % ne tient pas sur cet écran : "
-                         "Kel Tarvolen s'affiche à %2 %.")
+        FixeTexteEtat(tr("%1 % ne tient pas sur cet écran : affichage à %2 %.")
                           .arg(Echelle::Ramenee())
                           .arg(Echelle::EnVigueur()));
 }
