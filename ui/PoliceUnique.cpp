@@ -28,10 +28,12 @@ bool Compte(QWidget* controle, QWidget* fenetre) {
     return true;
 }
 
+// Every control is looked at, so that those sized to their text take the size tried.
 bool Tout(QWidget* fenetre) {
+    bool tient = true;
     for (QWidget* w : fenetre->findChildren<QWidget*>())
-        if (Compte(w, fenetre) && !TexteTient(w)) return false;
-    return true;
+        if (Compte(w, fenetre) && !TexteTient(w)) tient = false;
+    return tient;
 }
 
 class TGardien : public QObject {
