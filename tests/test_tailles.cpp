@@ -61,9 +61,9 @@ int TailleCochee() {
     const QRect zone = fenetre->screen()->availableGeometry();
     if (zone.contains(fenetre->frameGeometry())) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << fenetre->windowTitle().toStdString() << " at " << fenetre->frameGeometry().x()
-           << "," << fenetre->frameGeometry().y() << " " << fenetre->frameGeometry().width()
-           << "x" << fenetre->frameGeometry().height() << " leaves " << zone.width() << "x"
+           << fenetre->windowTitle().toStdString() << " at " << fenetre->frameGeometry().x() << ","
+           << fenetre->frameGeometry().y() << " " << fenetre->frameGeometry().width() << "x"
+           << fenetre->frameGeometry().height() << " leaves " << zone.width() << "x"
            << zone.height();
 }
 
@@ -76,13 +76,20 @@ TEST(Echelle, LesTaillesOffertesSontCellesQuiTiennentSurLEcran) {
         QSize disponible, cadre;
         QList<int> tiennent;
     } cas[] = {
-        {{2560, 1440}, {0, 0}, {100, 150, 200}}, {{1920, 1080}, {0, 0}, {100, 150, 200}},
-        {{1920, 1080}, {4, 30}, {100, 150}},     {{1920, 1040}, {0, 0}, {100, 150}},
-        {{1280, 1024}, {0, 0}, {100, 150}},      {{1280, 800}, {0, 0}, {100}},
-        {{1366, 768}, {0, 0}, {100}},            {{1024, 768}, {0, 0}, {100}},
-        {{800, 600}, {0, 0}, {100}},             {{640, 480}, {0, 0}, {100}},
-        {{1248, 1078}, {0, 0}, {100, 150, 200}}, {{1247, 1078}, {0, 0}, {100, 150}},
-        {{1248, 1077}, {0, 0}, {100, 150}},      {{936, 809}, {0, 0}, {100, 150}},
+        {{2560, 1440}, {0, 0}, {100, 150, 200}},
+        {{1920, 1080}, {0, 0}, {100, 150, 200}},
+        {{1920, 1080}, {4, 30}, {100, 150}},
+        {{1920, 1040}, {0, 0}, {100, 150}},
+        {{1280, 1024}, {0, 0}, {100, 150}},
+        {{1280, 800}, {0, 0}, {100}},
+        {{1366, 768}, {0, 0}, {100}},
+        {{1024, 768}, {0, 0}, {100}},
+        {{800, 600}, {0, 0}, {100}},
+        {{640, 480}, {0, 0}, {100}},
+        {{1248, 1078}, {0, 0}, {100, 150, 200}},
+        {{1247, 1078}, {0, 0}, {100, 150}},
+        {{1248, 1077}, {0, 0}, {100, 150}},
+        {{936, 809}, {0, 0}, {100, 150}},
         {{936, 808}, {0, 0}, {100}},
     };
     for (const auto& c : cas) {
@@ -97,8 +104,7 @@ TEST(Echelle, LesTaillesOffertesSontCellesQuiTiennentSurLEcran) {
             int attendue = 100;
             for (int t : c.tiennent)
                 if (t <= voulue) attendue = t;
-            EXPECT_EQ(Echelle::Retenue(voulue, Fenetre, c.cadre, c.disponible), attendue)
-                << voulue;
+            EXPECT_EQ(Echelle::Retenue(voulue, Fenetre, c.cadre, c.disponible), attendue) << voulue;
         }
     }
 }
@@ -116,7 +122,7 @@ TEST(Echelle, UneTailleTropGrandePourLEcranRevientALaPlusGrandeQuiTient) {
         const char* facteur; // nullptr: unset
         int enVigueur, ramenee;
     } cas[] = {
-        {200, {1920, 1080}, "2", 200, 0}, {200, {1280, 1024}, "1.5", 150, 200},
+        {200, {1920, 1080}, "2", 200, 0},      {200, {1280, 1024}, "1.5", 150, 200},
         {200, {1024, 768}, nullptr, 100, 200}, {150, {1280, 1024}, "1.5", 150, 0},
         {150, {1024, 768}, nullptr, 100, 150}, {100, {640, 480}, nullptr, 100, 0},
     };
@@ -177,8 +183,10 @@ TEST_F(Tailles, LeMenuNOffreQueCeQueLEcranPrend) {
         QList<int> offertes;
         int cochee;
     } cas[] = {
-        {{2560, 1440}, 200, {100, 150, 200}, 200}, {{1280, 1024}, 200, {100, 150}, 150},
-        {{1280, 1024}, 150, {100, 150}, 150},      {{1024, 768}, 150, {100}, 100},
+        {{2560, 1440}, 200, {100, 150, 200}, 200},
+        {{1280, 1024}, 200, {100, 150}, 150},
+        {{1280, 1024}, 150, {100, 150}, 150},
+        {{1024, 768}, 150, {100}, 100},
         {{1024, 768}, 100, {100}, 100},
     };
     for (const auto& c : cas) {
@@ -268,8 +276,8 @@ TEST_F(Tailles, SurLEcranDuTestAucuneFenetreNeSortDeLEcran) {
     EXPECT_TRUE(SurLEcran(f));
     OptionsDLG->Edite(MainWindow->LitReglages(), [](std::optional<TReglages>) {});
     VainqueurWindow->AfficheVainqueur(1, 12);
-    for (QWidget* w : std::initializer_list<QWidget*>{OptionsDLG, VainqueurWindow, StatWindow,
-                                                      CombatWindow}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{OptionsDLG, VainqueurWindow, StatWindow, CombatWindow}) {
         Application::Montre(w);
         EXPECT_TRUE(SurLEcran(w));
         w->hide();
@@ -363,8 +371,8 @@ TEST_F(UneTailleDeTexte, DesTextesPlusLongsReduisentToutLaFenetre) {
     const double avant = d->font().pointSizeF();
     const QString texte = d->CBLogo->text();
     // Longer than its box at the window's size, within it a little smaller.
-    d->CBLogo->setText(texte +
-                       QStringLiteral(", avec son nom et les deux camps, à chaque démarrage du jeu"));
+    d->CBLogo->setText(
+        texte + QStringLiteral(", avec son nom et les deux camps, à chaque démarrage du jeu"));
     QEvent langue(QEvent::LanguageChange);
     QApplication::sendEvent(d, &langue);
     QCoreApplication::processEvents();
