@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Echelle.h"
+#include "platform/FenetreAide.h"
 #include "ui/Fenetres.h"
 #include "ui/PoliceUnique.h"
 #include "ui/Unit1.h"
@@ -282,6 +283,11 @@ TEST_F(Tailles, SurLEcranDuTestAucuneFenetreNeSortDeLEcran) {
         EXPECT_TRUE(SurLEcran(w));
         w->hide();
     }
+    // The help window, which can be resized, is no larger than the screen.
+    TFenetreAide* aide = TFenetreAide::Affiche(RepertoireConstruction() + "/hlp/index.html");
+    ASSERT_TRUE(aide);
+    EXPECT_TRUE(SurLEcran(aide));
+    aide->close();
 }
 
 // ---------------------------------------------------------------------------------------
