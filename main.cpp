@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
+    // A scale the screen cannot take is brought down to the largest one it can.
     Echelle::AppliqueAuDemarrage(
-        Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
+        Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)),
+        Echelle::SondeEcran(argc, argv));
     Demarrage::TApplication app(argc, argv);
     // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
     // and icon for the window.

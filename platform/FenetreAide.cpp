@@ -1,6 +1,7 @@
 #include "FenetreAide.h"
 
 #include "Dialogues.h"
+#include "Echelle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -21,6 +23,9 @@ TFenetreAide::TFenetreAide(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(true);
     resize(780, 560);
+    // No larger than the screen can take (560 lines at 200 % are more than 1080).
+    if (const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        resize(size().boundedTo(ecran->availableGeometry().size()));
     Navigateur = new QTextBrowser(this);
     // Every link goes through Suit, so that a missing page is reported.
     Navigateur->setOpenLinks(false);
@@ -58,6 +63,7 @@ TFenetreAide* TFenetreAide::Affiche(const QString& chemin) {
     if (!actuelle) actuelle = new TFenetreAide(parent);
     actuelle->Navigateur->setSource(QUrl::fromLocalFile(chemin));
     actuelle->show();
+    Echelle::GardeSurEcran(actuelle);
     actuelle->raise();
     actuelle->activateWindow();
     return actuelle;

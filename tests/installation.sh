@@ -112,7 +112,9 @@ demarre() {
   sleep 0.3
 }
 demarre 100 444
-demarre 200 888
+demarre 150 666
+# 200 % does not fit this 1280 × 1024 screen: the game shows the largest size that does.
+demarre 200 666
 # Placement against the computer shows the reserve: the client area is 624 pixels wide.
 demarre 100 624 --contre-ordinateur
 

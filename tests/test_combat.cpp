@@ -244,22 +244,19 @@ TEST_F(Statistiques, RefreshAfterTheGameWasReplacedCountsTheNewGame) {
     EXPECT_EQ(LigneListe(12), QStringList({">> Total", "0", "0", "0", "0", "0", "0"}));
 }
 
-// "A été capturé par" stands at 200, 200 between the two panels: on one line when it ends
-// before the right-hand panel, wrapped within the gap otherwise, and whole in both cases.
-TEST_F(Attaque, WinnerWindowCaptureLabelStandsAt200200BetweenThePanels) {
+// "A été capturé par" stands on one line in the gap between the two panels, level with their
+// middle: the window's one text size lets it fit there (test_tailles.cpp checks that size).
+TEST_F(Attaque, WinnerWindowCaptureLabelStaysOnOneLineBetweenThePanels) {
     QLabel* capture = nullptr;
     for (QLabel* l : VainqueurWindow->findChildren<QLabel*>())
         if (l->text() == QStringLiteral("A été capturé par")) capture = l;
     ASSERT_TRUE(capture);
-    EXPECT_EQ(capture->pos(), QPoint(200, 200));
+    EXPECT_EQ(capture->geometry(), QRect(193, 196, 95, 17))
+        << "the panels end at 192 and start at 288";
+    EXPECT_FALSE(capture->wordWrap());
     const QFontMetrics mesure(capture->font());
-    const int uneLigne = mesure.horizontalAdvance(capture->text());
-    EXPECT_EQ(capture->wordWrap(), 200 + uneLigne > 286);
-    EXPECT_LE(capture->geometry().right(), 287) << "it stays clear of the right-hand panel";
-    const QRect texte = mesure.boundingRect(QRect(0, 0, capture->contentsRect().width(), 1000),
-                                            Qt::TextWordWrap, capture->text());
-    EXPECT_LE(texte.width(), capture->contentsRect().width());
-    EXPECT_LE(texte.height(), capture->contentsRect().height());
+    EXPECT_LE(mesure.horizontalAdvance(capture->text()), capture->contentsRect().width());
+    EXPECT_LE(mesure.height(), capture->contentsRect().height());
 }
 
 // The window shows what its caller gives it, and nothing of any game by itself: zeros when

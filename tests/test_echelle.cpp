@@ -115,9 +115,21 @@ TEST(Echelle, LeFacteurDeQtSuitLeFichier) {
         qputenv("QT_SCALE_FACTOR", ancien);
     else
         qunsetenv("QT_SCALE_FACTOR");
+    Echelle::FixeEnVigueur(avait ? qRound(ancien.toDouble() * 100) : 100);
 }
 
-class MenuTaille : public TFenetresTest {};
+// A screen that takes every scale: what it offers on smaller ones is in test_tailles.cpp.
+class MenuTaille : public TFenetresTest {
+protected:
+    void SetUp() override {
+        TFenetresTest::SetUp();
+        Echelle::FixeDisponible(QSize(2560, 1440));
+    }
+    void TearDown() override {
+        TFenetresTest::TearDown();
+        Echelle::FixeDisponible(std::nullopt);
+    }
+};
 
 // The menu shows the stored scale; a new choice is written and announced for the next start.
 TEST_F(MenuTaille, UnChoixSEnregistrePourLeProchainDemarrage) {

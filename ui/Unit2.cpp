@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Fenetres.h"
+#include "PoliceUnique.h"
 #include "platform/Application.h"
 
 #include <QButtonGroup>
@@ -30,15 +31,8 @@ QGroupBox* Cadre(QWidget* parent, const QString& titre, int x, int y, int l, int
     return cadre;
 }
 
-// The boxes are sized for the narrow bitmap font these windows were drawn with; our
-// fonts are wider, so a text that would be cut is drawn a little smaller instead.
 template <class T> T* Place(T* controle, int x, int y, int l, int h) {
     controle->setGeometry(x, y, l, h);
-    QFont police = controle->font();
-    while (controle->sizeHint().width() > l && police.pointSizeF() > 6) {
-        police.setPointSizeF(police.pointSizeF() - 0.25);
-        controle->setFont(police);
-    }
     return controle;
 }
 
@@ -89,32 +83,36 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     ODParcourir.extension = QStringLiteral("kth");
     ODParcourir.nomPropose = QStringLiteral("historique.kth");
     ODParcourir.fichierDoitExister = false;
+    PoliceUnique::Garde(this);
 }
 
 void TOptionsDLG::CreePageInterface() {
-    QGroupBox* barre = Cadre(PageInterface, QStringLiteral(" Barre d'outils "), 8, 8, 201, 81);
+    // Every text has the page's width, to the right edge of the frames: the window's one
+    // text size is as large as the longest of them allows (PoliceUnique).
+    QGroupBox* barre = Cadre(PageInterface, QStringLiteral(" Barre d'outils "), 8, 8, 425, 81);
     Toolbar_Flat = Place(new QRadioButton(QStringLiteral("Boutons plats, avec texture"), barre), 24,
-                         32, 153, 17);
+                         32, 393, 17);
     Toolbar_Normal = Place(new QRadioButton(QStringLiteral("Boutons normaux, sans texture"), barre),
-                           24, 56, 169, 17);
+                           24, 56, 393, 17);
     CBLogo = Place(new QCheckBox(QStringLiteral("Afficher le logo au démarrage"), PageInterface), 8,
-                   104, 233, 17);
+                   104, 425, 17);
     CBConfirmExit =
         Place(new QCheckBox(QStringLiteral("Confirmation lors de la sortie"), PageInterface), 8,
-              134, 233, 17);
+              134, 425, 17);
     CBRecentrer = Place(new QCheckBox(QStringLiteral("Recentrer la fenêtre de jeu lorsqu'elle "
                                                      "change de taille"),
                                       PageInterface),
-                        8, 162, 289, 17);
+                        8, 162, 425, 17);
 }
 
 void TOptionsDLG::CreePageJeu() {
     QGroupBox* historique = Cadre(
         PageJeu, QStringLiteral(" Historique (changements pris en compte en début de partie) "), 8,
         8, 425, 97);
+    // The file's field gives its left part to the text before it.
     RBEnreg = Place(new QRadioButton(QStringLiteral("Enregistrer l'historique dans :"), historique),
-                    24, 24, 153, 25);
-    EFichierHistorique = Place(new QLineEdit(historique), 184, 26, 201, 21);
+                    24, 24, 204, 25);
+    EFichierHistorique = Place(new QLineEdit(historique), 232, 26, 153, 21);
     BOpenHistorique =
         Place(new QPushButton(QIcon(":/embarque/bouton_parcourir.png"), QString(), historique), 392,
               24, 25, 25);
@@ -122,10 +120,12 @@ void TOptionsDLG::CreePageJeu() {
     RBDemander = Place(new QRadioButton(QStringLiteral("Demander en début de partie le nom du "
                                                        "fichier où enregistrer l'historique"),
                                         historique),
-                       24, 48, 361, 25);
+                       24, 48, 393, 25);
+    // Its last row of pixels lies under the long line below it: the button stays on top.
+    BOpenHistorique->raise();
     RBPasReplay =
         Place(new QRadioButton(QStringLiteral("Ne pas enregistrer l'historique"), historique), 24,
-              72, 177, 25);
+              72, 393, 25);
     // A group of its own, so that the program can also select none of the three.
     GroupeHistorique = new QButtonGroup(this);
     for (QRadioButton* b : {RBEnreg, RBDemander, RBPasReplay}) GroupeHistorique->addButton(b);
@@ -145,7 +145,8 @@ void TOptionsDLG::CreePageJeu() {
         " border: 1px solid palette(dark); }"));
     LNbSecondes = Place(new QLabel(QStringLiteral("0"), vitesse), 18, 48, 25, 17);
     LNbSecondes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Etiquette(vitesse, QStringLiteral("seconde(s) entre chaque déplacement"), 50, 48);
+    Etiquette(vitesse, QStringLiteral("seconde(s) entre chaque déplacement"), 50, 48)
+        ->setProperty("kt_taille_auto", true);
     connect(TrackVitesse, &QSlider::valueChanged, this, &TOptionsDLG::TrackVitesseChange);
 }
 
@@ -157,7 +158,7 @@ void TOptionsDLG::CreePageOrdinateur() {
         QStringLiteral("Moyen : il joue vite et bien"),
         QStringLiteral("Difficile : il prend jusqu'à une seconde par coup pour mieux jouer")};
     for (int n = 0; n < 3; ++n)
-        RBNiveaux[n] = Place(new QRadioButton(noms[n], niveau), 24, 24 + 24 * n, 385, 21);
+        RBNiveaux[n] = Place(new QRadioButton(noms[n], niveau), 24, 24 + 24 * n, 393, 21);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -163,6 +163,11 @@ TMainWindow::TMainWindow() {
     ChargeCurseurs();
     CreeDialoguesFichiers();
     FixeReglages(FichierReglages::Charge());
+    // The scale stored for a larger screen: this one shows the largest that fits.
+    if (Echelle::Ramenee())
+        FixeTexteEtat(tr("%1 % ne tient pas sur cet écran : affichage à %2 %.")
+                          .arg(Echelle::Ramenee())
+                          .arg(Echelle::EnVigueur()));
 }
 
 TMainWindow::~TMainWindow() {
@@ -401,6 +406,8 @@ void TMainWindow::FixeTailleClient(int largeur, int hauteur) {
     ToolBar1->resize(largeur, ToolBar1->height());
     StatusBar1->setGeometry(0, hauteur - HauteurEtat, largeur, HauteurEtat);
     setFixedSize(largeur, hauteur + menuBar()->sizeHint().height());
+    // A window that grows (placement, with its reserve) stays wholly on its screen.
+    if (isVisible()) Echelle::GardeSurEcran(this);
 }
 
 QSize TMainWindow::TailleClient() const {
@@ -956,18 +963,17 @@ void TMainWindow::CreeMenuAffichage() {
     // its scale factor when the program starts, so a new choice applies at the next start.
     auto* affichage = new QMenu(QStringLiteral("Affi&chage"), this);
     QMenu* taille = affichage->addMenu(QStringLiteral("&Taille"));
+    M_Taille = taille;
     auto* groupe = new QActionGroup(this);
     const auto fichier = [] {
         return Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
     };
-    const int actuelle = Echelle::Lit(TFichierIni(fichier()));
     for (int echelle : Echelle::Valeurs) {
         QAction* a = taille->addAction(QStringLiteral("%1 %").arg(echelle));
         a->setCheckable(true);
-        a->setChecked(echelle == actuelle);
         a->setData(echelle);
         groupe->addAction(a);
-        connect(a, &QAction::triggered, this, [groupe, echelle, fichier] {
+        connect(a, &QAction::triggered, this, [this, echelle, fichier] {
             const int avant = Echelle::Lit(TFichierIni(fichier()));
             if (echelle == avant) return;
             QString erreur;
@@ -975,8 +981,7 @@ void TMainWindow::CreeMenuAffichage() {
                 Dialogues::Erreur(QStringLiteral("La taille d'affichage n'a pas pu être "
                                                  "enregistrée dans « %1 » :\n%2")
                                       .arg(QDir::toNativeSeparators(fichier()), erreur));
-                for (QAction* choix : groupe->actions())
-                    choix->setChecked(choix->data().toInt() == avant);
+                MajTailles();
                 return;
             }
             Dialogues::Information(QStringLiteral("La taille d'affichage de %1 % s'appliquera "
@@ -984,9 +989,35 @@ void TMainWindow::CreeMenuAffichage() {
                                        .arg(echelle));
         });
     }
+    connect(taille, &QMenu::aboutToShow, this, &TMainWindow::MajTailles);
+    MajTailles();
     // Before the help menu, which stays last.
     QAction* avant = nullptr;
     for (QAction* menu : menuBar()->actions())
         if (menu->menu() && menu->menu()->actions().contains(M_Aide)) avant = menu;
     menuBar()->insertMenu(avant, affichage);
+}
+
+void TMainWindow::MajTailles() {
+    if (!M_Taille) return;
+    const QSize fenetre(Echelle::LargeurClientMax,
+                        Echelle::HauteurClientMax + menuBar()->sizeHint().height());
+    // The desktop's frame is known once the window shows; Qt gives it at the scale in force.
+    QSize cadre(0, 0);
+    if (isVisible()) {
+        const QSize bord = frameGeometry().size() - geometry().size();
+        cadre = bord * Echelle::EnVigueur() / Echelle::Normale;
+    }
+    const QList<int> tiennent = Echelle::QuiTiennent(fenetre, cadre, Echelle::Disponible(screen()));
+    // The stored scale is shown checked; one the screen cannot take falls back, as at start,
+    // to the largest that fits.
+    const int stockee = Echelle::Lit(
+        TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier))));
+    int cochee = Echelle::Normale;
+    for (int echelle : tiennent)
+        if (echelle <= stockee) cochee = echelle;
+    for (QAction* a : M_Taille->actions()) {
+        a->setVisible(tiennent.contains(a->data().toInt()));
+        a->setChecked(a->data().toInt() == cochee);
+    }
 }

@@ -109,6 +109,12 @@ public:
     std::time_t LitHorloge() const override { return Horloge ? Horloge() : std::time(nullptr); }
     void FixeHorloge(std::function<std::time_t()> horloge) { Horloge = std::move(horloge); }
 
+    // "Affichage ▸ Taille" offers the scales whose largest window fits the available area of
+    // the screen this window is on (its frame counted once it is shown); done each time the
+    // menu opens.
+    void MajTailles();
+    QMenu* M_Taille = nullptr;
+
     // Menu items.
     QAction *M_Nouveau, *M_Reseau, *M_Internet, *M_Composer, *M_Charger, *M_Sauver, *M_Stats,
         *M_Scores, *M_Options, *M_Quitter, *M_Replay, *M_Auto, *M_Manuel, *M_MovNext, *M_Aide,

@@ -1,6 +1,7 @@
 #include "Unit8.h"
 
 #include "Fenetres.h"
+#include "PoliceUnique.h"
 #include "game/Images.h"
 #include "platform/Image.h"
 
@@ -34,17 +35,9 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     PanneauDrapeau = p1;
     PDrapeau = ImagePiece(p1, 72, 16);
     LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
-    // Between the two panels, from 200, 200: on one line when the font lets it end before the
-    // right-hand panel, otherwise wrapped within the gap.
-    auto* capture = new QLabel(QStringLiteral("A été capturé par"), this);
-    capture->move(200, 200);
-    capture->adjustSize();
-    constexpr int FinEspace = 286; // the right-hand panel starts at 288
-    if (capture->x() + capture->width() > FinEspace) {
-        capture->setWordWrap(true);
-        const int largeur = FinEspace - capture->x();
-        capture->resize(largeur, capture->heightForWidth(largeur));
-    }
+    // On one line in the gap between the two panels, level with their middle; the window's
+    // one text size lets it fit there (PoliceUnique).
+    auto* capture = EtiquetteCentree(this, QStringLiteral("A été capturé par"), 193, 196, 95, 17);
     LCapture = capture;
     QFrame* p2 = Panneau(this, 288, 160, 185, 89);
     PanneauUnite = p2;
@@ -56,9 +49,6 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
                         151, 33, QStringLiteral("Affiche les statistiques de la partie"));
     BStat->setIconSize(QSize(12, 12));
-    QFont petite = BStat->font();
-    petite.setPointSizeF(petite.pointSizeF() * 0.9);
-    BStat->setFont(petite);
     // This button carries its hint but does not show it.
     BScores =
         BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151, 33);
@@ -71,6 +61,7 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     connect(BStat, &QPushButton::clicked, this, &TVainqueurWindow::BStatClick);
     connect(BScores, &QPushButton::clicked, this, &TVainqueurWindow::BScoresClick);
     connect(BFermer, &QPushButton::clicked, this, &QDialog::accept);
+    PoliceUnique::Garde(this);
 }
 
 void TVainqueurWindow::MontreCapture(bool capture) {
@@ -87,11 +78,13 @@ void TVainqueurWindow::AfficheBlocage(int couleurVainqueur) {
     LBlocage->setText(rouge
                           ? QStringLiteral("Le joueur bleu ne peut plus déplacer aucune pièce.")
                           : QStringLiteral("Le joueur rouge ne peut plus déplacer aucune pièce."));
+    PoliceUnique::Ajuste(this);
 }
 
 void TVainqueurWindow::AfficheForfait(int couleurVainqueur, const QString& texte) {
     AfficheBlocage(couleurVainqueur);
     LBlocage->setText(texte);
+    PoliceUnique::Ajuste(this);
 }
 
 QString TVainqueurWindow::LitTexteFin() const {
@@ -113,6 +106,7 @@ void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
         LVainqueur->setText(QStringLiteral("Joueur rouge"));
         PVainqueur->ChargeImage(Codes::Image(Codes::FaceRouge));
     }
+    PoliceUnique::Ajuste(this);
 }
 
 void TVainqueurWindow::showEvent(QShowEvent* e) {
