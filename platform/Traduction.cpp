@@ -1,21 +1,193 @@
 #include "Traduction.h"
 
-#include <QCoreApplication>
+#include "FichierIni.h"
+#include "core/Codes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QLibraryInfo>
-#include <QLocale>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <optional>
 
 namespace Traduction {
 
-void ChargeQt() {
-    static bool demandee = false;
-    if (demandee || !QCoreApplication::instance()) return;
-    demandee = true;
+namespace {
+const QString Section = QStringLiteral("Interface");
+const QString Cle = QStringLiteral("Langue");
+
+std::optional<QLocale> bureau;
+TChoix enVigueur = TChoix::Bureau;
+bool qtDemande = false;
+
+// Where a text on screen came from: its context and its French source.
+struct TOrigine {
+    QByteArray contexte, source, precision;
+};
+
+// The program's own translator. It answers from the English translation when English is in
+// force, and nothing otherwise (the source, French, shows). It also remembers, for every text
+// it was asked for, where it came from, so that a change of language can set again the
+// texts already on screen without each window keeping its own list.
+class TTraducteur : public QTranslator {
+public:
+    bool anglais = false;
+    QTranslator english;
+
+    QString translate(const char* contexte, const char* source, const char* precision,
+                      int n) const override {
+        QString texte = anglais ? english.translate(contexte, source, precision, n) : QString();
+        // Qt's own contexts are Qt's to set again; plural forms are never set as they are.
+        if (n < 0 && contexte && source && contexte[0] != 'Q')
+            origines.insert(texte.isEmpty() ? QString::fromUtf8(source) : texte,
+                            {contexte, source, precision});
+        return texte;
+    }
+    bool isEmpty() const override { return false; }
+
+    std::optional<QString> Retraduit(const QString& affiche) const {
+        const auto o = origines.constFind(affiche);
+        if (o == origines.cend()) return std::nullopt;
+        return QCoreApplication::translate(o->contexte.constData(), o->source.constData(),
+                                           o->precision.isEmpty() ? nullptr
+                                                                  : o->precision.constData());
+    }
+
+    mutable QHash<QString, TOrigine> origines;
+};
+
+TTraducteur* Programme() {
     // Lives as long as the program; installed on the application, which it outlives.
-    static QTranslator qtFrancais;
-    if (qtFrancais.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtFrancais);
+    static TTraducteur* traducteur = [] {
+        auto* t = new TTraducteur;
+        QCoreApplication::installTranslator(t);
+        return t;
+    }();
+    return traducteur;
+}
+
+QTranslator& Qt() {
+    static QTranslator qt;
+    return qt;
+}
+
+void ChargeQtPour(bool anglais) {
+    QCoreApplication::removeTranslator(&Qt());
+    // Qt's texts are English already.
+    if (anglais) return;
+    if (Qt().load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&Qt());
+}
+
+// Sets again, in the language now in force, every text of the object that one of the
+// program's translations gave.
+void Retraduit(QObject* objet, const TTraducteur& t) {
+    static const char* const proprietes[] = {"text",    "title",     "windowTitle",
+                                             "toolTip", "statusTip", "placeholderText"};
+    for (const char* nom : proprietes) {
+        const QVariant valeur = objet->property(nom);
+        if (valeur.typeId() != QMetaType::QString) continue;
+        const QString avant = valeur.toString();
+        if (avant.isEmpty()) continue;
+        if (const auto apres = t.Retraduit(avant); apres && *apres != avant)
+            objet->setProperty(nom, *apres);
+    }
+    if (auto* onglets = qobject_cast<QTabWidget*>(objet))
+        for (int i = 0; i < onglets->count(); ++i)
+            if (const auto apres = t.Retraduit(onglets->tabText(i))) onglets->setTabText(i, *apres);
+    if (auto* arbre = qobject_cast<QTreeWidget*>(objet)) {
+        QTreeWidgetItem* entete = arbre->headerItem();
+        for (int i = 0; entete && i < entete->columnCount(); ++i)
+            if (const auto apres = t.Retraduit(entete->text(i))) entete->setText(i, *apres);
+    }
+}
+} // namespace
+
+TChoix Lit(const TFichierIni& ini) {
+    const QString valeur = ini.LitTexte(Section, Cle, QString()).toLower();
+    if (valeur == QLatin1String("fr")) return TChoix::Francais;
+    if (valeur == QLatin1String("en")) return TChoix::Anglais;
+    return TChoix::Bureau;
+}
+
+bool Ecrit(const QString& chemin, TChoix choix, QString* erreur) {
+    TFichierIni ini(chemin);
+    ini.EcritTexte(Section, Cle,
+                   choix == TChoix::Francais  ? QStringLiteral("fr")
+                   : choix == TChoix::Anglais ? QStringLiteral("en")
+                                              : QString());
+    const bool ok = ini.Enregistre();
+    if (erreur) *erreur = ini.Erreur();
+    return ok;
+}
+
+void FixeBureau(const QLocale& locale) {
+    bureau = locale;
+}
+
+bool EstAnglais(TChoix choix) {
+    if (choix != TChoix::Bureau) return choix == TChoix::Anglais;
+    return (bureau ? *bureau : QLocale::system()).language() == QLocale::English;
+}
+
+void Applique(TChoix choix) {
+    if (!QCoreApplication::instance()) return;
+    enVigueur = choix;
+    TTraducteur* t = Programme();
+    const bool anglais = EstAnglais(choix);
+    if (anglais && t->english.isEmpty())
+        (void)t->english.load(QStringLiteral(":/traductions/kel_tarvolen_en.qm"));
+    // An English desktop keeps its own English (dates in its order); anything else is French.
+    const QLocale systeme = bureau ? *bureau : QLocale::system();
+    QLocale::setDefault(anglais ? (systeme.language() == QLocale::English
+                                       ? systeme
+                                       : QLocale(QLocale::English, QLocale::UnitedKingdom))
+                                : QLocale(QLocale::French, QLocale::France));
+    if (t->anglais == anglais) return;
+    t->anglais = anglais;
+    if (qtDemande) ChargeQtPour(anglais);
+    // What is on screen already, in the new language; Qt's widgets set their own texts again
+    // on the LanguageChange that follows a change of translators.
+    for (QWidget* w : QApplication::allWidgets()) {
+        Retraduit(w, *t);
+        for (QAction* a : w->actions()) Retraduit(a, *t);
+    }
+    // Installing the same translator again tells every object of the change.
+    QCoreApplication::removeTranslator(t);
+    QCoreApplication::installTranslator(t);
+}
+
+TChoix Choix() {
+    return enVigueur;
+}
+
+bool Anglais() {
+    return QCoreApplication::instance() && Programme()->anglais;
+}
+
+void ChargeQt() {
+    if (qtDemande || !QCoreApplication::instance()) return;
+    qtDemande = true;
+    ChargeQtPour(Anglais());
+}
+
+QString Noyau(const char* contexte, const char* texte) {
+    return QCoreApplication::translate(contexte, texte);
+}
+
+QString Nom(int code) {
+    if (code <= Codes::Lac || code >= Codes::NbCodes) return Noyau("Codes", Codes::ZoneInterdite);
+    return Noyau("Codes", code > Codes::FaceRouge ? Codes::PrefixeBleu : Codes::PrefixeRouge) +
+           Noyau("Codes", Codes::NomsTypes[Codes::Type(code)]);
 }
 
 } // namespace Traduction
