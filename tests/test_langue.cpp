@@ -28,10 +28,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 // Every window of the program in French and in English: no text cut, and in English no French
@@ -57,7 +57,8 @@ const QSet<QString>& SourcesFrancaises() {
         QString source;
         while (!xml.atEnd()) {
             if (!xml.readNextStartElement()) continue;
-            if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
             else if (xml.name() == QLatin1String("translation")) {
                 const QString anglais = xml.readElementText();
                 if (anglais != source) s.insert(SansEsperluette(source).trimmed());
@@ -69,8 +70,7 @@ const QSet<QString>& SourcesFrancaises() {
 }
 
 bool EstFrancais(const QString& texte) {
-    static const QRegularExpression accents(
-        QStringLiteral("[àâçéèêëîïôûùüÿœÀÂÇÉÈÊËÎÏÔÛÙÜŸŒ«»]"));
+    static const QRegularExpression accents(QStringLiteral("[àâçéèêëîïôûùüÿœÀÂÇÉÈÊËÎÏÔÛÙÜŸŒ«»]"));
     const QString t = SansEsperluette(texte).trimmed();
     // The language menu names each language in itself.
     if (t == QLatin1String("Français")) return false;
@@ -95,13 +95,17 @@ public:
         tous.prepend(fenetre);
         for (QWidget* w : tous) {
             Texte(w->toolTip(), w, "indice");
-            if (auto* l = qobject_cast<QLabel*>(w)) Etiquette(l);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w)) Bouton(b);
-            else if (auto* g = qobject_cast<QGroupBox*>(w)) Cadre(g);
+            if (auto* l = qobject_cast<QLabel*>(w))
+                Etiquette(l);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                Bouton(b);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                Cadre(g);
             else if (auto* o = qobject_cast<QTabWidget*>(w))
                 for (int i = 0; i < o->count(); ++i) Texte(o->tabText(i), o, "onglet");
             else if (auto* a = qobject_cast<QTreeWidget*>(w))
-                for (int i = 0; i < a->columnCount(); ++i) Texte(a->headerItem()->text(i), a, "colonne");
+                for (int i = 0; i < a->columnCount(); ++i)
+                    Texte(a->headerItem()->text(i), a, "colonne");
             for (QAction* action : w->actions()) Texte(action->text(), w, "action");
         }
     }
@@ -116,7 +120,10 @@ private:
             textes.append({texte, Nom(w) + QLatin1Char(' ') + QLatin1String(genre)});
     }
     void Coupe(QWidget* w, const QString& texte, int besoin, int place) {
-        coupes << QStringLiteral("%1 « %2 » : %3 px pour %4").arg(Nom(w), texte).arg(besoin).arg(place);
+        coupes << QStringLiteral("%1 « %2 » : %3 px pour %4")
+                      .arg(Nom(w), texte)
+                      .arg(besoin)
+                      .arg(place);
     }
     void Etiquette(QLabel* l) {
         Texte(l->text(), l, "texte");
@@ -210,6 +217,8 @@ TEST_P(Langue, EveryWindowShowsItsTextsWholeAndInItsLanguage) {
     // The network windows, as the menus make them.
     {
         auto* reseau = new TReseauWindow(MainWindow);
+        // Any free port: the window listens once shown.
+        reseau->FixePort(0);
         for (int i = 0; i < reseau->PageControl1->count(); ++i) {
             reseau->PageControl1->setCurrentIndex(i);
             Verifie(reseau);
@@ -312,8 +321,9 @@ TEST(LangueDuBureau, EnglishForAnEnglishDesktopFrenchForAnyOther) {
                   {"Langue=EN\r\n", Traduction::TChoix::Anglais},
                   {"Langue=de\r\n", Traduction::TChoix::Bureau}};
     for (const auto& l : lignes)
-        EXPECT_EQ(Traduction::Lit(TFichierIni(QStringLiteral("x.ini"), "[Interface]\r\n" + l.ligne)),
-                  l.choix)
+        EXPECT_EQ(
+            Traduction::Lit(TFichierIni(QStringLiteral("x.ini"), "[Interface]\r\n" + l.ligne)),
+            l.choix)
             << l.ligne.constData();
 }
 

@@ -1217,7 +1217,7 @@ The new options apply until the game closes.</translation>
     </message>
     <message>
         <source>Recentrer la fenêtre de jeu lorsqu&apos;elle change de taille</source>
-        <translation>Centre the game window again when its size changes</translation>
+        <translation>Centre the window when it changes size</translation>
     </message>
     <message>
         <source> Historique (changements pris en compte en début de partie) </source>
