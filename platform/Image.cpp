@@ -64,6 +64,7 @@ TImage::~TImage() {
 
 bool TImage::ChargeImage(const QString& relatif) {
     // In English, a picture with words has its twin in res/en/.
+    demande_ = relatif;
     QString fichier = relatif;
     if (Traduction::Anglais() && relatif.startsWith(QLatin1String("res/"))) {
         const QString anglaise = QStringLiteral("res/en/") + relatif.mid(4);
@@ -74,6 +75,11 @@ bool TImage::ChargeImage(const QString& relatif) {
     pixmap_ = PictureCache(Application::Chemin(fichier), transparent_, haute_);
     update();
     return !pixmap_.isNull();
+}
+
+void TImage::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange && !demande_.isEmpty()) ChargeImage(demande_);
+    QWidget::changeEvent(e);
 }
 
 void TImage::FixeIndice(const QString& indice) {

@@ -19,6 +19,7 @@
 #include "ui/Unit9.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ bool EstFrancais(const QString& texte) {
     static const QRegularExpression accents(QStringLiteral("[àâçéèêëîïôûùüÿœÀÂÇÉÈÊËÎÏÔÛÙÜŸŒ«»]"));
     const QString t = SansEsperluette(texte).trimmed();
     // The language menu names each language in itself.
-    if (t == QLatin1String("Français")) return false;
+    if (t == QStringLiteral("Français")) return false;
     return accents.match(t).hasMatch() || SourcesFrancaises().contains(t);
 }
 
@@ -150,11 +151,8 @@ private:
         } else if (!b->icon().isNull()) {
             besoin += b->iconSize().width() + 4;
         }
-        // A push button's frame takes a few pixels on each side.
-        const int place = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
-                              ? b->width()
-                              : b->width() - 6;
-        if (besoin > place) Coupe(b, texte, besoin, place);
+        // The style draws the icon and the text centred in the button's whole rectangle.
+        if (besoin > b->width()) Coupe(b, texte, besoin, b->width());
     }
     void Cadre(QGroupBox* g) {
         Texte(g->title(), g, "titre");
@@ -269,14 +267,20 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     Demarre();
     ASSERT_FALSE(Traduction::Anglais());
     TOptionsDLG* options = OptionsDLG; // made before the change
+    MainWindow->M_Nouveau->trigger();
+    ASSERT_TRUE(MainWindow->Partie);
+    TChangeJoueur* ecran = MainWindow->Partie->LitPlateau()->LitEcranRouge();
+    ASSERT_EQ(ecran->LitImage(), "res/change_rouge.bmp");
     ASSERT_EQ(MainWindow->M_Langues[1]->text(), "&English");
     MainWindow->M_Langues[1]->trigger();
+    QApplication::processEvents();
     EXPECT_TRUE(Traduction::Anglais());
     EXPECT_EQ(MainWindow->M_Nouveau->text(), "&New local game");
     EXPECT_EQ(MainWindow->menuBar()->actions().first()->text(), "&Game");
     EXPECT_EQ(options->windowTitle(), "Options");
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Game options");
     EXPECT_EQ(QLocale().language(), QLocale::English);
+    EXPECT_EQ(ecran->LitImage(), "res/en/change_rouge.bmp") << "the hand-over screen's words";
     QFile f(dossier.filePath("kel_tarvolen.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Langue=en\r\n"));
@@ -284,7 +288,9 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     // Windows made afterwards come up in English.
     EXPECT_EQ(AboutDLG->windowTitle(), "About `Kel Tarvolen´");
     MainWindow->M_Langues[0]->trigger();
+    QApplication::processEvents();
     EXPECT_FALSE(Traduction::Anglais());
+    EXPECT_EQ(ecran->LitImage(), "res/change_rouge.bmp");
     EXPECT_EQ(MainWindow->M_Nouveau->text(), "&Nouveau jeu local");
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Options de jeu");
     EXPECT_EQ(AboutDLG->windowTitle(), "À propos de `Kel Tarvolen´");
