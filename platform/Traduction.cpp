@@ -3,14 +3,11 @@
 #include "FichierIni.h"
 #include "core/Codes.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
 #include <QLibraryInfo>
-#include <QMenu>
+#include <QMutex>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -46,21 +43,30 @@ public:
                       int n) const override {
         QString texte = anglais ? english.translate(contexte, source, precision, n) : QString();
         // Qt's own contexts are Qt's to set again; plural forms are never set as they are.
-        if (n < 0 && contexte && source && contexte[0] != 'Q')
+        if (n < 0 && contexte && source && contexte[0] != 'Q') {
+            // Another thread may ask for a text too (Qt allows translate() from any thread).
+            const QMutexLocker verrou(&garde);
             origines.insert(texte.isEmpty() ? QString::fromUtf8(source) : texte,
                             {contexte, source, precision});
+        }
         return texte;
     }
     bool isEmpty() const override { return false; }
 
     std::optional<QString> Retraduit(const QString& affiche) const {
-        const auto o = origines.constFind(affiche);
-        if (o == origines.cend()) return std::nullopt;
-        return QCoreApplication::translate(o->contexte.constData(), o->source.constData(),
-                                           o->precision.isEmpty() ? nullptr
-                                                                  : o->precision.constData());
+        TOrigine o;
+        {
+            const QMutexLocker verrou(&garde);
+            const auto trouvee = origines.constFind(affiche);
+            if (trouvee == origines.cend()) return std::nullopt;
+            o = *trouvee;
+        }
+        return QCoreApplication::translate(o.contexte.constData(), o.source.constData(),
+                                           o.precision.isEmpty() ? nullptr
+                                                                 : o.precision.constData());
     }
 
+    mutable QMutex garde;
     mutable QHash<QString, TOrigine> origines;
 };
 
