@@ -925,7 +925,7 @@ or Game ▸ Compose to set out a position freely.</translation>
     </message>
     <message>
         <source>Mouvement suivant</source>
-        <translation>Next step</translation>
+        <translation>Next move</translation>
     </message>
     <message>
         <source>Rubriques d&apos;aide</source>
