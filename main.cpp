@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
     // and icon for the window.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Identite::IdentifiantBureau));
-    // Qt's own French texts ("Oui" and "Non" in the message boxes) are read when first
+    // Qt's own texts ("Oui" and "Non" in the message boxes, in French) are read when first
     // needed (platform/Traduction).
     if (!options.contreOrdinateur) return Demarrage::Lance();
     // The launcher's second action: the game against the computer, as its menu command.
