@@ -21,7 +21,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -172,6 +175,11 @@ protected:
         TFenetresTest::SetUp();
         Demarre(QByteArray("[Interface]\r\nShowLogo=0\r\nLangue=") + GetParam() +
                 "\r\n[Jeu]\r\nReplayStyle=0\r\n");
+    }
+    void TearDown() override {
+        TFenetresTest::TearDown();
+        // The tests that follow expect French.
+        Traduction::Applique(Traduction::TChoix::Bureau);
     }
     bool Anglais() const { return QByteArray(GetParam()) == "en"; }
 
@@ -340,4 +348,47 @@ TEST_F(TFenetresTest, PieceNamesFollowTheLanguageOnScreenOnly) {
     EXPECT_EQ(Codes::Nom(Codes::FaceRouge - 12), "Pion rouge : Maréchal");
     EXPECT_EQ(Traduction::Nom(Codes::FaceRouge - 12), "Red piece: Marshal");
     EXPECT_EQ(FichierHistorique::NomPiece(1), "Marshal (1)") << "the status line";
+    Traduction::Applique(Traduction::TChoix::Bureau);
+}
+
+// In English a help page opens from hlp/en/, in the browser or in the program's own help
+// window; a page not translated yet opens in French rather than not at all.
+TEST_F(TFenetresTest, HelpPagesOpenInTheLanguage) {
+    QTemporaryDir programme;
+    ASSERT_TRUE(QDir(programme.path()).mkpath("hlp/en"));
+    for (const char* page : {"hlp/index.html", "hlp/index_options.html", "hlp/en/index.html"}) {
+        QFile f(programme.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body>page</body></html>");
+    }
+    Application::FixeRepertoire(programme.path());
+    const struct {
+        Traduction::TChoix langue;
+        bool navigateur;
+        const char* page;
+        const char* ouverte;
+    } cas[] = {
+        {Traduction::TChoix::Anglais, false, "hlp/index.html", "hlp/en/index.html"},
+        {Traduction::TChoix::Anglais, true, "hlp/index.html", "hlp/en/index.html"},
+        {Traduction::TChoix::Anglais, false, "hlp/index_options.html", "hlp/index_options.html"},
+        {Traduction::TChoix::Francais, false, "hlp/index.html", "hlp/index.html"},
+        {Traduction::TChoix::Francais, true, "hlp/index.html", "hlp/index.html"},
+    };
+    for (const auto& c : cas) {
+        Traduction::Applique(c.langue);
+        repondeur.navigateur = c.navigateur;
+        repondeur.pagesAide.clear();
+        repondeur.urls.clear();
+        EXPECT_TRUE(Dialogues::OuvrePage(QString::fromLatin1(c.page)));
+        const QString attendue = QFileInfo(programme.filePath(c.ouverte)).absoluteFilePath();
+        if (c.navigateur) {
+            ASSERT_EQ(repondeur.urls.size(), 1) << c.page;
+            EXPECT_EQ(repondeur.urls.first().toLocalFile(), attendue) << c.page;
+        } else {
+            ASSERT_EQ(repondeur.pagesAide.size(), 1) << c.page;
+            EXPECT_EQ(repondeur.pagesAide.first(), attendue) << c.page;
+        }
+    }
+    Traduction::Applique(Traduction::TChoix::Bureau);
+    EXPECT_FALSE(Traduction::Anglais());
 }
