@@ -101,9 +101,9 @@ QString Suite(int xArrivee, int yArrivee, int resultat, const QString& nomEgalit
 
 QString Texte(unsigned char joueur, int xDepart, int yDepart, int xArrivee, int yArrivee, int piece,
               int resultat) {
-    QString t = QCoreApplication::translate("FichierHistorique", "Joueur ");
-    t += joueur == Codes::JoueurRouge ? QCoreApplication::translate("FichierHistorique", "rouge : ")
-                                      : QCoreApplication::translate("FichierHistorique", "bleu : ");
+    QString t = joueur == Codes::JoueurRouge
+                    ? QCoreApplication::translate("FichierHistorique", "Joueur rouge : ")
+                    : QCoreApplication::translate("FichierHistorique", "Joueur bleu : ");
     if (resultat != Issue::Deplacement) t += NomPiece(piece);
     t += QLatin1Char(' ') + Case(xDepart, yDepart) + QLatin1Char(' ');
     t += Suite(xArrivee, yArrivee, resultat, NomPiece(piece) + QLatin1Char(' '));

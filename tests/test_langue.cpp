@@ -348,6 +348,8 @@ TEST_F(TFenetresTest, PieceNamesFollowTheLanguageOnScreenOnly) {
     EXPECT_EQ(Codes::Nom(Codes::FaceRouge - 12), "Pion rouge : Maréchal");
     EXPECT_EQ(Traduction::Nom(Codes::FaceRouge - 12), "Red piece: Marshal");
     EXPECT_EQ(FichierHistorique::NomPiece(1), "Marshal (1)") << "the status line";
+    EXPECT_EQ(FichierHistorique::Texte(Codes::JoueurRouge, 3, 6, 3, 5, 5, 9),
+              "Red player: Captain (5) [3,6]  took Scout (9) [3,5]");
     Traduction::Applique(Traduction::TChoix::Bureau);
 }
 

@@ -164,16 +164,12 @@
         <translation> took %1 %2</translation>
     </message>
     <message>
-        <source>Joueur </source>
-        <translation>Player </translation>
+        <source>Joueur rouge : </source>
+        <translation>Red player: </translation>
     </message>
     <message>
-        <source>rouge : </source>
-        <translation>red: </translation>
-    </message>
-    <message>
-        <source>bleu : </source>
-        <translation>blue: </translation>
+        <source>Joueur bleu : </source>
+        <translation>Blue player: </translation>
     </message>
 </context>
 <context>
