@@ -2,6 +2,7 @@
 #include "core/Codes.h"
 #include "files/FormatHistorique.h"
 #include "game/ChangeJoueur.h"
+#include "game/Images.h"
 #include "game/Partie.h"
 #include "game/Plateau.h"
 #include "platform/Application.h"
@@ -289,6 +290,8 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Game options");
     EXPECT_EQ(QLocale().language(), QLocale::English);
     EXPECT_EQ(ecran->LitImage(), "res/en/change_rouge.bmp") << "the hand-over screen's words";
+    EXPECT_EQ(Codes::FichierCurseur(10), "res/en/pion_rouge_espion.cur") << "the spy's letter";
+    EXPECT_EQ(Codes::FichierCurseur(1), "res/pion_rouge_1.cur");
     QFile f(dossier.filePath("kel_tarvolen.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Langue=en\r\n"));
@@ -299,6 +302,7 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     QApplication::processEvents();
     EXPECT_FALSE(Traduction::Anglais());
     EXPECT_EQ(ecran->LitImage(), "res/change_rouge.bmp");
+    EXPECT_EQ(Codes::FichierCurseur(10), "res/pion_rouge_espion.cur");
     EXPECT_EQ(MainWindow->M_Nouveau->text(), "&Nouveau jeu local");
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Options de jeu");
     EXPECT_EQ(AboutDLG->windowTitle(), "À propos de `Kel Tarvolen´");

@@ -1022,6 +1022,8 @@ void TMainWindow::CreeMenuLangue(QMenu* affichage) {
                                       .arg(QDir::toNativeSeparators(fichier), erreur));
             // Even when it could not be kept, the choice holds until the game closes.
             Traduction::Applique(choix);
+            // The drag cursors with a letter (the spy's) in the new language.
+            ChargeCurseurs();
             for (int n = 0; n < 2; ++n) M_Langues[n]->setChecked(Traduction::Anglais() == (n == 1));
         });
     }

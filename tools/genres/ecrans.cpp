@@ -298,6 +298,7 @@ QImage logoAPropos(int e, bool en) {
 
 void genererEcrans(Ecrivain& sortie) {
     for (bool en : {false, true}) {
+        fixeAnglais(en);
         const QString dossier = en ? QStringLiteral("en/") : QString();
         for (int e : {1, kDouble}) {
             sortie.bmp(dossier + nomEchelle(QStringLiteral("change_rouge.bmp"), e),
@@ -310,6 +311,7 @@ void genererEcrans(Ecrivain& sortie) {
                        logoAPropos(e, en));
         }
     }
+    fixeAnglais(false);
 }
 
 } // namespace kt
