@@ -85,10 +85,20 @@ QTranslator& Qt() {
     return qt;
 }
 
+// What Qt's French lacks (the type column of the file dialogs: "Folder").
+QTranslator& ComplementQt() {
+    static QTranslator complement;
+    return complement;
+}
+
 void ChargeQtPour(bool anglais) {
     QCoreApplication::removeTranslator(&Qt());
+    QCoreApplication::removeTranslator(&ComplementQt());
     // Qt's texts are English already.
     if (anglais) return;
+    if (ComplementQt().isEmpty())
+        (void)ComplementQt().load(QStringLiteral(":/traductions/qt_complement_fr.qm"));
+    QCoreApplication::installTranslator(&ComplementQt());
     if (Qt().load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Qt());

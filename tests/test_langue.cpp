@@ -289,6 +289,11 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     EXPECT_EQ(options->windowTitle(), "Options");
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Game options");
     EXPECT_EQ(QLocale().language(), QLocale::English);
+    // Qt's own texts, read at once now that a menu was used.
+    Traduction::ChargeQt();
+    EXPECT_EQ(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        "Folder");
     EXPECT_EQ(ecran->LitImage(), "res/en/change_rouge.bmp") << "the hand-over screen's words";
     EXPECT_EQ(Codes::FichierCurseur(10), "res/en/pion_rouge_espion.cur") << "the spy's letter";
     EXPECT_EQ(Codes::FichierCurseur(1), "res/pion_rouge_1.cur");
@@ -307,6 +312,10 @@ TEST_F(TFenetresTest, LanguageMenuSwitchesAtOnceAndIsKept) {
     EXPECT_EQ(options->PageControlOptions->tabText(1), "Options de jeu");
     EXPECT_EQ(AboutDLG->windowTitle(), "À propos de `Kel Tarvolen´");
     EXPECT_EQ(QLocale().language(), QLocale::French);
+    // The type column of the file dialogs, which Qt's own French lacks.
+    EXPECT_EQ(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        "Dossier");
 }
 
 TEST(LangueDuBureau, EnglishForAnEnglishDesktopFrenchForAnyOther) {
