@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMutex>
 #include <QTabWidget>
 #include <QTranslator>
@@ -109,7 +110,10 @@ void ChargeQtPour(bool anglais) {
 void Retraduit(QObject* objet, const TTraducteur& t) {
     static const char* const proprietes[] = {"text",    "title",     "windowTitle",
                                              "toolTip", "statusTip", "placeholderText"};
+    // What the player typed is theirs, whatever it says.
+    const bool saisie = qobject_cast<QLineEdit*>(objet);
     for (const char* nom : proprietes) {
+        if (saisie && qstrcmp(nom, "text") == 0) continue;
         const QVariant valeur = objet->property(nom);
         if (valeur.typeId() != QMetaType::QString) continue;
         const QString avant = valeur.toString();
