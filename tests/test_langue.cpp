@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -109,8 +110,7 @@ public:
             else if (auto* o = qobject_cast<QTabWidget*>(w))
                 for (int i = 0; i < o->count(); ++i) Texte(o->tabText(i), o, "onglet");
             else if (auto* a = qobject_cast<QTreeWidget*>(w))
-                for (int i = 0; i < a->columnCount(); ++i)
-                    Texte(a->headerItem()->text(i), a, "colonne");
+                Colonnes(a);
             for (QAction* action : w->actions()) Texte(action->text(), w, "action");
         }
     }
@@ -157,6 +157,22 @@ private:
         }
         // The style draws the icon and the text centred in the button's whole rectangle.
         if (besoin > b->width()) Coupe(b, texte, besoin, b->width());
+    }
+    void Colonnes(QTreeWidget* arbre) {
+        QHeaderView* entete = arbre->header();
+        const QFontMetrics fm(entete->font());
+        // The header keeps a margin on each side of a title; a title may spill a few pixels
+        // into that blank space (the French "Déplacements" of the scores does), not more.
+        const int marge =
+            2 * entete->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete) - 3;
+        for (int i = 0; i < arbre->columnCount(); ++i) {
+            const QString titre = arbre->headerItem()->text(i);
+            Texte(titre, arbre, "colonne");
+            if (entete->isSectionHidden(i) || !arbre->isVisibleTo(arbre->window())) continue;
+            const int besoin = fm.horizontalAdvance(titre) + marge;
+            if (besoin > entete->sectionSize(i))
+                Coupe(arbre, titre, besoin, entete->sectionSize(i));
+        }
     }
     void Cadre(QGroupBox* g) {
         Texte(g->title(), g, "titre");

@@ -1592,7 +1592,7 @@ The file is set aside as “%1.abime”.</translation>
     </message>
     <message>
         <source>Éliminés</source>
-        <translation>Eliminated</translation>
+        <translation>Taken</translation>
     </message>
     <message>
         <source>Nombre de déplacements :</source>
@@ -1647,7 +1647,7 @@ The file is set aside as “%1.abime”.</translation>
     </message>
     <message>
         <source>A été capturé par</source>
-        <translation>Was captured by</translation>
+        <translation>Captured by</translation>
     </message>
     <message>
         <source>UNITE</source>
