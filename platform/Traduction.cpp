@@ -38,11 +38,11 @@ struct TOrigine {
 class TTraducteur : public QTranslator {
 public:
     bool anglais = false;
-    QTranslator english;
+    QTranslator anglaise;
 
     QString translate(const char* contexte, const char* source, const char* precision,
                       int n) const override {
-        QString texte = anglais ? english.translate(contexte, source, precision, n) : QString();
+        QString texte = anglais ? anglaise.translate(contexte, source, precision, n) : QString();
         // Qt's own contexts are Qt's to set again; plural forms are never set as they are.
         if (n < 0 && contexte && source && contexte[0] != 'Q') {
             // Another thread may ask for a text too (Qt allows translate() from any thread).
@@ -164,14 +164,15 @@ void Applique(TChoix choix) {
     enVigueur = choix;
     TTraducteur* t = Programme();
     const bool anglais = EstAnglais(choix);
-    if (anglais && t->english.isEmpty())
-        (void)t->english.load(QStringLiteral(":/traductions/kel_tarvolen_en.qm"));
-    // An English desktop keeps its own English (dates in its order); anything else is French.
+    if (anglais && t->anglaise.isEmpty())
+        (void)t->anglaise.load(QStringLiteral(":/traductions/kel_tarvolen_en.qm"));
+    // A desktop in the language keeps its own country (dates in its order); another desktop
+    // gets the language's usual one.
     const QLocale systeme = bureau ? *bureau : QLocale::system();
-    QLocale::setDefault(anglais ? (systeme.language() == QLocale::English
-                                       ? systeme
-                                       : QLocale(QLocale::English, QLocale::UnitedKingdom))
-                                : QLocale(QLocale::French, QLocale::France));
+    const QLocale::Language langue = anglais ? QLocale::English : QLocale::French;
+    QLocale::setDefault(systeme.language() == langue
+                            ? systeme
+                            : QLocale(langue, anglais ? QLocale::UnitedKingdom : QLocale::France));
     if (t->anglais == anglais) return;
     t->anglais = anglais;
     if (qtDemande) ChargeQtPour(anglais);
