@@ -1,15 +1,20 @@
 #include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Echelle.h"
+#include "platform/FichierIni.h"
 #include "platform/Identite.h"
 #include "platform/LigneCommande.h"
+#include "platform/Traduction.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // --version, --help and a refused option answer on the terminal, with no display needed.
+    // --version, --help and a refused option answer on the terminal, with no display needed,
+    // in the game's language.
+    const QString reglages = Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+    Traduction::FixeTerminal(Traduction::Lit(TFichierIni(reglages)));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const LigneCommande::TOptions options = LigneCommande::Lit(arguments);
@@ -29,8 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
-    Echelle::AppliqueAuDemarrage(
-        Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)));
+    Echelle::AppliqueAuDemarrage(reglages);
     Demarrage::TApplication app(argc, argv);
     // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
     // and icon for the window.

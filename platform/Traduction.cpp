@@ -205,6 +205,25 @@ QString Noyau(const char* contexte, const char* texte) {
     return QCoreApplication::translate(contexte, texte);
 }
 
+namespace {
+bool terminalAnglais = false;
+}
+
+void FixeTerminal(TChoix choix) {
+    terminalAnglais = EstAnglais(choix);
+}
+
+QString Terminal(const char* contexte, const char* texte) {
+    if (QCoreApplication::instance()) return QCoreApplication::translate(contexte, texte);
+    if (terminalAnglais) {
+        static QTranslator fichier;
+        static const bool lu = fichier.load(QStringLiteral(":/traductions/kel_tarvolen_en.qm"));
+        const QString anglais = lu ? fichier.translate(contexte, texte) : QString();
+        if (!anglais.isEmpty()) return anglais;
+    }
+    return QString::fromUtf8(texte);
+}
+
 QString Nom(int code) {
     if (code <= Codes::Lac || code >= Codes::NbCodes) return Noyau("Codes", Codes::ZoneInterdite);
     return Noyau("Codes", code > Codes::FaceRouge ? Codes::PrefixeBleu : Codes::PrefixeRouge) +

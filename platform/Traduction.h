@@ -55,6 +55,12 @@ void ChargeQt();
 // A text of the core (which has no Qt, so its texts are only marked there) in the language
 // in force.
 QString Noyau(const char* contexte, const char* texte);
+// The terminal's texts (--help, an unknown option) are written before the application
+// exists: the choice in the settings file, or the desktop's, is told here, and Terminal reads
+// the translation from the program's file itself.
+void FixeTerminal(TChoix choix);
+QString Terminal(const char* contexte, const char* texte);
+
 // The name of a piece code as the game shows it (Codes::Nom: "Pion rouge : Maréchal"), in the
 // language in force.
 QString Nom(int code);

@@ -9,8 +9,7 @@ still finds a marked text with no English). Not looked at:
 - a statement that writes to the log (qInfo, qWarning, qDebug, qCritical): the log is the
   developer's and the test scripts', in French;
 - a line that ends with the comment "// hors traduction", for a text that is not the
-  interface's (a file's contents, the terminal's usage, which is written before the
-  application and its translations exist).
+  interface's (a file's contents, a language's own name).
 Usage: textes_non_marques.py <source folder>; prints each one and exits 1 when there is one.
 """
 import os
@@ -18,9 +17,7 @@ import re
 import sys
 
 DOSSIERS = ["main.cpp", "core", "game", "files", "platform", "ui", "net"]
-# The terminal's texts (--help, an unknown option) are written before the application and its
-# translations exist: they stay French.
-EXCLUS = {os.path.join("platform", "LigneCommande.cpp")}
+EXCLUS = set()
 FRANCAIS = re.compile("[àâçéèêëîïôûùüÿœÀÂÇÉÈÊËÎÏÔÛÙÜŸŒ«»]")
 MARQUEURS = {"tr", "translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP"}
 JOURNAL = {"qInfo", "qWarning", "qDebug", "qCritical"}

@@ -237,6 +237,37 @@ The default settings apply and this file will not be changed.</translation>
     </message>
 </context>
 <context>
+    <name>LigneCommande</name>
+    <message>
+        <source>Utilisation : kel_tarvolen [--contre-ordinateur]
+Kel Tarvolen, jeu de stratégie à rangs cachés pour deux joueurs sur un même écran.
+
+  --contre-ordinateur  commence une partie contre l&apos;ordinateur
+  --version            affiche la version du jeu et s&apos;arrête
+  -h, --help           affiche cette aide et s&apos;arrête
+
+Page de manuel : man kel_tarvolen ; aide complète dans le jeu (touche F1).
+</source>
+        <translation>Usage: kel_tarvolen [--contre-ordinateur]
+Kel Tarvolen, a hidden-rank strategy game for two players on one screen.
+
+  --contre-ordinateur  starts a game against the computer
+  --version            prints the game&apos;s version and exits
+  -h, --help           prints this help and exits
+
+Manual page: man kel_tarvolen; full help in the game (F1 key).
+</translation>
+    </message>
+    <message>
+        <source>kel_tarvolen : option inconnue « %1 »
+
+</source>
+        <translation>kel_tarvolen: unknown option “%1”
+
+</translation>
+    </message>
+</context>
+<context>
     <name>ModuleReseau</name>
     <message>
         <source>Le module du jeu en réseau (%1) est introuvable.</source>
