@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // --version, --help and a refused option answer on the terminal, with no display needed,
     // in the game's language.
     const QString reglages = Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
-    Traduction::FixeTerminal(Traduction::Lit(TFichierIni(reglages)));
+    Traduction::AppliqueAuDemarrage(Traduction::Lit(TFichierIni(reglages)));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const LigneCommande::TOptions options = LigneCommande::Lit(arguments);

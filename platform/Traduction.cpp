@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 
 namespace Traduction {
@@ -207,10 +208,34 @@ QString Noyau(const char* contexte, const char* texte) {
 
 namespace {
 bool terminalAnglais = false;
-}
 
-void FixeTerminal(TChoix choix) {
-    terminalAnglais = EstAnglais(choix);
+// The language of the first of these environment variables that is set, as Qt reads a
+// locale's name; C when none is. QLocale::system() is not asked, so that it is read later.
+QLocale::Language LangueDe(std::initializer_list<const char*> variables) {
+    for (const char* variable : variables) {
+        const QString nom = qEnvironmentVariable(variable);
+        if (!nom.isEmpty()) return QLocale(nom.section(QLatin1Char('.'), 0, 0)).language();
+    }
+    return QLocale::C;
+}
+} // namespace
+
+void AppliqueAuDemarrage(TChoix choix) {
+    const bool anglais = choix != TChoix::Bureau
+                             ? choix == TChoix::Anglais
+                             : LangueDe({"LC_ALL", "LC_MESSAGES", "LANG"}) == QLocale::English;
+    terminalAnglais = anglais;
+    const QLocale::Language langue = anglais ? QLocale::English : QLocale::French;
+    if (!qEnvironmentVariableIsEmpty("LC_ALL") || LangueDe({"LC_TIME", "LANG"}) == langue) return;
+    // For Qt only: the programs the game starts (the browser) get the desktop's environment.
+    const bool avait = qEnvironmentVariableIsSet("LC_TIME");
+    const QByteArray avant = qgetenv("LC_TIME");
+    qputenv("LC_TIME", anglais ? "en_GB.UTF-8" : "fr_FR.UTF-8");
+    (void)QLocale::system();
+    if (avait)
+        qputenv("LC_TIME", avant);
+    else
+        qunsetenv("LC_TIME");
 }
 
 QString Terminal(const char* contexte, const char* texte) {

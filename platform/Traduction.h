@@ -55,10 +55,14 @@ void ChargeQt();
 // A text of the core (which has no Qt, so its texts are only marked there) in the language
 // in force.
 QString Noyau(const char* contexte, const char* texte);
-// The terminal's texts (--help, an unknown option) are written before the application
-// exists: the choice in the settings file, or the desktop's, is told here, and Terminal reads
-// the translation from the program's file itself.
-void FixeTerminal(TChoix choix);
+// Before the application exists, the choice of the settings file:
+// - the terminal's texts (--help, an unknown option) are written then, in its language:
+//   Terminal reads the translation from the program's file itself;
+// - Qt's file dialogs write dates in the desktop's own locale (QLocale::system(), which Qt
+//   reads from the environment once): when the desktop's dates are in another language (the
+//   C locale's "Dec"), Qt reads them in the game's language instead. A desktop that sets
+//   LC_ALL keeps its dates.
+void AppliqueAuDemarrage(TChoix choix);
 QString Terminal(const char* contexte, const char* texte);
 
 // The name of a piece code as the game shows it (Codes::Nom: "Pion rouge : Maréchal"), in the
