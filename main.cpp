@@ -11,6 +11,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The name places the user's data folder, where the settings file may be.
+    QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
+    QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // --version, --help and a refused option answer on the terminal, with no display needed,
     // in the game's language.
     const QString reglages = Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
@@ -30,8 +33,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
-    QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
     Echelle::AppliqueAuDemarrage(reglages);
