@@ -1,15 +1,23 @@
 #include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Echelle.h"
+#include "platform/FichierIni.h"
 #include "platform/Identite.h"
 #include "platform/LigneCommande.h"
+#include "platform/Traduction.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // --version, --help and a refused option answer on the terminal, with no display needed.
+    // The name places the user's data folder, where the settings file may be.
+    QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
+    QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
+    // --version, --help and a refused option answer on the terminal, with no display needed,
+    // in the game's language.
+    const QString reglages = Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+    Traduction::AppliqueAuDemarrage(Traduction::Lit(TFichierIni(reglages)));
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const LigneCommande::TOptions options = LigneCommande::Lit(arguments);
@@ -25,19 +33,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Kel Tarvolen"));
-    QApplication::setApplicationVersion(QString::fromUtf8(Identite::Version));
     // Qt takes its scale factor when the application object is built: the display scale of
     // the settings file is read before, the program's folder found through its own file.
     // A scale the screen cannot take is brought down to the largest one it can.
-    Echelle::AppliqueAuDemarrage(
-        Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)),
-        Echelle::SondeEcran(argc, argv));
+    Echelle::AppliqueAuDemarrage(reglages, Echelle::SondeEcran(argc, argv));
     Demarrage::TApplication app(argc, argv);
     // The installed launcher "org.keltarvolen.KelTarvolen.desktop": desktops show its name
     // and icon for the window.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Identite::IdentifiantBureau));
-    // Qt's own French texts ("Oui" and "Non" in the message boxes) are read when first
+    // Qt's own texts ("Oui" and "Non" in the message boxes, in French) are read when first
     // needed (platform/Traduction).
     if (!options.contreOrdinateur) return Demarrage::Lance();
     // The launcher's second action: the game against the computer, as its menu command.

@@ -3,8 +3,8 @@
 namespace Codes {
 
 std::string Nom(int code) {
-    if (code <= Lac || code >= NbCodes) return "Zone interdite";
-    return std::string(code > FaceRouge ? "Pion bleu : " : "Pion rouge : ") + NomsTypes[Type(code)];
+    if (code <= Lac || code >= NbCodes) return ZoneInterdite;
+    return std::string(code > FaceRouge ? PrefixeBleu : PrefixeRouge) + NomsTypes[Type(code)];
 }
 
 } // namespace Codes

@@ -96,10 +96,32 @@ constexpr bool EstCodeDeCase(int code) {
 constexpr int NbParType[13] = {0, 1, 1, 2, 3, 4, 4, 4, 5, 8, 1, 6, 1};
 constexpr int NbPiecesParCamp = 40;
 
+// The core has no Qt: its texts are only marked for Qt's translation tools (the same marker
+// as Qt's own, which does nothing), and the windows translate them where they show them, in
+// the context "Codes" (Traduction::Nom). What the files hold stays in French.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // The name of each kind 1..12 as the game shows it, and of a hidden face (13).
-constexpr const char* NomsTypes[14] = {
-    "",        "Maréchal", "Général",   "Colonel", "Commandant", "Capitaine", "Lieutenant",
-    "Sergent", "Démineur", "Éclaireur", "Espion",  "Bombe",      "Drapeau",   "Unité ennemie"};
+constexpr const char* NomsTypes[14] = {"",
+                                       QT_TRANSLATE_NOOP("Codes", "Maréchal"),
+                                       QT_TRANSLATE_NOOP("Codes", "Général"),
+                                       QT_TRANSLATE_NOOP("Codes", "Colonel"),
+                                       QT_TRANSLATE_NOOP("Codes", "Commandant"),
+                                       QT_TRANSLATE_NOOP("Codes", "Capitaine"),
+                                       QT_TRANSLATE_NOOP("Codes", "Lieutenant"),
+                                       QT_TRANSLATE_NOOP("Codes", "Sergent"),
+                                       QT_TRANSLATE_NOOP("Codes", "Démineur"),
+                                       QT_TRANSLATE_NOOP("Codes", "Éclaireur"),
+                                       QT_TRANSLATE_NOOP("Codes", "Espion"),
+                                       QT_TRANSLATE_NOOP("Codes", "Bombe"),
+                                       QT_TRANSLATE_NOOP("Codes", "Drapeau"),
+                                       QT_TRANSLATE_NOOP("Codes", "Unité ennemie")};
+// What Nom puts before the kind, and its name of a lake or of a code out of range.
+constexpr const char* PrefixeRouge = QT_TRANSLATE_NOOP("Codes", "Pion rouge : ");
+constexpr const char* PrefixeBleu = QT_TRANSLATE_NOOP("Codes", "Pion bleu : ");
+constexpr const char* ZoneInterdite = QT_TRANSLATE_NOOP("Codes", "Zone interdite");
 
 // Name shown as the hint of a code, in UTF-8 ("Pion rouge : Maréchal"); a lake or a code
 // out of range is "Zone interdite".

@@ -4,6 +4,7 @@
 #include "platform/Dialogues.h"
 #include "platform/FichierIni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace FichierReglages {
@@ -21,22 +22,27 @@ bool Utilisable(const TFichierIni& ini, const QString& chemin) {
     case TFichierIni::TEtat::Lu:
         return true;
     case TFichierIni::TEtat::Illisible:
-        raison = QStringLiteral("Impossible de lire le fichier de réglages « %1 ».");
+        raison = QCoreApplication::translate("FichierReglages",
+                                             "Impossible de lire le fichier de réglages « %1 ».");
         break;
     case TFichierIni::TEtat::TropGrand:
-        raison = QStringLiteral("Le fichier de réglages « %1 » dépasse 1 Mo : ce n'est pas un "
-                                "fichier de réglages de Kel Tarvolen.");
+        raison = QCoreApplication::translate(
+            "FichierReglages", "Le fichier de réglages « %1 » dépasse 1 Mo : ce n'est pas un "
+                               "fichier de réglages de Kel Tarvolen.");
         break;
     case TFichierIni::TEtat::PasDuTexte:
-        raison = QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier texte que "
-                                "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).");
+        raison = QCoreApplication::translate(
+            "FichierReglages", "Le fichier de réglages « %1 » n'est pas un fichier texte que "
+                               "Kel Tarvolen sait lire (UTF-16, ou des octets nuls).");
         break;
     }
     if (!refusSignale) {
         refusSignale = true;
-        Dialogues::Erreur(raison.arg(QDir::toNativeSeparators(chemin)) +
-                          QStringLiteral("\nLes réglages par défaut s'appliquent et ce fichier ne "
-                                         "sera pas modifié."));
+        Dialogues::Erreur(
+            raison.arg(QDir::toNativeSeparators(chemin)) +
+            QCoreApplication::translate("FichierReglages",
+                                        "\nLes réglages par défaut s'appliquent et ce fichier ne "
+                                        "sera pas modifié."));
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include "Enregistrement.h"
 #include "core/Regles.h"
 
+#include <QCoreApplication>
+
 namespace FichierHistorique {
 namespace {
 
@@ -61,21 +63,21 @@ bool LitDeplacement(QByteArrayView contenu, qsizetype& offset, TDeplacement& d) 
 
 QString NomPiece(long long code) {
     static const char* const noms[13] = {"",
-                                         "Maréchal (1)",
-                                         "Général (2)",
-                                         "Colonel (3)",
-                                         "Commandant (4)",
-                                         "Capitaine (5)",
-                                         "Lieutenant (6)",
-                                         "Sergent (7)",
-                                         "Démineur (8)",
-                                         "Éclaireur (9)",
-                                         "Espion",
-                                         "Bombe",
-                                         "Drapeau"};
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Maréchal (1)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Général (2)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Colonel (3)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Commandant (4)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Capitaine (5)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Lieutenant (6)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Sergent (7)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Démineur (8)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Éclaireur (9)"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Espion"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Bombe"),
+                                         QT_TRANSLATE_NOOP("FichierHistorique", "Drapeau")};
     // A value read from a damaged file may be negative: the index stays in the table.
     const long long i = ((code % 13) + 13) % 13;
-    return QString::fromUtf8(noms[i]);
+    return QCoreApplication::translate("FichierHistorique", noms[i]);
 }
 
 namespace {
@@ -87,18 +89,21 @@ QString Case(int x, int y) {
 QString Suite(int xArrivee, int yArrivee, int resultat, const QString& nomEgalite) {
     if (resultat == Issue::Deplacement) return QStringLiteral("-> ") + Case(xArrivee, yArrivee);
     if (resultat < 0)
-        return QStringLiteral(" est pris par %1 %2")
+        return QCoreApplication::translate("FichierHistorique", " est pris par %1 %2")
             .arg(NomPiece(-static_cast<long long>(resultat)), Case(xArrivee, yArrivee));
     if (resultat == 0)
-        return QStringLiteral(" et %1%2 sont éliminés").arg(nomEgalite, Case(xArrivee, yArrivee));
-    return QStringLiteral(" a pris %1 %2").arg(NomPiece(resultat), Case(xArrivee, yArrivee));
+        return QCoreApplication::translate("FichierHistorique", " et %1%2 sont éliminés")
+            .arg(nomEgalite, Case(xArrivee, yArrivee));
+    return QCoreApplication::translate("FichierHistorique", " a pris %1 %2")
+        .arg(NomPiece(resultat), Case(xArrivee, yArrivee));
 }
 } // namespace
 
 QString Texte(unsigned char joueur, int xDepart, int yDepart, int xArrivee, int yArrivee, int piece,
               int resultat) {
-    QString t = QStringLiteral("Joueur ");
-    t += joueur == Codes::JoueurRouge ? QStringLiteral("rouge : ") : QStringLiteral("bleu : ");
+    QString t = joueur == Codes::JoueurRouge
+                    ? QCoreApplication::translate("FichierHistorique", "Joueur rouge : ")
+                    : QCoreApplication::translate("FichierHistorique", "Joueur bleu : ");
     if (resultat != Issue::Deplacement) t += NomPiece(piece);
     t += QLatin1Char(' ') + Case(xDepart, yDepart) + QLatin1Char(' ');
     t += Suite(xArrivee, yArrivee, resultat, NomPiece(piece) + QLatin1Char(' '));

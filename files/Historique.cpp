@@ -5,6 +5,7 @@
 #include "platform/Dialogues.h"
 #include "platform/FichierSur.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace FichierHistorique;
@@ -20,7 +21,8 @@ THistorique::THistorique(int etat, const QString& fichier, bool compose,
     : Fichier(fichier.left(255)), Etat(etat), Compose(compose), Affiche(std::move(affiche)) {
     if (Etat == ehDemander) {
         Etat = ehAucun;
-        if (Dialogues::Question(QStringLiteral(
+        if (Dialogues::Question(QCoreApplication::translate(
+                "THistorique",
                 "Voulez-vous choisir un fichier pour que l'historique de la partie y soit "
                 "enregistré à chaque déplacement ?")) &&
             choix) {
@@ -40,8 +42,8 @@ THistorique::THistorique(int etat, const QString& fichier, bool compose,
     if (Fichier.isEmpty() || !FichierSur::OuvreEnEcriture(*Descripteur, Fichier)) {
         Descripteur.reset();
         Etat = ehAucun;
-        Dialogues::Erreur(
-            QStringLiteral("Impossible d'ouvrir le fichier pour enregistrer l'historique"));
+        Dialogues::Erreur(QCoreApplication::translate(
+            "THistorique", "Impossible d'ouvrir le fichier pour enregistrer l'historique"));
         return;
     }
     Ecrit(Entete());
@@ -77,7 +79,9 @@ void THistorique::ErreurEcriture() {
 void THistorique::SignaleErreur() {
     if (!ErreurASignaler) return;
     ErreurASignaler = false;
-    Dialogues::Avertit(QStringLiteral("Impossible d'écrire dans le fichier de l'historique"), {});
+    Dialogues::Avertit(QCoreApplication::translate(
+                           "THistorique", "Impossible d'écrire dans le fichier de l'historique"),
+                       {});
 }
 
 void THistorique::EnregistreDeplacement(unsigned char joueur, int xDepart, int yDepart,

@@ -26,7 +26,7 @@ TAdversaire::~TAdversaire() {
 }
 
 QString TAdversaire::TexteReflexion() {
-    return QStringLiteral("L'ordinateur réfléchit...");
+    return tr("L'ordinateur réfléchit...");
 }
 
 void TAdversaire::FinReflexion() {

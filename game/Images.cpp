@@ -1,5 +1,10 @@
 #include "Images.h"
 
+#include "platform/Application.h"
+#include "platform/Traduction.h"
+
+#include <QFileInfo>
+
 namespace Codes {
 namespace {
 
@@ -25,6 +30,9 @@ QString Image(int code) {
 
 QString FichierCurseur(int code) {
     if (!CodeValide(code) || code == Lac) return {};
+    // In English, a cursor with a letter has its twin in res/en/ (the spy's "S").
+    const QString anglais = QStringLiteral("res/en/%1.cur").arg(QLatin1String(Fichiers[code]));
+    if (Traduction::Anglais() && QFileInfo::exists(Application::Chemin(anglais))) return anglais;
     return QStringLiteral("res/%1.cur").arg(QLatin1String(Fichiers[code]));
 }
 

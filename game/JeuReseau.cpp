@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/FichierSur.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QPointer>
@@ -70,10 +71,12 @@ std::optional<TJeuReseau::TRelue> TJeuReseau::Relit(int couleur) {
         octets, [](const QByteArray&) {}, &relue.note, &relue.erreur);
     if (relue.partie && relue.partie->Couleur() != couleur) {
         relue.partie.reset();
-        relue.erreur = QStringLiteral("Ce fichier garde la partie de l'autre camp.");
+        relue.erreur = QCoreApplication::translate("TJeuReseau",
+                                                   "Ce fichier garde la partie de l'autre camp.");
     }
     if (!relue.partie && relue.erreur.isEmpty())
-        relue.erreur = QStringLiteral("Ce fichier ne garde pas une partie en réseau.");
+        relue.erreur = QCoreApplication::translate("TJeuReseau",
+                                                   "Ce fichier ne garde pas une partie en réseau.");
     return relue;
 }
 
@@ -91,8 +94,9 @@ TJeuReseau::TJeuReseau(TTableJeu& partie, std::unique_ptr<Reseau::TSession> sess
     };
     verrou_ = Verrouille(Couleur());
     if (!verrou_)
-        erreurDisque_ = QStringLiteral("Une autre copie du jeu garde déjà une partie de ce camp : "
-                                       "celle-ci ne survivra pas à un arrêt du programme.");
+        erreurDisque_ = QCoreApplication::translate(
+            "TJeuReseau", "Une autre copie du jeu garde déjà une partie de ce camp : "
+                          "celle-ci ne survivra pas à un arrêt du programme.");
     else
         // What this side has done so far (its greeting, a game read back) is kept at once.
         Garde(session_->Partie().Sauvegarde(session_->Note()));
@@ -132,8 +136,9 @@ void TJeuReseau::Garde(const QByteArray& octets) {
         erreurDisque_.clear();
         return;
     }
-    erreurDisque_ = QStringLiteral("La partie n'a pas pu être gardée sur le disque (%1) : elle "
-                                   "ne survivra pas à un arrêt du programme.")
+    erreurDisque_ = QCoreApplication::translate(
+                        "TJeuReseau", "La partie n'a pas pu être gardée sur le disque (%1) : elle "
+                                      "ne survivra pas à un arrêt du programme.")
                         .arg(raison);
     qWarning().noquote() << erreurDisque_;
 }
@@ -443,13 +448,17 @@ QString TJeuReseau::TexteForfait() const {
     const bool gagne = p.Gagnant() == Couleur();
     switch (p.Conclusion()) {
     case Reseau::TConclusion::Silence:
-        return gagne ? QStringLiteral("L'autre joueur ne répond plus : la partie vous revient.")
-                     : QStringLiteral("L'autre joueur a réclamé la partie : ce programme ne lui "
-                                      "répondait plus.");
+        return gagne ? QCoreApplication::translate(
+                           "TJeuReseau", "L'autre joueur ne répond plus : la partie vous revient.")
+                     : QCoreApplication::translate(
+                           "TJeuReseau", "L'autre joueur a réclamé la partie : ce programme ne lui "
+                                         "répondait plus.");
     case Reseau::TConclusion::Abandon:
-        return gagne ? QStringLiteral("L'autre joueur abandonne : la partie vous revient.")
-                     : QStringLiteral("Vous avez abandonné la partie : elle revient à l'autre "
-                                      "joueur.");
+        return gagne ? QCoreApplication::translate(
+                           "TJeuReseau", "L'autre joueur abandonne : la partie vous revient.")
+                     : QCoreApplication::translate(
+                           "TJeuReseau", "Vous avez abandonné la partie : elle revient à l'autre "
+                                         "joueur.");
     default:
         return p.Erreur();
     }
@@ -476,23 +485,33 @@ QString TJeuReseau::TexteTour() const {
         return ligneCoup_.isEmpty() ? texte : ligneCoup_ + QStringLiteral(" — ") + texte;
     };
     if (p.Etat() == TEtat::Finie)
-        return avec(QStringLiteral("Partie vérifiée par les deux ordinateurs."));
+        return avec(
+            QCoreApplication::translate("TJeuReseau", "Partie vérifiée par les deux ordinateurs."));
     if (PeutReclamer())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TJeuReseau",
             "L'autre joueur ne répond plus : « Jeu ▸ Réclamer la partie » vous la donne.");
     if (p.ConnexionPerdue())
         return Couleur() == Codes::CouleurRouge
-                   ? QStringLiteral("La connexion avec l'autre ordinateur est perdue : la partie "
-                                    "reprendra quand l'autre joueur se reconnectera.")
-                   : QStringLiteral("La connexion avec l'autre ordinateur est perdue : « Nouveau "
-                                    "jeu réseau ... » la reprend.");
+                   ? QCoreApplication::translate(
+                         "TJeuReseau",
+                         "La connexion avec l'autre ordinateur est perdue : la partie "
+                         "reprendra quand l'autre joueur se reconnectera.")
+                   : QCoreApplication::translate(
+                         "TJeuReseau",
+                         "La connexion avec l'autre ordinateur est perdue : « Nouveau "
+                         "jeu réseau ... » la reprend.");
     if (!valide_) return {};
-    if (!debut_) return QStringLiteral("Placement validé : en attente de l'autre joueur...");
+    if (!debut_)
+        return QCoreApplication::translate("TJeuReseau",
+                                           "Placement validé : en attente de l'autre joueur...");
     if (p.Etat() == TEtat::Bilan || fini_)
-        return avec(QStringLiteral("Partie terminée : les deux ordinateurs la vérifient..."));
+        return avec(QCoreApplication::translate(
+            "TJeuReseau", "Partie terminée : les deux ordinateurs la vérifient..."));
     if (combatOuvert_ || !attente_.empty()) return ligneCoup_;
-    if (p.AuTrait()) return avec(QStringLiteral("À vous de jouer."));
+    if (p.AuTrait()) return avec(QCoreApplication::translate("TJeuReseau", "À vous de jouer."));
     if (p.Arbitre()->Trait() == Couleur())
-        return QStringLiteral("Combat : en attente de l'autre ordinateur...");
-    return avec(QStringLiteral("À l'autre joueur de jouer."));
+        return QCoreApplication::translate("TJeuReseau",
+                                           "Combat : en attente de l'autre ordinateur...");
+    return avec(QCoreApplication::translate("TJeuReseau", "À l'autre joueur de jouer."));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Dialogues.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QtDebug>
@@ -409,17 +410,20 @@ void TPartie::MontrePlacement() {
 
 QString TPartie::MessageDeplacement(int resultat) {
     static const char* const messages[8] = {
-        "Erreur : il ne devrait pas y avoir de message d'erreur ;-)",
-        "Erreur : Coordonnées invalides",
-        "Un déplacement ne peut se faire que dans un seul sens",
-        "Ce pion ne peut pas être déplacé de plus d'une case",
-        "Ce pion ne peut pas être déplacé de plus de deux cases",
-        "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac",
-        "Ce pion ne peut pas être déplacé",
-        "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un pion ennemi (passer "
-        "au-dessus d'une case située à côté d'un pion ennemi)"};
+        QT_TRANSLATE_NOOP("TPartie", "Erreur : il ne devrait pas y avoir de message d'erreur ;-)"),
+        QT_TRANSLATE_NOOP("TPartie", "Erreur : Coordonnées invalides"),
+        QT_TRANSLATE_NOOP("TPartie", "Un déplacement ne peut se faire que dans un seul sens"),
+        QT_TRANSLATE_NOOP("TPartie", "Ce pion ne peut pas être déplacé de plus d'une case"),
+        QT_TRANSLATE_NOOP("TPartie", "Ce pion ne peut pas être déplacé de plus de deux cases"),
+        QT_TRANSLATE_NOOP(
+            "TPartie",
+            "Un pion ne peut pas sauter au-dessus d'un autre pion ou au-dessus d'un lac"),
+        QT_TRANSLATE_NOOP("TPartie", "Ce pion ne peut pas être déplacé"),
+        QT_TRANSLATE_NOOP("TPartie", "Un pion ne peut pas :\n - Sauter un pion\n - Dépasser un "
+                                     "pion ennemi (passer au-dessus d'une case située à côté "
+                                     "d'un pion ennemi)")};
     if (resultat < 0 || resultat > 7) return {};
-    return QString::fromUtf8(messages[resultat]);
+    return QCoreApplication::translate("TPartie", messages[resultat]);
 }
 
 void TPartie::Depose(int cD, int lD, int cA, int lA) {

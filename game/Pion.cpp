@@ -2,6 +2,7 @@
 
 #include "Plateau.h"
 #include "platform/Curseurs.h"
+#include "platform/Traduction.h"
 
 #include <QCoreApplication>
 
@@ -56,7 +57,7 @@ TPion::TPion(TPlateau* plateau, int code, int colonne, int ligne, int couleur)
     }
     FixeTransparent(true);
     ChargeImage(Codes::Image(code));
-    FixeIndice(QString::fromStdString(Codes::Nom(code)));
+    FixeIndice(Traduction::Nom(code));
 }
 
 TPion::~TPion() = default;
@@ -75,7 +76,7 @@ void TPion::FixeCode(int code) {
     Couleur = Codes::Couleur(code);
     setAccessibleName(Description(Code, Colonne, Ligne));
     ChargeImage(Codes::Image(code));
-    FixeIndice(QString::fromStdString(Codes::Nom(code)));
+    FixeIndice(Traduction::Nom(code));
     FixeCurseurGlisser(Couleur == Codes::CouleurAucune ? 0 : code);
 }
 
@@ -90,7 +91,7 @@ void TPion::FixeDeplacable(bool deplacable) {
 void TPion::Revele() {
     if (Couleur == Codes::CouleurAucune) return;
     ChargeImage(Codes::Image(Code));
-    FixeIndice(QString::fromStdString(Codes::Nom(Code)));
+    FixeIndice(Traduction::Nom(Code));
     FixeModeGlisser(dmManual);
     FixeCurseur(0);
 }

@@ -2,6 +2,7 @@
 
 #include "net/MessageInternet.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -103,8 +104,9 @@ QString TNats::AdresseInvalide(const QString& adresse) {
             bonne = false;
     }
     if (!bonne)
-        return QStringLiteral("L'adresse du serveur doit avoir la forme nats://nom:port ou "
-                              "tls://nom:port.");
+        return QCoreApplication::translate(
+            "TNats", "L'adresse du serveur doit avoir la forme nats://nom:port ou "
+                     "tls://nom:port.");
     return {};
 }
 
@@ -146,9 +148,10 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
             auto* p = static_cast<TPont*>(f);
             p->Poste([p] {
                 if (p->cible && p->cible->etat_ == TEtat::Connecte)
-                    p->cible->Change(TEtat::Reconnexion,
-                                     QStringLiteral("La connexion au serveur est perdue ; "
-                                                    "nouvelle tentative…"));
+                    p->cible->Change(
+                        TEtat::Reconnexion,
+                        QCoreApplication::translate("TNats", "La connexion au serveur est perdue ; "
+                                                             "nouvelle tentative…"));
             });
         },
         pont);
@@ -171,9 +174,10 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
                 derniere && *derniere ? QString::fromUtf8(derniere) : TexteStatut(s);
             p->Poste([p, raison] {
                 if (p->cible && p->cible->etat_ != TEtat::Ferme)
-                    p->cible->Change(
-                        TEtat::Ferme,
-                        QStringLiteral("La connexion au serveur est fermée (%1).").arg(raison));
+                    p->cible->Change(TEtat::Ferme,
+                                     QCoreApplication::translate(
+                                         "TNats", "La connexion au serveur est fermée (%1).")
+                                         .arg(raison));
             });
         },
         pont);
@@ -187,8 +191,9 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
                 derniere && *derniere ? QString::fromUtf8(derniere) : TexteStatut(s);
             p->Poste([p, raison] {
                 if (p->cible)
-                    p->cible->Change(p->cible->etat_,
-                                     QStringLiteral("Le serveur refuse : %1").arg(raison));
+                    p->cible->Change(
+                        p->cible->etat_,
+                        QCoreApplication::translate("TNats", "Le serveur refuse : %1").arg(raison));
             });
         },
         pont);
@@ -228,20 +233,22 @@ bool TNats::Connecte(const QString& adresse, const QString& nomClient) {
                         n->Change(TEtat::Connecte, {});
                     else
                         n->Change(TEtat::Connexion,
-                                  QStringLiteral("Le serveur %1 ne répond pas ; nouvelle "
-                                                 "tentative…")
+                                  QCoreApplication::translate(
+                                      "TNats", "Le serveur %1 ne répond pas ; nouvelle "
+                                               "tentative…")
                                       .arg(adresse));
                     return;
                 }
                 const QString raison = TexteStatut(s);
                 if (s == NATS_CONNECTION_AUTH_FAILED || s == NATS_NOT_PERMITTED ||
                     s == NATS_SSL_ERROR)
-                    n->Change(TEtat::Ferme,
-                              QStringLiteral("Le serveur %1 refuse la connexion (%2).")
-                                  .arg(adresse, raison));
+                    n->Change(TEtat::Ferme, QCoreApplication::translate(
+                                                "TNats", "Le serveur %1 refuse la connexion (%2).")
+                                                .arg(adresse, raison));
                 else
-                    n->Change(TEtat::Ferme, QStringLiteral("Connexion impossible au serveur "
-                                                           "%1 (%2).")
+                    n->Change(TEtat::Ferme, QCoreApplication::translate(
+                                                "TNats", "Connexion impossible au serveur "
+                                                         "%1 (%2).")
                                                 .arg(adresse, raison));
             },
             Qt::QueuedConnection);

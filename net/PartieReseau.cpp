@@ -1,5 +1,6 @@
 #include "PartieReseau.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
@@ -183,7 +184,8 @@ void TPartieReseau::Perdue() {
     perdue_ = true;
     if (etat_ == TEtat::Rompue || etat_ == TEtat::Finie || etat_ == TEtat::Forfait) return;
     if (quandErreur)
-        quandErreur(QStringLiteral("La connexion avec l'autre ordinateur est perdue."));
+        quandErreur(QCoreApplication::translate(
+            "TPartieReseau", "La connexion avec l'autre ordinateur est perdue."));
 }
 
 bool TPartieReseau::Reprend(TEnvoi envoie) {
@@ -552,7 +554,7 @@ void TPartieReseau::Rompt(TRaison raison) {
     const bool enJeu = EnCours();
     raison_ = raison;
     erreur_ = Texte(raison);
-    if (enJeu) erreur_ += QStringLiteral(" La partie vous revient.");
+    if (enJeu) erreur_ += QCoreApplication::translate("TPartieReseau", " La partie vous revient.");
     Conclut(TEtat::Rompue, TConclusion::Faute, enJeu ? couleur_ : CouleurAucune);
     Envoie(Reseau::Erreur(raison));
     if (quandErreur) quandErreur(erreur_);
@@ -591,49 +593,54 @@ std::unique_ptr<TPartieReseau> TPartieReseau::Restaure(QByteArrayView octets, TE
                                                        QByteArray* note, QString* erreur) {
     auto refus = [erreur](const QString& pourquoi) -> std::unique_ptr<TPartieReseau> {
         if (erreur)
-            *erreur =
-                QStringLiteral("La partie en réseau gardée sur le disque ne se relit pas : %1.")
-                    .arg(pourquoi);
+            *erreur = QCoreApplication::translate(
+                          "TPartieReseau",
+                          "La partie en réseau gardée sur le disque ne se relit pas : %1.")
+                          .arg(pourquoi);
         return nullptr;
     };
     constexpr int Empreinte = 32;
     if (octets.size() < 18 + Empreinte || std::memcmp(octets.data(), SignatureFichier, 4))
-        return refus(QStringLiteral("ce n'est pas une partie de ce jeu"));
+        return refus(
+            QCoreApplication::translate("TPartieReseau", "ce n'est pas une partie de ce jeu"));
     const QByteArrayView corps = octets.first(octets.size() - Empreinte);
     if (QCryptographicHash::hash(corps, QCryptographicHash::Sha256) !=
         octets.sliced(corps.size()).toByteArray())
-        return refus(QStringLiteral("le fichier est abîmé"));
+        return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
     if (std::uint8_t(octets[4]) != VersionFichier)
-        return refus(QStringLiteral("il vient d'une autre version du jeu"));
+        return refus(
+            QCoreApplication::translate("TPartieReseau", "il vient d'une autre version du jeu"));
     const int couleur = std::uint8_t(octets[5]);
     if (couleur != CouleurRouge && couleur != CouleurBleue)
-        return refus(QStringLiteral("le camp n'existe pas"));
+        return refus(QCoreApplication::translate("TPartieReseau", "le camp n'existe pas"));
     qsizetype i = 6;
     std::uint32_t limite = 0, taille = 0, nombre = 0;
     if (!LitEntier(corps, i, limite) || !LitEntier(corps, i, taille) || taille > NoteMax ||
         corps.size() - i < qsizetype(taille))
-        return refus(QStringLiteral("le fichier est abîmé"));
+        return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
     const QByteArray laNote = corps.sliced(i, taille).toByteArray();
     i += taille;
     if (!LitEntier(corps, i, nombre) || nombre > EtapesMax)
-        return refus(QStringLiteral("le fichier est abîmé"));
+        return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
 
     auto p = std::make_unique<TPartieReseau>(couleur, TEnvoi{});
     p->restauration_ = true;
     p->limite_ = int(std::int32_t(limite));
     for (std::uint32_t k = 0; k < nombre; ++k) {
-        if (corps.size() - i < 5) return refus(QStringLiteral("le fichier est abîmé"));
+        if (corps.size() - i < 5)
+            return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
         const char genre = corps[i++];
         std::uint32_t n = 0;
         LitEntier(corps, i, n);
         if (n > std::uint32_t(4 + TailleMax) || corps.size() - i < qsizetype(n))
-            return refus(QStringLiteral("le fichier est abîmé"));
+            return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
         const QByteArrayView e = corps.sliced(i, n);
         i += n;
         bool ok = true;
         switch (genre) {
         case 'C': {
-            if (n != TailleAleat || p->commence_) return refus(QStringLiteral("étape illisible"));
+            if (n != TailleAleat || p->commence_)
+                return refus(QCoreApplication::translate("TPartieReseau", "étape illisible"));
             TAleat a{};
             std::memcpy(a.data(), e.data(), TailleAleat);
             p->tireAleat_ = [a] { return a; };
@@ -641,7 +648,8 @@ std::unique_ptr<TPartieReseau> TPartieReseau::Restaure(QByteArrayView octets, TE
             break;
         }
         case 'V': {
-            if (n != TailleSecrets) return refus(QStringLiteral("étape illisible"));
+            if (n != TailleSecrets)
+                return refus(QCoreApplication::translate("TPartieReseau", "étape illisible"));
             TSecrets s{};
             for (int j = 0; j < NbPiecesParCamp; ++j) {
                 s[std::size_t(j)].code = std::uint8_t(e[j * (1 + TailleSel)]);
@@ -652,7 +660,8 @@ std::unique_ptr<TPartieReseau> TPartieReseau::Restaure(QByteArrayView octets, TE
             break;
         }
         case 'J': {
-            if (n != 4) return refus(QStringLiteral("étape illisible"));
+            if (n != 4)
+                return refus(QCoreApplication::translate("TPartieReseau", "étape illisible"));
             TMessage m;
             ok = LitCorps(Coup({}).sliced(4, 1) + e.toByteArray(), m) &&
                  p->Joue(m.coup) == Verif::Permis;
@@ -674,9 +683,12 @@ std::unique_ptr<TPartieReseau> TPartieReseau::Restaure(QByteArrayView octets, TE
         default:
             ok = false;
         }
-        if (!ok) return refus(QStringLiteral("étape %1 impossible").arg(k + 1));
+        if (!ok)
+            return refus(
+                QCoreApplication::translate("TPartieReseau", "étape %1 impossible").arg(k + 1));
     }
-    if (i != corps.size()) return refus(QStringLiteral("le fichier est abîmé"));
+    if (i != corps.size())
+        return refus(QCoreApplication::translate("TPartieReseau", "le fichier est abîmé"));
     p->restauration_ = false;
     p->tireAleat_ = AleatSysteme;
     p->envoie_ = std::move(envoie);

@@ -1,5 +1,7 @@
 #include "Protocole.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace Reseau {
@@ -60,53 +62,68 @@ QString Texte(TRaison raison) {
     case TRaison::Aucune:
         return {};
     case TRaison::Format:
-        return QStringLiteral("Le programme de l'autre camp a envoyé un message illisible.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a envoyé un message illisible.");
     case TRaison::AutreVersion:
-        return QStringLiteral("Le programme de l'autre camp parle une autre version du jeu en "
-                              "réseau : mettez les deux programmes à la même version.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp parle une autre version du jeu en "
+                      "réseau : mettez les deux programmes à la même version.");
     case TRaison::Inattendu:
-        return QStringLiteral("Le programme de l'autre camp a envoyé un message hors de propos.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a envoyé un message hors de propos.");
     case TRaison::CoupIllegal:
-        return QStringLiteral("Le programme de l'autre camp a envoyé un coup illégal.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a envoyé un coup illégal.");
     case TRaison::Mensonge:
-        return QStringLiteral("Le programme de l'autre camp a montré un rang ou une fin que les "
-                              "règles ne permettent pas : la partie est arrêtée.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a montré un rang ou une fin que les "
+                      "règles ne permettent pas : la partie est arrêtée.");
     case TRaison::Flot:
-        return QStringLiteral("Le programme de l'autre camp a envoyé trop de messages à la fois.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a envoyé trop de messages à la fois.");
     case TRaison::Occupe:
-        return QStringLiteral("Le serveur joue déjà avec un autre client.");
+        return QCoreApplication::translate("Reseau", "Le serveur joue déjà avec un autre client.");
     case TRaison::Rejete:
-        return QStringLiteral("Le serveur a rejeté la demande de connexion.");
+        return QCoreApplication::translate("Reseau",
+                                           "Le serveur a rejeté la demande de connexion.");
     case TRaison::Delai:
-        return QStringLiteral("L'autre joueur ne répond plus : la partie vous revient.");
+        return QCoreApplication::translate(
+            "Reseau", "L'autre joueur ne répond plus : la partie vous revient.");
     case TRaison::Etranger:
-        return QStringLiteral("Une connexion qui ne prouve pas qu'elle vient de l'autre joueur "
-                              "de cette partie a été refusée.");
+        return QCoreApplication::translate(
+            "Reseau", "Une connexion qui ne prouve pas qu'elle vient de l'autre joueur "
+                      "de cette partie a été refusée.");
     }
-    return QStringLiteral("Le programme de l'autre camp a mis fin à la connexion.");
+    return QCoreApplication::translate("Reseau",
+                                       "Le programme de l'autre camp a mis fin à la connexion.");
 }
 
 QString TexteRecu(TRaison raison) {
     switch (raison) {
     case TRaison::AutreVersion:
-        return QStringLiteral("Le programme de l'autre camp parle une autre version du jeu en "
-                              "réseau : mettez les deux programmes à la même version.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp parle une autre version du jeu en "
+                      "réseau : mettez les deux programmes à la même version.");
     case TRaison::Occupe:
     case TRaison::Rejete:
         return Texte(raison);
     case TRaison::Delai:
-        return QStringLiteral("Ce programme n'a pas répondu à temps : l'autre joueur a réclamé la "
-                              "partie, qu'il gagne.");
+        return QCoreApplication::translate(
+            "Reseau", "Ce programme n'a pas répondu à temps : l'autre joueur a réclamé la "
+                      "partie, qu'il gagne.");
     case TRaison::Etranger:
-        return QStringLiteral("Le serveur ne reconnaît pas cette partie : la connexion est "
-                              "refusée.");
+        return QCoreApplication::translate(
+            "Reseau", "Le serveur ne reconnaît pas cette partie : la connexion est "
+                      "refusée.");
     case TRaison::Mensonge:
     case TRaison::CoupIllegal:
-        return QStringLiteral("L'autre ordinateur dit avoir trouvé un coup ou un rang faux venu de "
-                              "ce programme : il arrête la partie et se la donne gagnée.");
+        return QCoreApplication::translate(
+            "Reseau", "L'autre ordinateur dit avoir trouvé un coup ou un rang faux venu de "
+                      "ce programme : il arrête la partie et se la donne gagnée.");
     default:
-        return QStringLiteral("Le programme de l'autre camp a refusé un message de ce programme "
-                              "et a mis fin à la connexion.");
+        return QCoreApplication::translate(
+            "Reseau", "Le programme de l'autre camp a refusé un message de ce programme "
+                      "et a mis fin à la connexion.");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/Nats.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace Reseau::Internet {
@@ -316,7 +317,8 @@ TInviteInternet::TInviteInternet(TNats& nats, QObject* parent)
         }
         Arrete();
         if (quandErreur)
-            quandErreur(QStringLiteral("Aucune partie ouverte ne répond au code %1.")
+            quandErreur(QCoreApplication::translate("Rencontre",
+                                                    "Aucune partie ouverte ne répond au code %1.")
                             .arg(CodeAffiche(code_)));
     });
 }
@@ -398,8 +400,10 @@ void TInviteInternet::Recoit(const QByteArray& donnees) {
     delai_->stop();
     Arrete();
     if (quandErreur)
-        quandErreur(m->genre == 'N' ? QStringLiteral("Le créateur de la partie a refusé.")
-                                    : QStringLiteral("Cette partie a déjà un adversaire."));
+        quandErreur(
+            m->genre == 'N'
+                ? QCoreApplication::translate("Rencontre", "Le créateur de la partie a refusé.")
+                : QCoreApplication::translate("Rencontre", "Cette partie a déjà un adversaire."));
 }
 
 } // namespace Reseau::Internet

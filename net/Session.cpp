@@ -13,7 +13,8 @@ namespace Reseau {
 namespace {
 
 QString TextePerte() {
-    return QStringLiteral("La connexion avec l'autre ordinateur est perdue.");
+    return QCoreApplication::translate("TSession",
+                                       "La connexion avec l'autre ordinateur est perdue.");
 }
 
 } // namespace
@@ -201,7 +202,9 @@ void TSession::Connecte(const QString& hote, quint16 port) {
         connexion_ = nullptr;
         const QString raison = socket->errorString();
         socket->deleteLater();
-        if (quandPerdue) quandPerdue(QStringLiteral("Connexion impossible : %1").arg(raison));
+        if (quandPerdue)
+            quandPerdue(
+                QCoreApplication::translate("TSession", "Connexion impossible : %1").arg(raison));
     });
     socket->connectToHost(hote, port);
 }

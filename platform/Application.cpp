@@ -141,9 +141,10 @@ void AnnonceDossierDonnees() {
         return QDir::toNativeSeparators(QDir::cleanPath(dossier));
     };
     Dialogues::Information(
-        QStringLiteral("Le dossier du jeu « %1 » est protégé en écriture : les réglages et les "
-                       "meilleurs scores y sont lus la première fois, puis enregistrés dans "
-                       "« %2 ».")
+        QCoreApplication::translate(
+            "Application", "Le dossier du jeu « %1 » est protégé en écriture : les réglages et les "
+                           "meilleurs scores y sont lus la première fois, puis enregistrés dans "
+                           "« %2 ».")
             .arg(nomme(programme), nomme(donnees)));
 }
 

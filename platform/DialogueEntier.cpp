@@ -1,5 +1,6 @@
 #include "DialogueEntier.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +14,9 @@ namespace Dialogues {
 namespace {
 
 QString Limites(int minimum, int maximum) {
-    return QStringLiteral("Le nombre doit être entre %1 et %2.").arg(minimum).arg(maximum);
+    return QCoreApplication::translate("TDialogueEntier", "Le nombre doit être entre %1 et %2.")
+        .arg(minimum)
+        .arg(maximum);
 }
 
 } // namespace

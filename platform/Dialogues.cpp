@@ -6,6 +6,7 @@
 #include "Traduction.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -203,11 +204,11 @@ TReponse Message(const QString& texte, const QString& titre, TIcone icone, TBout
 }
 
 void Erreur(const QString& texte) {
-    Message(texte, QStringLiteral("Erreur"), TIcone::Erreur);
+    Message(texte, QCoreApplication::translate("Dialogues", "Erreur"), TIcone::Erreur);
 }
 
 void Information(const QString& texte) {
-    Message(texte, QStringLiteral("Message"), TIcone::Information);
+    Message(texte, QCoreApplication::translate("Dialogues", "Message"), TIcone::Information);
 }
 
 bool Question(const QString& texte, const QString& titre) {
@@ -222,10 +223,11 @@ void Demande(const QString& texte, std::function<void(bool)> oui, const QString&
 }
 
 void Avertit(const QString& texte, std::function<void()> fermee) {
-    Repondeur().Demande({texte, QStringLiteral("Erreur"), TIcone::Erreur, TBoutons::Ok},
-                        [fermee = std::move(fermee)](TReponse) {
-                            if (fermee) fermee();
-                        });
+    Repondeur().Demande(
+        {texte, QCoreApplication::translate("Dialogues", "Erreur"), TIcone::Erreur, TBoutons::Ok},
+        [fermee = std::move(fermee)](TReponse) {
+            if (fermee) fermee();
+        });
 }
 
 QString Fichier(const TChoixFichier& choix) {
@@ -264,10 +266,16 @@ bool OuvreUrl(const QUrl& url) {
 }
 
 bool OuvrePage(const QString& relatif) {
-    const QString chemin = QFileInfo(Application::Chemin(relatif)).absoluteFilePath();
+    // In English, the page of the same name in hlp/en/, when there is one.
+    QString page = relatif;
+    if (Traduction::Anglais() && relatif.startsWith(QLatin1String("hlp/"))) {
+        const QString anglaise = QStringLiteral("hlp/en/") + relatif.mid(4);
+        if (QFileInfo(Application::Chemin(anglaise)).isFile()) page = anglaise;
+    }
+    const QString chemin = QFileInfo(Application::Chemin(page)).absoluteFilePath();
     if (!QFileInfo(chemin).isFile()) {
-        Erreur(
-            QStringLiteral("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
+        Erreur(QCoreApplication::translate("Dialogues", "Page d'aide introuvable : %1")
+                   .arg(QDir::toNativeSeparators(chemin)));
         return false;
     }
     // The page is handed to the desktop as a file URL: no shell ever sees the path.

@@ -18,7 +18,7 @@ QPointer<TFenetreAide> actuelle;
 }
 
 TFenetreAide::TFenetreAide(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Aide de Kel Tarvolen"));
+    setWindowTitle(tr("Aide de Kel Tarvolen"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setSizeGripEnabled(true);
@@ -29,12 +29,12 @@ TFenetreAide::TFenetreAide(QWidget* parent) : QDialog(parent) {
     Navigateur = new QTextBrowser(this);
     // Every link goes through Suit, so that a missing page is reported.
     Navigateur->setOpenLinks(false);
-    BPrecedent = new QPushButton(QStringLiteral("Précédent"), this);
-    BPrecedent->setToolTip(QStringLiteral("Revenir à la page précédente"));
+    BPrecedent = new QPushButton(tr("Précédent"), this);
+    BPrecedent->setToolTip(tr("Revenir à la page précédente"));
     BPrecedent->setEnabled(false);
     BPrecedent->setAutoDefault(false);
-    BFermer = new QPushButton(QStringLiteral("Fermer"), this);
-    BFermer->setToolTip(QStringLiteral("Ferme cette fenêtre"));
+    BFermer = new QPushButton(tr("Fermer"), this);
+    BFermer->setToolTip(tr("Ferme cette fenêtre"));
     BFermer->setDefault(true);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(BPrecedent);
@@ -81,8 +81,7 @@ void TFenetreAide::Suit(const QUrl& lien) {
     }
     const QString chemin = cible.toLocalFile();
     if (!QFileInfo(chemin).isFile()) {
-        Dialogues::Erreur(
-            QStringLiteral("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
+        Dialogues::Erreur(tr("Page d'aide introuvable : %1").arg(QDir::toNativeSeparators(chemin)));
         return;
     }
     Navigateur->setSource(cible);
@@ -90,5 +89,5 @@ void TFenetreAide::Suit(const QUrl& lien) {
 
 void TFenetreAide::ChangeTitre() {
     const QString titre = Navigateur->documentTitle();
-    setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide de Kel Tarvolen") : titre);
+    setWindowTitle(titre.isEmpty() ? tr("Aide de Kel Tarvolen") : titre);
 }

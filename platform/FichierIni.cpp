@@ -3,6 +3,7 @@
 #include "FichierSur.h"
 #include "Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -278,7 +279,8 @@ QByteArray TFichierIni::Contenu() const {
 bool TFichierIni::Enregistre() {
     if (etat_ != TEtat::Absent && etat_ != TEtat::Lu) {
         // What we could not read, we do not replace: the player keeps the file as it is.
-        erreur_ = QStringLiteral("le fichier n'a pas pu être lu, il est laissé tel quel");
+        erreur_ = QCoreApplication::translate(
+            "TFichierIni", "le fichier n'a pas pu être lu, il est laissé tel quel");
         return false;
     }
     const QByteArray contenu = Contenu();

@@ -1,5 +1,6 @@
 #include "FichierSur.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,9 @@ void Explique(QString* erreur, const QString& texte) {
     if (erreur) *erreur = texte;
 }
 
-const QString PasUnFichier = QStringLiteral("ce n'est pas un fichier ordinaire");
+QString PasUnFichier() {
+    return QCoreApplication::translate("FichierSur", "ce n'est pas un fichier ordinaire");
+}
 
 // As many links as the system itself follows in one path before it gives up.
 constexpr int LiensMax = 40;
@@ -138,24 +141,27 @@ QString Raison(int numero) {
     switch (numero) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("le disque est plein");
+        return QCoreApplication::translate("FichierSur", "le disque est plein");
     case EACCES:
     case EPERM:
-        return QStringLiteral("l'accès est refusé");
+        return QCoreApplication::translate("FichierSur", "l'accès est refusé");
     case EROFS:
-        return QStringLiteral("le disque est protégé en écriture");
+        return QCoreApplication::translate("FichierSur", "le disque est protégé en écriture");
     case ENOENT:
-        return QStringLiteral("le fichier ou son dossier n'existe pas");
+        return QCoreApplication::translate("FichierSur", "le fichier ou son dossier n'existe pas");
     case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
+        return QCoreApplication::translate("FichierSur",
+                                           "un élément du chemin n'est pas un dossier");
     case EISDIR:
-        return QStringLiteral("c'est un dossier");
+        return QCoreApplication::translate("FichierSur", "c'est un dossier");
     case ENAMETOOLONG:
-        return QStringLiteral("le nom est trop long");
+        return QCoreApplication::translate("FichierSur", "le nom est trop long");
     case EIO:
-        return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+        return QCoreApplication::translate("FichierSur",
+                                           "erreur de lecture ou d'écriture sur le disque");
     case ELOOP:
-        return QStringLiteral("les liens symboliques forment une boucle ou une chaîne trop longue");
+        return QCoreApplication::translate(
+            "FichierSur", "les liens symboliques forment une boucle ou une chaîne trop longue");
     default:
         return QString::fromLocal8Bit(std::strerror(numero));
     }
@@ -200,7 +206,7 @@ bool EcritEntier(const QString& chemin, QByteArrayView donnees, QString* erreur,
     struct stat avant {};
     const bool existe = ::stat(Natif(reel).constData(), &avant) == 0;
     if (existe && !S_ISREG(avant.st_mode)) {
-        Explique(erreur, PasUnFichier);
+        Explique(erreur, PasUnFichier());
         return false;
     }
     if (const int refus = existe ? RefusRemplacement(reel, avant) : 0) {
@@ -255,13 +261,13 @@ bool OuvreOrdinaire(QFile& fichier, const QString& chemin, int drapeauxOuverture
         ::open(Natif(chemin).constData(), drapeauxOuverture | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         // A named pipe with no reader answers ENXIO to a writer at once.
-        Explique(erreur, errno == ENXIO ? PasUnFichier : Raison(errno));
+        Explique(erreur, errno == ENXIO ? PasUnFichier() : Raison(errno));
         return false;
     }
     struct stat etat {};
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
-        Explique(erreur, PasUnFichier);
+        Explique(erreur, PasUnFichier());
         return false;
     }
     // A file its owner made read-only is not written, not even by root.

@@ -3,10 +3,12 @@
 #include "Application.h"
 #include "Curseurs.h"
 #include "HauteDensite.h"
+#include "Traduction.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QDrag>
+#include <QFileInfo>
 #include <QHash>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -61,11 +63,23 @@ TImage::~TImage() {
 }
 
 bool TImage::ChargeImage(const QString& relatif) {
-    image_ = relatif;
+    // In English, a picture with words has its twin in res/en/.
+    demande_ = relatif;
+    QString fichier = relatif;
+    if (Traduction::Anglais() && relatif.startsWith(QLatin1String("res/"))) {
+        const QString anglaise = QStringLiteral("res/en/") + relatif.mid(4);
+        if (QFileInfo::exists(Application::Chemin(anglaise))) fichier = anglaise;
+    }
+    image_ = fichier;
     haute_ = HauteDensite::VeutDouble(devicePixelRatioF());
-    pixmap_ = PictureCache(Application::Chemin(relatif), transparent_, haute_);
+    pixmap_ = PictureCache(Application::Chemin(fichier), transparent_, haute_);
     update();
     return !pixmap_.isNull();
+}
+
+void TImage::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange && !demande_.isEmpty()) ChargeImage(demande_);
+    QWidget::changeEvent(e);
 }
 
 void TImage::FixeIndice(const QString& indice) {

@@ -80,12 +80,15 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // A change of language takes the picture of the new language (res/en/).
+    void changeEvent(QEvent* e) override;
 
 private:
     void LanceGlisser();
 
     quint64 id_;
     QString image_;
+    QString demande_; // the picture asked for, whatever the language
     QPixmap pixmap_;
     bool haute_ = false; // pixmap_ was read for a high-density screen
     bool transparent_ = false;

@@ -1,5 +1,6 @@
 #include "LigneCommande.h"
 
+#include "Traduction.h"
 #include "platform/Identite.h"
 
 namespace LigneCommande {
@@ -83,19 +84,26 @@ QString TexteVersion() {
 }
 
 QString TexteAide() {
-    return QStringLiteral(
-        "Utilisation : kel_tarvolen [--contre-ordinateur]\n"
-        "Kel Tarvolen, jeu de stratégie à rangs cachés pour deux joueurs sur un même écran.\n"
-        "\n"
-        "  --contre-ordinateur  commence une partie contre l'ordinateur\n"
-        "  --version            affiche la version du jeu et s'arrête\n"
-        "  -h, --help           affiche cette aide et s'arrête\n"
-        "\n"
-        "Page de manuel : man kel_tarvolen ; aide complète dans le jeu (touche F1).\n");
+    return Traduction::Terminal(
+        "LigneCommande",
+        QT_TRANSLATE_NOOP(
+            "LigneCommande",
+            "Utilisation : kel_tarvolen [--contre-ordinateur]\n"
+            "Kel Tarvolen, jeu de stratégie à rangs cachés pour deux joueurs sur un même écran.\n"
+            "\n"
+            "  --contre-ordinateur  commence une partie contre l'ordinateur\n"
+            "  --version            affiche la version du jeu et s'arrête\n"
+            "  -h, --help           affiche cette aide et s'arrête\n"
+            "\n"
+            "Page de manuel : man kel_tarvolen ; aide complète dans le jeu (touche F1).\n"));
 }
 
 QString TexteErreur(const QString& inconnue) {
-    return QStringLiteral("kel_tarvolen : option inconnue « %1 »\n\n").arg(inconnue) + TexteAide();
+    return Traduction::Terminal("LigneCommande",
+                                QT_TRANSLATE_NOOP("LigneCommande", "kel_tarvolen : option "
+                                                                   "inconnue « %1 »\n\n"))
+               .arg(inconnue) +
+           TexteAide();
 }
 
 } // namespace LigneCommande

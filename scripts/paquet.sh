@@ -42,7 +42,8 @@ id=org.keltarvolen.KelTarvolen
 for chemin in /usr/games/kel_tarvolen \
     /usr/share/games/kel-tarvolen/res/map.bmp /usr/share/games/kel-tarvolen/res/map@2x.bmp \
     /usr/share/games/kel-tarvolen/res/pion_rouge_1.cur /usr/share/games/kel-tarvolen/res/aboutlogo.bmp \
-    /usr/share/games/kel-tarvolen/res/splashscreen.bmp /usr/share/games/kel-tarvolen/hlp/index.html \
+    /usr/share/games/kel-tarvolen/res/splashscreen.bmp /usr/share/games/kel-tarvolen/res/en/change_bleu.bmp \
+    /usr/share/games/kel-tarvolen/hlp/index.html \
     /usr/share/games/kel-tarvolen/hlp/index_moreinfo.html /usr/share/games/kel-tarvolen/hlp/aide.css \
     /usr/share/games/kel-tarvolen/hlp/en/index.html /usr/share/games/kel-tarvolen/hlp/en/index_options.html \
     /usr/share/games/kel-tarvolen/hlp/en/index_moreinfo.html \

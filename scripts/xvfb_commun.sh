@@ -2,6 +2,10 @@
 # a folder of its own and drives it with xdotool. Source it, then call these functions.
 # Needs: xvfb xdotool imagemagick.
 
+# The scripts read the game's French texts (window titles, its log): it runs in French whatever
+# the machine's language, unless the caller gives one in KT_LC_ALL (a screenshot in English).
+export LC_ALL="${KT_LC_ALL:-C.UTF-8}"
+
 # verifie_outils MESSAGE: the tools of a real-mouse test are there, or the test says so and
 # is skipped (exit 77); under continuous integration, which installs them, it fails instead.
 verifie_outils() {

@@ -30,7 +30,8 @@ partage="$prefixe/share/games/kel-tarvolen"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construction/CMakeCache.txt")"
 [ "$("$programme" --version)" = "kel_tarvolen $version" ] || echec "--version ne donne pas $version"
 for f in map.bmp map@2x.bmp map_reserve.bmp change_bleu@2x.bmp pion_rouge_1.bmp \
-         pion_bleu_drapeau@2x.bmp pion_rouge_1.cur pion_bleu@2x.cur splashscreen.bmp; do
+         pion_bleu_drapeau@2x.bmp pion_rouge_1.cur pion_bleu@2x.cur splashscreen.bmp \
+         en/change_rouge.bmp en/splashscreen@2x.bmp; do
   [ -s "$partage/res/$f" ] || echec "res/$f absent"
 done
 for f in hlp/index.html hlp/en/index.html hlp/en/index_options.html hlp/en/index_moreinfo.html; do

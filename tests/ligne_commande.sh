@@ -10,6 +10,8 @@ temp="$(mktemp -d)"
 trap 'rm -rf "$temp"' EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 [ -x "$programme" ] || echec "$programme absent"
+# The texts follow the desktop's language: French here, whatever the machine's; English below.
+export LC_ALL=C.UTF-8
 
 # Each case: the arguments, the expected status, the output that must hold the expected text
 # (sortie or erreur), and that text.
@@ -39,3 +41,20 @@ for c in "${cas[@]}"; do
   [ ! -s "$temp/$attendu_vide" ] || { cat "$temp/$attendu_vide"; echec "« $arguments » : la sortie $attendu_vide n'est pas vide"; }
 done
 echo "ligne de commande : ${#cas[@]} cas vérifiés"
+
+# On an English desktop the terminal answers in English, still before any display.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_GB.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$programme" \
+  --help > "$temp/sortie" 2> "$temp/erreur" < /dev/null
+r=$?
+set -e
+[ "$r" = 0 ] && grep -qF 'Usage: kel_tarvolen' "$temp/sortie" \
+  || { cat "$temp/sortie" "$temp/erreur"; echec "--help n'est pas en anglais sur un bureau anglais"; }
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_GB.UTF-8 QT_QPA_PLATFORM=xcb timeout 30 "$programme" \
+  --bogus > "$temp/sortie" 2> "$temp/erreur" < /dev/null
+r=$?
+set -e
+[ "$r" = 2 ] && grep -qF 'kel_tarvolen: unknown option “--bogus”' "$temp/erreur" \
+  && grep -qF 'Usage: kel_tarvolen' "$temp/erreur" \
+  || { cat "$temp/erreur"; echec "une option inconnue n'est pas dite en anglais sur un bureau anglais"; }

@@ -1,3 +1,4 @@
+#include "platform/Traduction.h"
 #include "ui/ModuleReseau.h"
 #include "ui/Unit1.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     Demarrage::TApplication app(argc, argv);
     // The user's own data folder is never touched: Qt's test folders stand in for it.
     QStandardPaths::setTestModeEnabled(true);
+    // The tests expect the French texts whatever the machine's language; a test that wants
+    // English chooses it.
+    Traduction::FixeBureau(QLocale(QLocale::French, QLocale::France));
     // Network play is linked into the tests: nothing is loaded.
     ModuleReseau::Installe(kt_reseau_principal);
     ::testing::InitGoogleTest(&argc, argv);

@@ -38,42 +38,41 @@ QString Duree(quint32 secondes) {
 } // namespace
 
 TInternetWindow::TInternetWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Jouer par Internet"));
+    setWindowTitle(tr("Jouer par Internet"));
     auto* grille = new QGridLayout;
     ENom = new QLineEdit(this);
     ENom->setMaxLength(TailleNomMax);
     EServeur = new QLineEdit(this);
-    BConnecter = new QPushButton(QStringLiteral("Se connecter"), this);
-    grille->addWidget(new QLabel(QStringLiteral("Votre nom :"), this), 0, 0);
+    BConnecter = new QPushButton(tr("Se connecter"), this);
+    grille->addWidget(new QLabel(tr("Votre nom :"), this), 0, 0);
     grille->addWidget(ENom, 0, 1, 1, 2);
-    grille->addWidget(new QLabel(QStringLiteral("Serveur :"), this), 1, 0);
+    grille->addWidget(new QLabel(tr("Serveur :"), this), 1, 0);
     grille->addWidget(EServeur, 1, 1);
     grille->addWidget(BConnecter, 1, 2);
 
     LParties = new QTreeWidget(this);
-    LParties->setHeaderLabels(
-        {QStringLiteral("Nom"), QStringLiteral("Attente"), QStringLiteral("Code")});
+    LParties->setHeaderLabels({tr("Nom"), tr("Attente"), QStringLiteral("Code")});
     LParties->setRootIsDecorated(false);
     LParties->setMinimumHeight(140);
     LParties->header()->setStretchLastSection(false);
     LParties->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 
-    BCreer = new QPushButton(QStringLiteral("Créer une partie"), this);
+    BCreer = new QPushButton(tr("Créer une partie"), this);
     ECode = new QLineEdit(this);
     ECode->setPlaceholderText(QStringLiteral("ABCD-EFGH"));
     ECode->setMaxLength(20);
-    BRejoindre = new QPushButton(QStringLiteral("Rejoindre"), this);
+    BRejoindre = new QPushButton(tr("Rejoindre"), this);
     auto* ligneJeu = new QHBoxLayout;
     ligneJeu->addWidget(BCreer);
     ligneJeu->addStretch();
-    ligneJeu->addWidget(new QLabel(QStringLiteral("Code :"), this));
+    ligneJeu->addWidget(new QLabel(tr("Code :"), this));
     ligneJeu->addWidget(ECode);
     ligneJeu->addWidget(BRejoindre);
 
     LCode = new QLabel(this);
     LCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    BAccepter = new QPushButton(QStringLiteral("Accepter"), this);
-    BRefuser = new QPushButton(QStringLiteral("Refuser"), this);
+    BAccepter = new QPushButton(tr("Accepter"), this);
+    BRefuser = new QPushButton(tr("Refuser"), this);
     auto* ligneHote = new QHBoxLayout;
     ligneHote->addWidget(LCode, 1);
     ligneHote->addWidget(BAccepter);
@@ -84,14 +83,14 @@ TInternetWindow::TInternetWindow(QWidget* parent) : QDialog(parent) {
     LB_Etat = new QListWidget(this);
     LB_Etat->setMinimumHeight(90);
     LB_Etat->setWordWrap(true);
-    BFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    BFermer = new QPushButton(tr("Fermer"), this);
     auto* ligneBas = new QHBoxLayout;
     ligneBas->addStretch();
     ligneBas->addWidget(BFermer);
 
     auto* tout = new QVBoxLayout(this);
     tout->addLayout(grille);
-    tout->addWidget(new QLabel(QStringLiteral("Parties ouvertes sur ce serveur :"), this));
+    tout->addWidget(new QLabel(tr("Parties ouvertes sur ce serveur :"), this));
     tout->addWidget(LParties);
     tout->addLayout(ligneJeu);
     tout->addLayout(ligneHote);
@@ -156,7 +155,7 @@ void TInternetWindow::Ligne(const QString& texte) {
 void TInternetWindow::EtatBoutons() {
     const bool connecte = nats_ && nats_->Etat() == TNats::TEtat::Connecte;
     const bool occupe = hote_ || invite_ || lancee_;
-    BConnecter->setText(nats_ ? QStringLiteral("Se déconnecter") : QStringLiteral("Se connecter"));
+    BConnecter->setText(nats_ ? tr("Se déconnecter") : tr("Se connecter"));
     BConnecter->setEnabled(!lancee_);
     EServeur->setEnabled(!nats_);
     ENom->setEnabled(!occupe);
@@ -172,8 +171,7 @@ void TInternetWindow::Garde() {
     ini.EcritTexte(Section, QStringLiteral("Serveur"), EServeur->text().trimmed());
     ini.EcritTexte(Section, QStringLiteral("Nom"), NomPropre(ENom->text()));
     if (!ini.Enregistre())
-        Ligne(
-            QStringLiteral("Les réglages ne peuvent pas être enregistrés : %1").arg(ini.Erreur()));
+        Ligne(tr("Les réglages ne peuvent pas être enregistrés : %1").arg(ini.Erreur()));
 }
 
 void TInternetWindow::BConnecterClick() {
@@ -181,7 +179,7 @@ void TInternetWindow::BConnecterClick() {
         Oublie();
         LParties->clear();
         LCode->clear();
-        Ligne(QStringLiteral("Déconnecté du serveur."));
+        Ligne(tr("Déconnecté du serveur."));
         EtatBoutons();
         return;
     }
@@ -196,7 +194,7 @@ void TInternetWindow::BConnecterClick() {
     nats_ = std::make_unique<TNats>();
     nats_->quandEtat = [this](TNats::TEtat etat) {
         if (etat == TNats::TEtat::Connecte) {
-            Ligne(QStringLiteral("Connecté au serveur %1.").arg(serveur_));
+            Ligne(tr("Connecté au serveur %1.").arg(serveur_));
             if (!liste_) {
                 liste_ = std::make_unique<TListeInternet>(*nats_);
                 liste_->quandChange = [this] { Liste(); };
@@ -206,7 +204,7 @@ void TInternetWindow::BConnecterClick() {
         }
         EtatBoutons();
     };
-    Ligne(QStringLiteral("Connexion au serveur %1...").arg(adresse));
+    Ligne(tr("Connexion au serveur %1...").arg(adresse));
     nats_->Connecte(adresse, QStringLiteral("kel-tarvolen"));
     EtatBoutons();
 }
@@ -228,15 +226,15 @@ void TInternetWindow::BCreerClick() {
     Garde();
     hote_ = std::make_unique<THoteInternet>(*nats_);
     hote_->quandDemande = [this](const QString& nom) {
-        Ligne(QStringLiteral("%1 demande à jouer.").arg(nom));
+        Ligne(tr("%1 demande à jouer.").arg(nom));
         EtatBoutons();
     };
     hote_->quandCanal = [this](TCanalNats* canal) { Lance(Codes::CouleurRouge, canal); };
     const QString nom = NomPropre(ENom->text());
     hote_->Ouvre(nom.isEmpty() ? QStringLiteral("?") : nom);
-    LCode->setText(QStringLiteral("Votre partie : code %1").arg(CodeAffiche(hote_->Code())));
-    Ligne(QStringLiteral("Partie créée. Donnez le code %1 à votre adversaire, ou attendez qu'il "
-                         "la choisisse dans la liste.")
+    LCode->setText(tr("Votre partie : code %1").arg(CodeAffiche(hote_->Code())));
+    Ligne(tr("Partie créée. Donnez le code %1 à votre adversaire, ou attendez qu'il "
+             "la choisisse dans la liste.")
               .arg(CodeAffiche(hote_->Code())));
     Liste();
     EtatBoutons();
@@ -246,8 +244,8 @@ void TInternetWindow::BRejoindreClick() {
     if (!nats_ || hote_ || invite_) return;
     const auto code = CodeLu(ECode->text());
     if (!code) {
-        Ligne(QStringLiteral("Ce code n'est pas valide : huit lettres et chiffres, comme "
-                             "ABCD-EFGH."));
+        Ligne(tr("Ce code n'est pas valide : huit lettres et chiffres, comme "
+                 "ABCD-EFGH."));
         return;
     }
     Garde();
@@ -263,7 +261,7 @@ void TInternetWindow::BRejoindreClick() {
     };
     const QString nom = NomPropre(ENom->text());
     invite_->Rejoint(*code, nom.isEmpty() ? QStringLiteral("?") : nom);
-    Ligne(QStringLiteral("Demande envoyée pour la partie %1...").arg(CodeAffiche(*code)));
+    Ligne(tr("Demande envoyée pour la partie %1...").arg(CodeAffiche(*code)));
     EtatBoutons();
 }
 
@@ -274,7 +272,7 @@ void TInternetWindow::BAccepterClick() {
 void TInternetWindow::BRefuserClick() {
     if (!hote_ || !hote_->EnAttente()) return;
     hote_->Refuse();
-    Ligne(QStringLiteral("Demande refusée. La partie attend toujours un adversaire."));
+    Ligne(tr("Demande refusée. La partie attend toujours un adversaire."));
     EtatBoutons();
 }
 
@@ -290,9 +288,9 @@ void TInternetWindow::Lance(int couleur, TCanalNats* canal) {
         TLienInternet::Relie(*session, nats_.release(), invite_.release(), serveur_);
     lancee_ = true;
     LParties->clear();
-    LEmpreinte->setText(QStringLiteral("Empreinte des clés : %1").arg(empreinte));
-    Ligne(QStringLiteral("La partie commence. Comparez de vive voix l'empreinte des clés avec "
-                         "votre adversaire : %1.")
+    LEmpreinte->setText(tr("Empreinte des clés : %1").arg(empreinte));
+    Ligne(tr("La partie commence. Comparez de vive voix l'empreinte des clés avec "
+             "votre adversaire : %1.")
               .arg(empreinte));
     EtatBoutons();
     if (quandLance) quandLance(std::move(session));

@@ -48,11 +48,14 @@ std::unique_ptr<TReseauPrincipal> Cree(TMainWindow* fenetre, QString* erreur) {
         }
         if (!fabriqueInstallee) {
             if (erreur)
-                *erreur = raison.isEmpty()
-                              ? QStringLiteral("Le module du jeu en réseau (%1) est introuvable.")
-                                    .arg(QString::fromLatin1(Identite::NomModuleReseau))
-                              : QStringLiteral("Le module du jeu en réseau ne se charge pas : %1")
-                                    .arg(raison);
+                *erreur =
+                    raison.isEmpty()
+                        ? QCoreApplication::translate(
+                              "ModuleReseau", "Le module du jeu en réseau (%1) est introuvable.")
+                              .arg(QString::fromLatin1(Identite::NomModuleReseau))
+                        : QCoreApplication::translate(
+                              "ModuleReseau", "Le module du jeu en réseau ne se charge pas : %1")
+                              .arg(raison);
             return nullptr;
         }
     }

@@ -16,6 +16,7 @@
 #include "platform/FichierIni.h"
 #include "platform/Traduction.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -124,13 +125,15 @@ private:
             if (!relue->partie) {
                 // Never lost: set aside under another name, and the player is told.
                 TJeuReseau::MetDeCote(couleur);
-                Dialogues::Avertit(QStringLiteral("La partie en réseau gardée dans « %1 » ne peut "
-                                                  "pas être reprise : %2\nLe fichier est mis de "
-                                                  "côté sous le nom « %1.abime ».")
-                                       .arg(fichier, relue->erreur),
-                                   [this, moi, roles] {
-                                       if (moi) ProposeReprise(roles);
-                                   });
+                Dialogues::Avertit(
+                    QCoreApplication::translate("TReseauPrincipal",
+                                                "La partie en réseau gardée dans « %1 » ne peut "
+                                                "pas être reprise : %2\nLe fichier est mis de "
+                                                "côté sous le nom « %1.abime ».")
+                        .arg(fichier, relue->erreur),
+                    [this, moi, roles] {
+                        if (moi) ProposeReprise(roles);
+                    });
                 return;
             }
             // A game whose play never began, or that is over, has nothing to take up.
@@ -140,10 +143,12 @@ private:
             }
             const QString texte =
                 couleur == Codes::CouleurRouge
-                    ? QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le "
-                                     "serveur, rouge). La reprendre ?")
-                    : QStringLiteral("Une partie en réseau n'est pas finie (vous étiez le "
-                                     "client, bleu). La reprendre ?");
+                    ? QCoreApplication::translate(
+                          "TReseauPrincipal", "Une partie en réseau n'est pas finie (vous étiez le "
+                                              "serveur, rouge). La reprendre ?")
+                    : QCoreApplication::translate(
+                          "TReseauPrincipal", "Une partie en réseau n'est pas finie (vous étiez le "
+                                              "client, bleu). La reprendre ?");
             auto gardee = std::make_shared<TJeuReseau::TRelue>(std::move(*relue));
             Dialogues::Demande(texte, [this, moi, gardee, couleur, roles](bool oui) {
                 if (!moi) return;

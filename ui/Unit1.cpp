@@ -7,13 +7,16 @@
 #include "Unit6.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "files/Reglages.h"
 #include "game/Partie.h"
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierIni.h"
 #include "platform/Image.h"
 #include "platform/Traduction.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
@@ -25,7 +28,7 @@ TSplashScreen* SplashScreen = nullptr;
 TSplashScreen::TSplashScreen(bool montrer, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Bienvenue dans `Kel Tarvolen´"));
+    setWindowTitle(tr("Bienvenue dans `Kel Tarvolen´"));
     setFixedSize(571, 535);
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette noir = palette();
@@ -43,7 +46,8 @@ TSplashScreen::TSplashScreen(bool montrer, QWidget* parent)
     connect(Splash, &TImage::Clique, this, &TSplashScreen::SplashClick);
     if (montrer) {
         if (!Splash->ChargeImage(QStringLiteral("res/splashscreen.bmp")))
-            throw std::runtime_error("Impossible de lire l'image « res/splashscreen.bmp ».");
+            throw std::runtime_error(
+                tr("Impossible de lire l'image « res/splashscreen.bmp ».").toStdString());
         Application::Montre(this);
         Timer1->start();
     } else {
@@ -68,7 +72,7 @@ QString MessageDe(std::exception_ptr erreur) {
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Erreur inconnue.");
+        return QCoreApplication::translate("Demarrage", "Erreur inconnue.");
     }
 }
 } // namespace
@@ -87,7 +91,8 @@ bool TApplication::notify(QObject* destinataire, QEvent* e) {
 void RapporteErreur(const QString& message) {
     // The usual report of what went wrong, then the closing message.
     Dialogues::Message(message, QStringLiteral("Kel Tarvolen"), Dialogues::TIcone::Erreur);
-    Dialogues::Erreur(QStringLiteral(
+    Dialogues::Erreur(QCoreApplication::translate(
+        "Demarrage",
         "Ce programme n'a pas vraiment provoqué d'erreur, mais il va quand même être fermé, "
         "et ceci pour suivre l'esprit Windows."));
 }
@@ -117,6 +122,9 @@ template <typename Construction> bool Construit(Construction construction) {
 // The main window and the splash screen: what the player sees first.
 bool CreeFenetrePrincipale() {
     abandon = false;
+    // The language, chosen in the settings file or the desktop's, before any text is made.
+    Traduction::Applique(Traduction::Lit(
+        TFichierIni(Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier)))));
     // The windows are laid out for a small 8-point font.
     QFont police = QApplication::font();
     police.setPointSizeF(8);

@@ -42,7 +42,7 @@ template <class T> T* Place(T* controle, int x, int y, int l, int h) {
 // Layout
 
 TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(561, 242);
 
     PageControlOptions = Place(new QTabWidget(this), 8, 8, 449, 225);
@@ -50,25 +50,23 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     PageInterface = new QWidget;
     PageJeu = new QWidget;
     PageControlOptions->addTab(PageInterface, QIcon(":/embarque/onglet_interface.png"),
-                               QStringLiteral("Interface"));
-    PageControlOptions->addTab(PageJeu, QIcon(":/embarque/onglet_jeu.png"),
-                               QStringLiteral("Options de jeu"));
+                               tr("Interface"));
+    PageControlOptions->addTab(PageJeu, QIcon(":/embarque/onglet_jeu.png"), tr("Options de jeu"));
     PageOrdinateur = new QWidget;
     PageControlOptions->addTab(PageOrdinateur, QIcon(":/embarque/onglet_ordinateur.png"),
-                               QStringLiteral("Ordinateur"));
+                               tr("Ordinateur"));
     CreePageInterface();
     CreePageJeu();
     CreePageOrdinateur();
 
-    BAide = BoutonImage(this, QStringLiteral("Aide"), QStringLiteral("bouton_aide"), 464, 48, 89,
-                        33, QStringLiteral("Rubriques d'aide"));
-    BDefaut = BoutonImage(this, QStringLiteral("Par défaut"), QStringLiteral("bouton_defaut"), 464,
-                          88, 89, 33, QStringLiteral("Restaurer les options par défaut"));
-    BOK = BoutonImage(this, QStringLiteral("OK"), QStringLiteral("bouton_ok"), 464, 160, 89, 33,
-                      QStringLiteral("Enregistrer ces options et les appliquer"));
-    BAnnuler =
-        BoutonImage(this, QStringLiteral("Annuler"), QStringLiteral("bouton_annuler"), 464, 200, 89,
-                    33, QStringLiteral("Ne pas tenir compte des nouvelles options"));
+    BAide = BoutonImage(this, tr("Aide"), QStringLiteral("bouton_aide"), 464, 48, 89, 33,
+                        tr("Rubriques d'aide"));
+    BDefaut = BoutonImage(this, tr("Par défaut"), QStringLiteral("bouton_defaut"), 464, 88, 89, 33,
+                          tr("Restaurer les options par défaut"));
+    BOK = BoutonImage(this, tr("OK"), QStringLiteral("bouton_ok"), 464, 160, 89, 33,
+                      tr("Enregistrer ces options et les appliquer"));
+    BAnnuler = BoutonImage(this, tr("Annuler"), QStringLiteral("bouton_annuler"), 464, 200, 89, 33,
+                           tr("Ne pas tenir compte des nouvelles options"));
     // Enter presses "OK"; Escape rejects the dialog, as "Annuler" does.
     BOK->setDefault(true);
     BOK->setFocus();
@@ -78,10 +76,10 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
     connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
     ODParcourir.sauver = true; // a file that may not exist yet, and a question before overwriting
-    ODParcourir.titre = QStringLiteral("Fichier d'historique - Parcourir ...");
-    ODParcourir.filtre = QStringLiteral("Kel Tarvolen History (*.KTH);;Tout fichier (*)");
+    ODParcourir.titre = tr("Fichier d'historique - Parcourir ...");
+    ODParcourir.filtre = tr("Kel Tarvolen History (*.KTH);;Tout fichier (*)");
     ODParcourir.extension = QStringLiteral("kth");
-    ODParcourir.nomPropose = QStringLiteral("historique.kth");
+    ODParcourir.nomPropose = tr("historique.kth");
     ODParcourir.fichierDoitExister = false;
     PoliceUnique::Garde(this);
 }
@@ -89,50 +87,46 @@ TOptionsDLG::TOptionsDLG(QWidget* parent) : QDialog(parent) {
 void TOptionsDLG::CreePageInterface() {
     // Every text has the page's width, to the right edge of the frames: the window's one
     // text size is as large as the longest of them allows (PoliceUnique).
-    QGroupBox* barre = Cadre(PageInterface, QStringLiteral(" Barre d'outils "), 8, 8, 425, 81);
-    Toolbar_Flat = Place(new QRadioButton(QStringLiteral("Boutons plats, avec texture"), barre), 24,
-                         32, 393, 17);
-    Toolbar_Normal = Place(new QRadioButton(QStringLiteral("Boutons normaux, sans texture"), barre),
-                           24, 56, 393, 17);
-    CBLogo = Place(new QCheckBox(QStringLiteral("Afficher le logo au démarrage"), PageInterface), 8,
-                   104, 425, 17);
+    QGroupBox* barre = Cadre(PageInterface, tr(" Barre d'outils "), 8, 8, 425, 81);
+    Toolbar_Flat =
+        Place(new QRadioButton(tr("Boutons plats, avec texture"), barre), 24, 32, 393, 17);
+    Toolbar_Normal =
+        Place(new QRadioButton(tr("Boutons normaux, sans texture"), barre), 24, 56, 393, 17);
+    CBLogo =
+        Place(new QCheckBox(tr("Afficher le logo au démarrage"), PageInterface), 8, 104, 425, 17);
     CBConfirmExit =
-        Place(new QCheckBox(QStringLiteral("Confirmation lors de la sortie"), PageInterface), 8,
-              134, 425, 17);
-    CBRecentrer = Place(new QCheckBox(QStringLiteral("Recentrer la fenêtre de jeu lorsqu'elle "
-                                                     "change de taille"),
+        Place(new QCheckBox(tr("Confirmation lors de la sortie"), PageInterface), 8, 134, 425, 17);
+    CBRecentrer = Place(new QCheckBox(tr("Recentrer la fenêtre de jeu lorsqu'elle "
+                                         "change de taille"),
                                       PageInterface),
                         8, 162, 425, 17);
 }
 
 void TOptionsDLG::CreePageJeu() {
     QGroupBox* historique = Cadre(
-        PageJeu, QStringLiteral(" Historique (changements pris en compte en début de partie) "), 8,
-        8, 425, 97);
+        PageJeu, tr(" Historique (changements pris en compte en début de partie) "), 8, 8, 425, 97);
     // The file's field gives its left part to the text before it.
-    RBEnreg = Place(new QRadioButton(QStringLiteral("Enregistrer l'historique dans :"), historique),
-                    24, 24, 204, 25);
+    RBEnreg =
+        Place(new QRadioButton(tr("Enregistrer l'historique dans :"), historique), 24, 24, 204, 25);
     EFichierHistorique = Place(new QLineEdit(historique), 232, 26, 153, 21);
     BOpenHistorique =
         Place(new QPushButton(QIcon(":/embarque/bouton_parcourir.png"), QString(), historique), 392,
               24, 25, 25);
-    BOpenHistorique->setToolTip(QStringLiteral("Parcourir ..."));
-    RBDemander = Place(new QRadioButton(QStringLiteral("Demander en début de partie le nom du "
-                                                       "fichier où enregistrer l'historique"),
+    BOpenHistorique->setToolTip(tr("Parcourir ..."));
+    RBDemander = Place(new QRadioButton(tr("Demander en début de partie le nom du "
+                                           "fichier où enregistrer l'historique"),
                                         historique),
                        24, 48, 393, 25);
     // Its last row of pixels lies under the long line below it: the button stays on top.
     BOpenHistorique->raise();
     RBPasReplay =
-        Place(new QRadioButton(QStringLiteral("Ne pas enregistrer l'historique"), historique), 24,
-              72, 393, 25);
+        Place(new QRadioButton(tr("Ne pas enregistrer l'historique"), historique), 24, 72, 393, 25);
     // A group of its own, so that the program can also select none of the three.
     GroupeHistorique = new QButtonGroup(this);
     for (QRadioButton* b : {RBEnreg, RBDemander, RBPasReplay}) GroupeHistorique->addButton(b);
     connect(BOpenHistorique, &QPushButton::clicked, this, &TOptionsDLG::BOpenHistoriqueClick);
 
-    QGroupBox* vitesse =
-        Cadre(PageJeu, QStringLiteral(" Vitesse du replay de l'historique "), 8, 112, 425, 73);
+    QGroupBox* vitesse = Cadre(PageJeu, tr(" Vitesse du replay de l'historique "), 8, 112, 425, 73);
     // At (24, 136) on the page.
     TrackVitesse = Place(new QSlider(Qt::Horizontal, vitesse), 16, 24, 393, 17);
     TrackVitesse->setRange(0, 100);
@@ -145,18 +139,16 @@ void TOptionsDLG::CreePageJeu() {
         " border: 1px solid palette(dark); }"));
     LNbSecondes = Place(new QLabel(QStringLiteral("0"), vitesse), 18, 48, 25, 17);
     LNbSecondes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Etiquette(vitesse, QStringLiteral("seconde(s) entre chaque déplacement"), 50, 48)
+    Etiquette(vitesse, tr("seconde(s) entre chaque déplacement"), 50, 48)
         ->setProperty("kt_taille_auto", true);
     connect(TrackVitesse, &QSlider::valueChanged, this, &TOptionsDLG::TrackVitesseChange);
 }
 
 void TOptionsDLG::CreePageOrdinateur() {
-    QGroupBox* niveau =
-        Cadre(PageOrdinateur, QStringLiteral(" Niveau de l'ordinateur "), 8, 8, 425, 105);
+    QGroupBox* niveau = Cadre(PageOrdinateur, tr(" Niveau de l'ordinateur "), 8, 8, 425, 105);
     const QString noms[3] = {
-        QStringLiteral("Facile : il fait les erreurs d'un débutant"),
-        QStringLiteral("Moyen : il joue vite et bien"),
-        QStringLiteral("Difficile : il prend jusqu'à une seconde par coup pour mieux jouer")};
+        tr("Facile : il fait les erreurs d'un débutant"), tr("Moyen : il joue vite et bien"),
+        tr("Difficile : il prend jusqu'à une seconde par coup pour mieux jouer")};
     for (int n = 0; n < 3; ++n)
         RBNiveaux[n] = Place(new QRadioButton(noms[n], niveau), 24, 24 + 24 * n, 393, 21);
 }

@@ -17,6 +17,7 @@
 #include "platform/Echelle.h"
 #include "platform/FichierIni.h"
 #include "platform/HauteDensite.h"
+#include "platform/Traduction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -89,9 +90,11 @@ protected:
         p.setPen(palette().color(QPalette::PlaceholderText));
         p.drawText(QRect(zone.left() + 20, zone.center().y() + 24, zone.width() - 40, 80),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Pour commencer : Jeu ▸ Nouveau jeu local (Ctrl+N),\n"
-                                  "Jeu ▸ Nouveau jeu contre l'ordinateur (Ctrl+Maj+N),\nou Jeu ▸ "
-                                  "Composer pour disposer librement une position."));
+                   QCoreApplication::translate(
+                       "TMainWindow",
+                       "Pour commencer : Jeu ▸ Nouveau jeu local (Ctrl+N),\n"
+                       "Jeu ▸ Nouveau jeu contre l'ordinateur (Ctrl+Maj+N),\nou Jeu ▸ "
+                       "Composer pour disposer librement une position."));
     }
 
 private:
@@ -143,7 +146,7 @@ TMainWindow::TMainWindow() {
     ToolBar1->setGeometry(0, 2, 444, 26);
     StatusBar1 = new QLabel(Zone);
     StatusBar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar1->setToolTip(QStringLiteral("Déplacement précédent"));
+    StatusBar1->setToolTip(tr("Déplacement précédent"));
     StatusBar1->setIndent(4);
     TimerDepl = new QTimer(this);
     // At the fastest replay speed the timer ticks every millisecond: a coarse timer would
@@ -186,32 +189,33 @@ void TMainWindow::CreeMenus() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu* jeu = menuBar()->addMenu(QStringLiteral("&Jeu"));
+    QMenu* jeu = menuBar()->addMenu(tr("&Jeu"));
     M_Nouveau =
-        action("&Nouveau jeu local", 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
-    M_Reseau = action("Nouveau jeu &réseau ...", 15, {}, &TMainWindow::M_ReseauClick);
-    M_Internet = action("Jouer par &Internet ...", 18, {}, &TMainWindow::M_InternetClick);
-    M_Composer = action("Com&poser", 6, {}, &TMainWindow::M_ComposerClick);
-    M_Charger = action("&Ouvrir ...", 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
-    M_Sauver = action("&Sauver ...", 16, QKeySequence("Ctrl+S"), &TMainWindow::M_SauverClick);
-    M_Stats = action("S&tatistiques ...", 9, QKeySequence("F8"), &TMainWindow::M_StatsClick);
-    M_Scores = action("&Meilleurs scores ...", 11, {}, &TMainWindow::M_ScoresClick);
-    M_Options = action("Opt&ions ...", 1, {}, &TMainWindow::M_OptionsClick);
-    M_Quitter = action("&Quitter", 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
+        action(tr("&Nouveau jeu local"), 0, QKeySequence("Ctrl+N"), &TMainWindow::M_NouveauClick);
+    M_Reseau = action(tr("Nouveau jeu &réseau ..."), 15, {}, &TMainWindow::M_ReseauClick);
+    M_Internet = action(tr("Jouer par &Internet ..."), 18, {}, &TMainWindow::M_InternetClick);
+    M_Composer = action(tr("Com&poser"), 6, {}, &TMainWindow::M_ComposerClick);
+    M_Charger = action(tr("&Ouvrir ..."), 8, QKeySequence("Ctrl+O"), &TMainWindow::M_ChargerClick);
+    M_Sauver = action(tr("&Sauver ..."), 16, QKeySequence("Ctrl+S"), &TMainWindow::M_SauverClick);
+    M_Stats = action(tr("S&tatistiques ..."), 9, QKeySequence("F8"), &TMainWindow::M_StatsClick);
+    M_Scores = action(tr("&Meilleurs scores ..."), 11, {}, &TMainWindow::M_ScoresClick);
+    M_Options = action(tr("Opt&ions ..."), 1, {}, &TMainWindow::M_OptionsClick);
+    M_Quitter = action(tr("&Quitter"), 2, QKeySequence("Ctrl+Q"), &TMainWindow::M_QuitterClick);
     M_ContreOrdinateur =
-        action("Nouveau jeu &contre l'ordinateur", 17, QKeySequence("Ctrl+Shift+N"),
+        action(tr("Nouveau jeu &contre l'ordinateur"), 17, QKeySequence("Ctrl+Shift+N"),
                &TMainWindow::M_ContreOrdinateurClick);
     jeu->addActions({M_Nouveau, M_ContreOrdinateur, M_Reseau, M_Internet, M_Composer});
     CreeMenuNiveau(jeu);
     jeu->addSeparator();
     jeu->addActions({M_Charger, M_Sauver});
     jeu->addSeparator();
-    M_Reveler = action("Ré&véler toutes les pièces", -1, {}, &TMainWindow::M_RevelerClick);
+    M_Reveler = action(tr("Ré&véler toutes les pièces"), -1, {}, &TMainWindow::M_RevelerClick);
     M_Reveler->setEnabled(false);
     jeu->addAction(M_Reveler);
-    M_Abandonner = action("&Abandonner la partie réseau", -1, {}, &TMainWindow::M_AbandonnerClick);
+    M_Abandonner =
+        action(tr("&Abandonner la partie réseau"), -1, {}, &TMainWindow::M_AbandonnerClick);
     M_Abandonner->setEnabled(false);
-    M_Reclamer = action("Ré&clamer la partie", -1, {}, &TMainWindow::M_ReclamerClick);
+    M_Reclamer = action(tr("Ré&clamer la partie"), -1, {}, &TMainWindow::M_ReclamerClick);
     M_Reclamer->setEnabled(false);
     jeu->addActions({M_Abandonner, M_Reclamer});
     jeu->addSeparator();
@@ -219,30 +223,30 @@ void TMainWindow::CreeMenus() {
     jeu->addSeparator();
     jeu->addAction(M_Quitter);
 
-    QMenu* replays = menuBar()->addMenu(QStringLiteral("&Historique"));
-    M_Replay = action("&Charger ...", 10, {}, &TMainWindow::M_ReplayClick);
-    M_Auto = action("Replay &Automatique", 14, QKeySequence("F3"), &TMainWindow::B_AutoClick);
-    M_Manuel = action("Replay &Manuel", 13, QKeySequence("F4"), &TMainWindow::B_ManuelClick);
+    QMenu* replays = menuBar()->addMenu(tr("&Historique"));
+    M_Replay = action(tr("&Charger ..."), 10, {}, &TMainWindow::M_ReplayClick);
+    M_Auto = action(tr("Replay &Automatique"), 14, QKeySequence("F3"), &TMainWindow::B_AutoClick);
+    M_Manuel = action(tr("Replay &Manuel"), 13, QKeySequence("F4"), &TMainWindow::B_ManuelClick);
     M_MovNext =
-        action("Déplacement &suivant", 12, QKeySequence("F5"), &TMainWindow::M_MovNextClick);
+        action(tr("Déplacement &suivant"), 12, QKeySequence("F5"), &TMainWindow::M_MovNextClick);
     auto* radio = new QActionGroup(this);
     for (QAction* a : {M_Auto, M_Manuel}) {
         a->setCheckable(true);
         radio->addAction(a);
     }
     M_Precedent =
-        action("Coup &précédent", -1, QKeySequence("Shift+F5"), &TMainWindow::M_PrecedentClick);
-    M_Aller = action("Aller au c&oup…", -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
-    M_Revoir = action("&Revoir la partie", -1, {}, &TMainWindow::M_RevoirClick);
+        action(tr("Coup &précédent"), -1, QKeySequence("Shift+F5"), &TMainWindow::M_PrecedentClick);
+    M_Aller = action(tr("Aller au c&oup…"), -1, QKeySequence("Ctrl+G"), &TMainWindow::M_AllerClick);
+    M_Revoir = action(tr("&Revoir la partie"), -1, {}, &TMainWindow::M_RevoirClick);
     replays->addAction(M_Replay);
     replays->addSeparator();
     replays->addActions({M_Auto, M_Manuel, M_MovNext, M_Precedent, M_Aller});
     replays->addSeparator();
     replays->addAction(M_Revoir);
 
-    QMenu* aides = menuBar()->addMenu(QStringLiteral("&Aide"));
-    M_Aide = action("&Rubriques d'aide", 7, QKeySequence("F1"), &TMainWindow::M_AideClick);
-    M_About = action("&A propos de ...", 3, {}, &TMainWindow::M_AboutClick);
+    QMenu* aides = menuBar()->addMenu(tr("&Aide"));
+    M_Aide = action(tr("&Rubriques d'aide"), 7, QKeySequence("F1"), &TMainWindow::M_AideClick);
+    M_About = action(tr("&A propos de ..."), 3, {}, &TMainWindow::M_AboutClick);
     aides->addActions({M_Aide, M_About});
 
     for (QAction* a :
@@ -263,23 +267,23 @@ QToolButton* TMainWindow::Bouton(int gauche, const QString& indice, int image,
 }
 
 void TMainWindow::CreeBarreOutils() {
-    B_Nouveau = Bouton(0, "Nouveau jeu local", 0, &TMainWindow::M_NouveauClick);
-    B_Reseau = Bouton(27, "Nouveau jeu réseau", 15, &TMainWindow::M_ReseauClick);
-    B_Composer = Bouton(54, "Composer une partie", 6, &TMainWindow::M_ComposerClick);
-    B_Charger = Bouton(81, "Charger une partie", 8, &TMainWindow::M_ChargerClick);
-    B_Sauver = Bouton(108, "Sauvegarder la partie en cours", 16, &TMainWindow::M_SauverClick);
-    B_Stats = Bouton(135, "Statistiques de la partie en cours", 9, &TMainWindow::M_StatsClick);
+    B_Nouveau = Bouton(0, tr("Nouveau jeu local"), 0, &TMainWindow::M_NouveauClick);
+    B_Reseau = Bouton(27, tr("Nouveau jeu réseau"), 15, &TMainWindow::M_ReseauClick);
+    B_Composer = Bouton(54, tr("Composer une partie"), 6, &TMainWindow::M_ComposerClick);
+    B_Charger = Bouton(81, tr("Charger une partie"), 8, &TMainWindow::M_ChargerClick);
+    B_Sauver = Bouton(108, tr("Sauvegarder la partie en cours"), 16, &TMainWindow::M_SauverClick);
+    B_Stats = Bouton(135, tr("Statistiques de la partie en cours"), 9, &TMainWindow::M_StatsClick);
     B_Scores =
-        Bouton(162, "Affiche le tableau des meilleurs scores", 11, &TMainWindow::M_ScoresClick);
-    B_Options = Bouton(189, "Changer les options", 1, &TMainWindow::M_OptionsClick);
-    B_Quitter = Bouton(216, "Quitter le programme", 2, &TMainWindow::M_QuitterClick);
-    B_Replay =
-        Bouton(260, "Charger un historique pour voir le replay", 10, &TMainWindow::M_ReplayClick);
-    B_Auto = Bouton(287, "Rejouer automatiquement", 14, &TMainWindow::B_AutoClick);
-    B_Manuel = Bouton(314, "Rejouer manuellement", 13, &TMainWindow::B_ManuelClick);
-    B_MovNext = Bouton(341, "Mouvement suivant", 12, &TMainWindow::M_MovNextClick);
-    B_Aide = Bouton(385, "Rubriques d'aide", 7, &TMainWindow::M_AideClick);
-    B_About = Bouton(412, "À propos de Tarvolen", 3, &TMainWindow::M_AboutClick);
+        Bouton(162, tr("Affiche le tableau des meilleurs scores"), 11, &TMainWindow::M_ScoresClick);
+    B_Options = Bouton(189, tr("Changer les options"), 1, &TMainWindow::M_OptionsClick);
+    B_Quitter = Bouton(216, tr("Quitter le programme"), 2, &TMainWindow::M_QuitterClick);
+    B_Replay = Bouton(260, tr("Charger un historique pour voir le replay"), 10,
+                      &TMainWindow::M_ReplayClick);
+    B_Auto = Bouton(287, tr("Rejouer automatiquement"), 14, &TMainWindow::B_AutoClick);
+    B_Manuel = Bouton(314, tr("Rejouer manuellement"), 13, &TMainWindow::B_ManuelClick);
+    B_MovNext = Bouton(341, tr("Mouvement suivant"), 12, &TMainWindow::M_MovNextClick);
+    B_Aide = Bouton(385, tr("Rubriques d'aide"), 7, &TMainWindow::M_AideClick);
+    B_About = Bouton(412, tr("À propos de Tarvolen"), 3, &TMainWindow::M_AboutClick);
     // The two replay modes are check buttons of one group: one stays down.
     auto* groupe = new QButtonGroup(this);
     for (QToolButton* b : {B_Auto, B_Manuel}) {
@@ -306,23 +310,23 @@ QPushButton* TMainWindow::BoutonPlacement(int gauche, const QString& texte, cons
 }
 
 void TMainWindow::CreeBoutonsPlacement() {
-    const QString placer = QStringLiteral("Placer les pions");
-    const QString autom = QStringLiteral("Placer automatiquement");
-    const QString indiceAuto = QStringLiteral("Placer automatiquement les pièces restantes");
-    const QString indiceOk = QStringLiteral("Confirmer le placement des pions");
-    BJoueurRouge = BoutonPlacement(0, placer, "Placer les pions (Joueur rouge)", "bouton_placer",
-                                   &TMainWindow::BJoueurRougeClick);
-    BJoueurBleu = BoutonPlacement(0, placer, "Placer les pions (Joueur bleu)", "bouton_placer",
+    const QString placer = tr("Placer les pions");
+    const QString autom = tr("Placer automatiquement");
+    const QString indiceAuto = tr("Placer automatiquement les pièces restantes");
+    const QString indiceOk = tr("Confirmer le placement des pions");
+    BJoueurRouge = BoutonPlacement(0, placer, tr("Placer les pions (Joueur rouge)"),
+                                   "bouton_placer", &TMainWindow::BJoueurRougeClick);
+    BJoueurBleu = BoutonPlacement(0, placer, tr("Placer les pions (Joueur bleu)"), "bouton_placer",
                                   &TMainWindow::BJoueurBleuClick);
     BJoueurRougeAuto =
         BoutonPlacement(156, autom, indiceAuto, "bouton_auto", &TMainWindow::BJoueurRougeAutoClick);
     BJoueurBleuAuto =
         BoutonPlacement(156, autom, indiceAuto, "bouton_auto", &TMainWindow::BJoueurBleuAutoClick);
-    BJoueurRougeOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
+    BJoueurRougeOK = BoutonPlacement(312, tr("Valider"), indiceOk, "bouton_valider",
                                      &TMainWindow::BJoueurRougeOKClick);
-    BJoueurBleuOK = BoutonPlacement(312, "Valider", indiceOk, "bouton_valider",
+    BJoueurBleuOK = BoutonPlacement(312, tr("Valider"), indiceOk, "bouton_valider",
                                     &TMainWindow::BJoueurBleuOKClick);
-    BCommencer = BoutonPlacement(468, "Commencer la partie", "Commencer la partie",
+    BCommencer = BoutonPlacement(468, tr("Commencer la partie"), tr("Commencer la partie"),
                                  "bouton_commencer", &TMainWindow::BCommencerClick);
 }
 
@@ -333,19 +337,23 @@ void TMainWindow::CreeDialoguesFichiers() {
     const QString hist = QStringLiteral("Kel Tarvolen History (*.KTH)");
     // A copy of its own opens in the program's folder, an installed game in the user's.
     const QString dossierDesDialogues = Application::DossierFichiers();
-    ODCharger = {false, "Ouvrir une partie ...", jeu, "ktg", dossierDesDialogues, {}, true};
-    SDSauver = {
-        true, "Sauvegarder la partie en cours ...", jeu, "ktg", dossierDesDialogues, "Saved game",
-        false};
+    ODCharger = {false, tr("Ouvrir une partie ..."), jeu, "ktg", dossierDesDialogues, {}, true};
+    SDSauver = {true,
+                tr("Sauvegarder la partie en cours ..."),
+                jeu,
+                "ktg",
+                dossierDesDialogues,
+                tr("Saved game"),
+                false};
     ODReplay = {
-        false, "Charger un historique pour le replay ...", hist, "kth", dossierDesDialogues, {},
+        false, tr("Charger un historique pour le replay ..."), hist, "kth", dossierDesDialogues, {},
         true};
     SDReplay = {true,
-                "Choisir un nom de fichier pour enregistrer l'historique ...",
+                tr("Choisir un nom de fichier pour enregistrer l'historique ..."),
                 hist,
                 "kth",
                 dossierDesDialogues,
-                "Historique",
+                tr("Historique"),
                 false};
 }
 
@@ -360,8 +368,8 @@ void TMainWindow::VerifieImages() const {
     if (QFileInfo(dossier).isDir() &&
         faccessat(AT_FDCWD, QFile::encodeName(dossier).constData(), R_OK | X_OK, AT_EACCESS) != 0)
         throw std::runtime_error(
-            QStringLiteral("Dossier illisible : %1\nLe programme doit pouvoir lire le dossier "
-                           "« res » qui se trouve à côté de lui.")
+            tr("Dossier illisible : %1\nLe programme doit pouvoir lire le dossier "
+               "« res » qui se trouve à côté de lui.")
                 .arg(QDir::toNativeSeparators(dossier))
                 .toStdString());
     // The "À propos" box is made when first opened: its picture is checked here all the same,
@@ -372,8 +380,8 @@ void TMainWindow::VerifieImages() const {
     for (const QString& f : fichiers) {
         if (!ImageComplete(RepertoireProgramme + f))
             throw std::runtime_error(
-                QStringLiteral("Image introuvable ou illisible : %1\nLe dossier « res » doit se "
-                               "trouver à côté du programme, avec toutes ses images.")
+                tr("Image introuvable ou illisible : %1\nLe dossier « res » doit se "
+                   "trouver à côté du programme, avec toutes ses images.")
                     .arg(QDir::toNativeSeparators(RepertoireProgramme + f))
                     .toStdString());
     }
@@ -532,8 +540,8 @@ void TMainWindow::M_AbandonnerClick() {
     if (!jeu || !jeu->PeutAbandonner()) return;
     // The game goes on while the question waits: the answer finds it as it is then.
     const QPointer<TMainWindow> moi(this);
-    Dialogues::Demande(QStringLiteral("Abandonner la partie réseau ? Elle reviendra à l'autre "
-                                      "joueur."),
+    Dialogues::Demande(tr("Abandonner la partie réseau ? Elle reviendra à l'autre "
+                          "joueur."),
                        [moi, jeu](bool oui) {
                            if (!oui || !moi || !moi->Partie || moi->Partie->Distant() != jeu)
                                return;
@@ -591,14 +599,13 @@ void TMainWindow::EtatReplay(const TEtatReplay& etat) {
 }
 
 void TMainWindow::ErreurFormat() {
-    Dialogues::Erreur(QStringLiteral("Format de fichier incorrect"));
+    Dialogues::Erreur(tr("Format de fichier incorrect"));
     ActiveStatistiques(false);
 }
 
 bool TMainWindow::ConfirmeQuitter() {
     if (ReglagesEnCours.ConfirmExit &&
-        !Dialogues::Question(QStringLiteral("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"),
-                             QStringLiteral("Quitter")))
+        !Dialogues::Question(tr("Voulez-vous vraiment quitter `Kel Tarvolen´ ?"), tr("Quitter")))
         return false;
     RemplacePartie({});
     return true;
@@ -642,13 +649,12 @@ void TMainWindow::OKClick() {
     if (!Partie) return;
     if (!Partie->ValidePlacement()) {
         if (Partie->EstCompose()) {
-            Dialogues::Message(QStringLiteral("Le drapeau n'a pas été placé"),
-                               QStringLiteral("Message"), Dialogues::TIcone::Avertissement);
+            Dialogues::Message(tr("Le drapeau n'a pas été placé"), QStringLiteral("Message"),
+                               Dialogues::TIcone::Avertissement);
             return;
         }
-        if (!Dialogues::Question(
-                QStringLiteral("Toutes les pièces n'ont pas été placées\nVoulez-vous "
-                               "placer automatiquement les pièces restantes ?")))
+        if (!Dialogues::Question(tr("Toutes les pièces n'ont pas été placées\nVoulez-vous "
+                                    "placer automatiquement les pièces restantes ?")))
             return;
         Partie->PlaceAutomatiquement(true);
     } else {
@@ -746,7 +752,7 @@ void TMainWindow::M_ChargerClick() {
     // game in progress exactly as it was.
     Sauvegarde::TDonnees donnees;
     if (!Sauvegarde::LitFichier(fichier, donnees)) {
-        Dialogues::Erreur(QStringLiteral("Format de fichier incorrect"));
+        Dialogues::Erreur(tr("Format de fichier incorrect"));
         return;
     }
     RemplacePartie([this, &donnees] { return TPartie::Charge(this, donnees); });
@@ -761,9 +767,8 @@ void TMainWindow::M_SauverClick() {
     if (fichier.isEmpty()) return;
     QString raison;
     if (!Partie->Sauvegarde(fichier, &raison))
-        Dialogues::Erreur(
-            QStringLiteral("Impossible d'écrire le fichier de sauvegarde « %1 » : %2.")
-                .arg(QDir::toNativeSeparators(fichier), raison));
+        Dialogues::Erreur(tr("Impossible d'écrire le fichier de sauvegarde « %1 » : %2.")
+                              .arg(QDir::toNativeSeparators(fichier), raison));
 }
 
 void TMainWindow::M_StatsClick() {
@@ -788,10 +793,9 @@ void TMainWindow::AppliqueOptions(const TReglages& reglages) {
     QString raison;
     if (FichierReglages::Enregistre(ReglagesEnCours, &raison) ==
         FichierReglages::TEcriture::Echouee)
-        Dialogues::Erreur(
-            QStringLiteral("Impossible d'enregistrer les options dans le fichier « %1 » : %2.\n"
-                           "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
-                .arg(QDir::toNativeSeparators(FichierReglages::Chemin()), raison));
+        Dialogues::Erreur(tr("Impossible d'enregistrer les options dans le fichier « %1 » : %2.\n"
+                             "Les nouvelles options s'appliquent jusqu'à la fermeture du jeu.")
+                              .arg(QDir::toNativeSeparators(FichierReglages::Chemin()), raison));
 }
 
 void TMainWindow::M_QuitterClick() {
@@ -829,7 +833,7 @@ void TMainWindow::M_MovNextClick() {
         M_Precedent->setEnabled(PeutReculer(Partie.get()));
         return;
     }
-    Dialogues::Information(QStringLiteral("Partie terminée"));
+    Dialogues::Information(tr("Partie terminée"));
     EtatReplay({false, false, false, true, PeutReculer(Partie.get()), EnReplay(Partie.get())});
 }
 
@@ -850,8 +854,7 @@ void TMainWindow::M_AllerClick() {
     if (!EnReplay(Partie.get())) return;
     const int total = Partie->LitNbCoupsReplay();
     const std::optional<int> n =
-        Dialogues::Entier(QStringLiteral("Aller au coup"),
-                          QStringLiteral("Numéro du coup à montrer (0 à %1) :").arg(total),
+        Dialogues::Entier(tr("Aller au coup"), tr("Numéro du coup à montrer (0 à %1) :").arg(total),
                           Partie->LitCoupReplay(), 0, total);
     if (!n || !Partie || !Partie->AllerAuCoup(*n)) return;
     ReplayManuel();
@@ -879,7 +882,7 @@ void TMainWindow::TimerDeplTimer() {
         return;
     }
     TimerDepl->stop();
-    Dialogues::Information(QStringLiteral("Partie terminée"));
+    Dialogues::Information(tr("Partie terminée"));
     EtatReplay({false, false, false, true, PeutReculer(Partie.get()), EnReplay(Partie.get())});
 }
 
@@ -925,10 +928,9 @@ void TMainWindow::closeEvent(QCloseEvent* e) {
 void TMainWindow::CreeMenuNiveau(QMenu* jeu) {
     // Chosen here or in the options dialog, kept in the settings file at once, with the other
     // settings; the computer plays its next move at the new level.
-    QMenu* niveaux = jeu->addMenu(QStringLiteral("Nive&au de l'ordinateur"));
+    QMenu* niveaux = jeu->addMenu(tr("Nive&au de l'ordinateur"));
     auto* groupe = new QActionGroup(this);
-    const QString noms[3] = {QStringLiteral("&Facile"), QStringLiteral("&Moyen"),
-                             QStringLiteral("&Difficile")};
+    const QString noms[3] = {tr("&Facile"), tr("&Moyen"), tr("&Difficile")};
     for (int niveau = 0; niveau < 3; ++niveau) {
         QAction* a = niveaux->addAction(noms[niveau]);
         a->setCheckable(true);
@@ -943,8 +945,8 @@ void TMainWindow::CreeMenuNiveau(QMenu* jeu) {
             if (FichierReglages::Enregistre(ReglagesEnCours, &raison) ==
                 FichierReglages::TEcriture::Echouee)
                 Dialogues::Erreur(
-                    QStringLiteral("Le niveau de l'ordinateur n'a pas pu être "
-                                   "enregistré dans « %1 » :\n%2")
+                    tr("Le niveau de l'ordinateur n'a pas pu être "
+                       "enregistré dans « %1 » :\n%2")
                         .arg(QDir::toNativeSeparators(FichierReglages::Chemin()), raison));
         });
     }
@@ -961,8 +963,8 @@ void TMainWindow::FixeNiveauOrdinateur(int niveau) {
 void TMainWindow::CreeMenuAffichage() {
     // "Affichage ▸ Taille": the scale of the whole program, kept in the settings file. Qt fixes
     // its scale factor when the program starts, so a new choice applies at the next start.
-    auto* affichage = new QMenu(QStringLiteral("Affi&chage"), this);
-    QMenu* taille = affichage->addMenu(QStringLiteral("&Taille"));
+    auto* affichage = new QMenu(tr("Affi&chage"), this);
+    QMenu* taille = affichage->addMenu(tr("&Taille"));
     M_Taille = taille;
     auto* groupe = new QActionGroup(this);
     const auto fichier = [] {
@@ -978,19 +980,20 @@ void TMainWindow::CreeMenuAffichage() {
             if (echelle == avant) return;
             QString erreur;
             if (!Echelle::Ecrit(fichier(), echelle, &erreur)) {
-                Dialogues::Erreur(QStringLiteral("La taille d'affichage n'a pas pu être "
-                                                 "enregistrée dans « %1 » :\n%2")
+                Dialogues::Erreur(tr("La taille d'affichage n'a pas pu être "
+                                     "enregistrée dans « %1 » :\n%2")
                                       .arg(QDir::toNativeSeparators(fichier()), erreur));
                 MajTailles();
                 return;
             }
-            Dialogues::Information(QStringLiteral("La taille d'affichage de %1 % s'appliquera "
-                                                  "au prochain démarrage de Kel Tarvolen.")
+            Dialogues::Information(tr("La taille d'affichage de %1 % s'appliquera "
+                                      "au prochain démarrage de Kel Tarvolen.")
                                        .arg(echelle));
         });
     }
     connect(taille, &QMenu::aboutToShow, this, &TMainWindow::MajTailles);
     MajTailles();
+    CreeMenuLangue(affichage);
     // Before the help menu, which stays last.
     QAction* avant = nullptr;
     for (QAction* menu : menuBar()->actions())
@@ -1019,5 +1022,40 @@ void TMainWindow::MajTailles() {
     for (QAction* a : M_Taille->actions()) {
         a->setVisible(tiennent.contains(a->data().toInt()));
         a->setChecked(a->data().toInt() == cochee);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Language
+
+void TMainWindow::CreeMenuLangue(QMenu* affichage) {
+    // "Affichage ▸ Langue": kept in the settings file and applied at once, to every window
+    // already made; each language is named in itself.
+    QMenu* langue = affichage->addMenu(tr("&Langue"));
+    auto* groupe = new QActionGroup(this);
+    const struct {
+        QString nom;
+        Traduction::TChoix choix;
+    } langues[2] = {{QStringLiteral("&Français"), Traduction::TChoix::Francais}, // hors traduction
+                    {QStringLiteral("&English"), Traduction::TChoix::Anglais}};
+    for (int i = 0; i < 2; ++i) {
+        QAction* a = langue->addAction(langues[i].nom);
+        a->setCheckable(true);
+        a->setChecked(Traduction::Anglais() == (i == 1));
+        groupe->addAction(a);
+        M_Langues[i] = a;
+        connect(a, &QAction::triggered, this, [this, choix = langues[i].choix] {
+            const QString fichier =
+                Application::FichierDonnees(QString::fromLatin1(Reglages::NomFichier));
+            QString erreur;
+            if (!Traduction::Ecrit(fichier, choix, &erreur))
+                Dialogues::Erreur(tr("La langue n'a pas pu être enregistrée dans « %1 » :\n%2")
+                                      .arg(QDir::toNativeSeparators(fichier), erreur));
+            // Even when it could not be kept, the choice holds until the game closes.
+            Traduction::Applique(choix);
+            // The drag cursors with a letter (the spy's) in the new language.
+            ChargeCurseurs();
+            for (int n = 0; n < 2; ++n) M_Langues[n]->setChecked(Traduction::Anglais() == (n == 1));
+        });
     }
 }

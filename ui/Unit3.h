@@ -130,6 +130,8 @@ public:
     QAction *M_Precedent, *M_Aller, *M_Revoir;
     // "Jeu ▸ Niveau de l'ordinateur": Facile, Moyen, Difficile.
     QAction* M_Niveaux[3];
+    // "Affichage ▸ Langue": Français, English.
+    QAction* M_Langues[2];
     // Tool-bar buttons.
     QToolButton *B_Nouveau, *B_Reseau, *B_Composer, *B_Charger, *B_Sauver, *B_Stats, *B_Scores,
         *B_Options, *B_Quitter, *B_Replay, *B_Auto, *B_Manuel, *B_MovNext, *B_Aide, *B_About;
@@ -184,6 +186,7 @@ private:
     std::function<std::time_t()> Horloge;
     void CreeMenus();
     void CreeMenuAffichage();
+    void CreeMenuLangue(QMenu* affichage);
     void CreeMenuNiveau(QMenu* jeu);
     void CreeBarreOutils();
     void CreeBoutonsPlacement();

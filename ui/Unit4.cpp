@@ -114,7 +114,7 @@ void TLien::mouseReleaseEvent(QMouseEvent* e) {
 
 TAboutDLG::TAboutDLG(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("À propos de `Kel Tarvolen´"));
+    setWindowTitle(tr("À propos de `Kel Tarvolen´"));
     setFixedSize(543, 305);
     Couleurs(this, Qt::black, Blanc);
     setAutoFillBackground(true);
@@ -143,27 +143,26 @@ TAboutDLG::TAboutDLG(QWidget* parent)
     QFont petite = font();
     petite.setPointSizeF(8);
     Panel1->setFont(petite);
-    LTexte = Texte(
-        Panel1,
-        QStringLiteral("Kel Tarvolen est un jeu de stratégie à rangs cachés pour deux joueurs "
-                       "qui partagent un même ordinateur.\n\nIl est écrit en C++ avec Qt 6 par "
-                       "l'équipe du projet Kel Tarvolen. C'est un jeu libre : vous pouvez le "
-                       "copier et le partager.\n\nPour nous écrire ou nous suivre :"),
-        8, 8);
+    LTexte = Texte(Panel1,
+                   tr("Kel Tarvolen est un jeu de stratégie à rangs cachés pour deux joueurs "
+                      "qui partagent un même ordinateur.\n\nIl est écrit en C++ avec Qt 6 par "
+                      "l'équipe du projet Kel Tarvolen. C'est un jeu libre : vous pouvez le "
+                      "copier et le partager.\n\nPour nous écrire ou nous suivre :"),
+                   8, 8);
     LTexte->setWordWrap(true);
     LTexte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LTexte->setGeometry(8, 8, 241, 130);
-    Texte(Panel1, QStringLiteral("Mail :"), 32, 146);
-    Texte(Panel1, QStringLiteral("Web :"), 32, 164);
-    Texte(Panel1, QStringLiteral("Tchat :"), 32, 184);
+    Texte(Panel1, tr("Mail :"), 32, 146);
+    Texte(Panel1, tr("Web :"), 32, 164);
+    Texte(Panel1, tr("Tchat :"), 32, 184);
     LMail = new TLien(Panel1, AdresseMail, QUrl(QStringLiteral("mailto:") + AdresseMail),
-                      QStringLiteral("Envoyer un mail"));
+                      tr("Envoyer un mail"));
     LMail->move(77, 146);
     LWeb = new TLien(Panel1, AdresseWeb, QUrl(QStringLiteral("https://") + AdresseWeb),
-                     QStringLiteral("Aller à cette adresse"));
+                     tr("Aller à cette adresse"));
     LWeb->move(77, 164);
     LMessagerie = new TLien(Panel1, NumeroMessagerie, QUrl(PageMessagerie),
-                            QStringLiteral("Afficher les coordonnées de messagerie du contact"));
+                            tr("Afficher les coordonnées de messagerie du contact"));
     LMessagerie->move(77, 184);
     connect(LMail, &TLien::Clique, this, &TAboutDLG::LMailClick);
     connect(LWeb, &TLien::Clique, this, &TAboutDLG::LWebClick);
@@ -174,10 +173,10 @@ TAboutDLG::TAboutDLG(QWidget* parent)
 
     // The frame goes first so that the two buttons stand over it.
     (new TPanneau(this, bvNone, bvLowered))->setGeometry(280, 264, 257, 33);
-    SpeedButton1 = BoutonPlat(this, QStringLiteral("OK"), QStringLiteral("bouton_ok"), 280, 264,
-                              QStringLiteral("Ferme cette fenêtre"));
-    SpeedButton2 = BoutonPlat(this, QStringLiteral("Plus d'infos"), QStringLiteral("bouton_aide"),
-                              408, 264, QStringLiteral("Informations sur le développement"));
+    SpeedButton1 = BoutonPlat(this, tr("OK"), QStringLiteral("bouton_ok"), 280, 264,
+                              tr("Ferme cette fenêtre"));
+    SpeedButton2 = BoutonPlat(this, tr("Plus d'infos"), QStringLiteral("bouton_aide"), 408, 264,
+                              tr("Informations sur le développement"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TAboutDLG::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TAboutDLG::SpeedButton2Click);
 
@@ -187,7 +186,8 @@ TAboutDLG::TAboutDLG(QWidget* parent)
 void TAboutDLG::FormCreate() {
     // The picture is read under the program's folder, whatever the current folder.
     if (!Image1->ChargeImage(QStringLiteral("res/aboutlogo.bmp")))
-        throw std::runtime_error("Impossible de lire l'image « res/aboutlogo.bmp ».");
+        throw std::runtime_error(
+            tr("Impossible de lire l'image « res/aboutlogo.bmp ».").toStdString());
 }
 
 void TAboutDLG::LMailClick() {

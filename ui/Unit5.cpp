@@ -15,22 +15,30 @@ using namespace Fenetres;
 TFenetreDifferee<TStatWindow> StatWindow;
 
 namespace {
-const char* const NomsLignes[12] = {"Maréchaux [1]",   "Généraux [2]",   "Colonels [3]",
-                                    "Commandants [4]", "Capitaines [5]", "Lieutenants [6]",
-                                    "Sergents [7]",    "Démineurs [8]",  "Éclaireurs [9]",
-                                    "Espions",         "Bombes",         "Drapeaux"};
+const char* const NomsLignes[12] = {QT_TRANSLATE_NOOP("TStatWindow", "Maréchaux [1]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Généraux [2]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Colonels [3]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Commandants [4]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Capitaines [5]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Lieutenants [6]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Sergents [7]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Démineurs [8]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Éclaireurs [9]"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Espions"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Bombes"),
+                                    QT_TRANSLATE_NOOP("TStatWindow", "Drapeaux")};
 } // namespace
 
 TStatWindow::TStatWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Statistiques de la partie en cours"));
+    setWindowTitle(tr("Statistiques de la partie en cours"));
     setFixedSize(476, 293);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setGeometry(8, 8, 460, 209);
     ListView1->setColumnCount(7);
-    ListView1->setHeaderLabels(
-        {"Pièces", "Restants", "Rouges", "Bleus", "Éliminés", "Rouges", "Bleus"});
+    ListView1->setHeaderLabels({tr("Pièces"), tr("Restants"), tr("Rouges"), tr("Bleus"),
+                                tr("Éliminés"), tr("Rouges"), tr("Bleus")});
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,9 +70,9 @@ TStatWindow::TStatWindow(QWidget* parent)
     auto* p1 = new QFrame(this);
     p1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p1->setGeometry(136, 224, 217, 63);
-    Etiquette(p1, QStringLiteral("Nombre de déplacements :"), 8, 8);
-    Etiquette(p1, QStringLiteral("Nombre de victoires rouges :"), 8, 24);
-    Etiquette(p1, QStringLiteral("Nombre de victoires bleues :"), 8, 40);
+    Etiquette(p1, tr("Nombre de déplacements :"), 8, 8);
+    Etiquette(p1, tr("Nombre de victoires rouges :"), 8, 24);
+    Etiquette(p1, tr("Nombre de victoires bleues :"), 8, 40);
     auto compteur = [p1](int haut) {
         auto* l = new QLabel(QStringLiteral("0"), p1);
         l->setGeometry(152, haut, 57, 13);
@@ -75,11 +83,10 @@ TStatWindow::TStatWindow(QWidget* parent)
     LVictoiresRouges = compteur(24);
     LVictoiresBleues = compteur(40);
 
-    B_Refresh =
-        BoutonImage(this, QStringLiteral("Rafraîchir"), "bouton_rafraichir", 360, 224, 108, 29,
-                    QStringLiteral("Met à jour les informations contenues dans cette fenêtre"));
-    B_Fermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 360, 258, 108, 29,
-                           QStringLiteral("Ferme cette fenêtre"));
+    B_Refresh = BoutonImage(this, tr("Rafraîchir"), "bouton_rafraichir", 360, 224, 108, 29,
+                            tr("Met à jour les informations contenues dans cette fenêtre"));
+    B_Fermer = BoutonImage(this, tr("Fermer"), "bouton_fermer", 360, 258, 108, 29,
+                           tr("Ferme cette fenêtre"));
     B_Fermer->setFocus();
     connect(B_Refresh, &QPushButton::clicked, this, &TStatWindow::B_RefreshClick);
     connect(B_Fermer, &QPushButton::clicked, this, &TStatWindow::B_FermerClick);
@@ -121,9 +128,9 @@ void TStatWindow::RemplitListe() {
             ligne[c] = Comptes[c][r];
             totaux[c] += ligne[c];
         }
-        ajoute(QString::fromUtf8(NomsLignes[r]), ligne);
+        ajoute(tr(NomsLignes[r]), ligne);
     }
-    ajoute(QStringLiteral(">> Total"), totaux);
+    ajoute(tr(">> Total"), totaux);
 }
 
 void TStatWindow::showEvent(QShowEvent* e) {

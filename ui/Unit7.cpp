@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/FichierIni.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -96,7 +97,7 @@ void AjouteLigne(QListWidget* liste, const QString& texte) {
 }
 
 QListWidget* Etat(QWidget* page) {
-    auto* groupe = new QGroupBox(QStringLiteral(" État "), page);
+    auto* groupe = new QGroupBox(QCoreApplication::translate("TReseauWindow", " État "), page);
     groupe->setGeometry(8, 99, 289, 79);
     auto* liste = new QListWidget(groupe);
     liste->setFrameShape(QFrame::NoFrame);
@@ -114,49 +115,48 @@ QListWidget* Etat(QWidget* page) {
 } // namespace
 
 TReseauWindow::TReseauWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Nouveau jeu réseau"));
+    setWindowTitle(tr("Nouveau jeu réseau"));
     setFixedSize(431, 226);
     PageControl1 = new TPageControl(this);
     PageControl1->setGeometry(0, 0, 431, 226);
     const QIcon reseau(QStringLiteral(":/embarque/outil_15.png"));
-    const QString lance = QStringLiteral("Lance le jeu réseau");
+    const QString lance = tr("Lance le jeu réseau");
 
     PageServeur = new QWidget;
-    PageControl1->addTab(PageServeur, reseau, QStringLiteral("Serveur"));
-    auto* client = new QGroupBox(QStringLiteral(" Client "), PageServeur);
+    PageControl1->addTab(PageServeur, reseau, tr("Serveur"));
+    auto* client = new QGroupBox(tr(" Client "), PageServeur);
     client->setGeometry(8, 8, 409, 81);
-    (new QLabel(QStringLiteral("Adresse IP :"), client))->move(16, 24);
+    (new QLabel(tr("Adresse IP :"), client))->move(16, 24);
     ESAdresse = Adresse(client, QStringLiteral("255.255.255.255"));
     ESAdresse->setReadOnly(true);
     QPalette gris = ESAdresse->palette();
     gris.setColor(QPalette::Base, gris.color(QPalette::Window));
     ESAdresse->setPalette(gris);
-    BAccepter = Bouton(client, QStringLiteral("Accepter"), 176, 32,
-                       QStringLiteral("Accepte la demande de connexion du client"));
-    BRejeter = Bouton(client, QStringLiteral("Rejeter"), 288, 32,
-                      QStringLiteral("Rejette la demande de connexion et disconnecte le client"));
+    BAccepter =
+        Bouton(client, tr("Accepter"), 176, 32, tr("Accepte la demande de connexion du client"));
+    BRejeter = Bouton(client, tr("Rejeter"), 288, 32,
+                      tr("Rejette la demande de connexion et disconnecte le client"));
     LB_SEtat = Etat(PageServeur);
     BSOK = Bouton(PageServeur, QStringLiteral("OK"), 312, 104, lance);
     BSOK->setEnabled(false);
-    BSAnnuler = Bouton(PageServeur, QStringLiteral("Annuler"), 312, 144,
-                       QStringLiteral("Ferme cette fenêtre sans créer de nouvelle partie"));
+    BSAnnuler = Bouton(PageServeur, tr("Annuler"), 312, 144,
+                       tr("Ferme cette fenêtre sans créer de nouvelle partie"));
     connect(BSAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
     PageClient = new QWidget;
-    PageControl1->addTab(PageClient, reseau, QStringLiteral("Client"));
-    auto* serveur = new QGroupBox(QStringLiteral(" Serveur "), PageClient);
+    PageControl1->addTab(PageClient, reseau, tr("Client"));
+    auto* serveur = new QGroupBox(tr(" Serveur "), PageClient);
     serveur->setGeometry(8, 8, 409, 81);
-    (new QLabel(QStringLiteral("Adresse IP :"), serveur))->move(16, 24);
+    (new QLabel(tr("Adresse IP :"), serveur))->move(16, 24);
     ECAdresse = Adresse(serveur, QStringLiteral("127.0.0.1"));
-    BConnecter = Bouton(serveur, QStringLiteral("Connecter"), 176, 32,
-                        QStringLiteral("Demande de connexion au serveur"));
-    BDeconnecter = Bouton(serveur, QStringLiteral("Déconnecter"), 288, 32,
-                          QStringLiteral("Ferme la connexion avec le serveur"));
+    BConnecter = Bouton(serveur, tr("Connecter"), 176, 32, tr("Demande de connexion au serveur"));
+    BDeconnecter =
+        Bouton(serveur, tr("Déconnecter"), 288, 32, tr("Ferme la connexion avec le serveur"));
     BDeconnecter->setEnabled(false);
     LB_CEtat = Etat(PageClient);
     BCOK = Bouton(PageClient, QStringLiteral("OK"), 312, 104, lance);
     BCOK->setEnabled(false);
-    BCAnnuler = Bouton(PageClient, QStringLiteral("Annuler"), 312, 144);
+    BCAnnuler = Bouton(PageClient, tr("Annuler"), 312, 144);
     connect(BCAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(BAccepter, &QPushButton::clicked, this, &TReseauWindow::BAccepterClick);
@@ -181,7 +181,7 @@ TReseauWindow::TReseauWindow(QWidget* parent) : QDialog(parent) {
             // window opens over it (the game itself checks that it is the same game).
             QByteArray salut;
             QTcpSocket* socket = Hote->Accepte(&salut);
-            LigneServeur(QStringLiteral("%1 revient : la partie reprend.").arg(adresse.toString()));
+            LigneServeur(tr("%1 revient : la partie reprend.").arg(adresse.toString()));
             r->Branche(socket, salut);
             EtatBoutons();
             return;
@@ -192,23 +192,22 @@ TReseauWindow::TReseauWindow(QWidget* parent) : QDialog(parent) {
             return;
         }
         ESAdresse->setText(adresse.toString());
-        LigneServeur(QStringLiteral("Demande de connexion de %1").arg(adresse.toString()));
+        LigneServeur(tr("Demande de connexion de %1").arg(adresse.toString()));
         EtatBoutons();
     };
     Hote->quandRefuse = [this](const QHostAddress& adresse) {
-        LigneServeur(QStringLiteral("%1 refusé : un client est déjà là.").arg(adresse.toString()));
+        LigneServeur(tr("%1 refusé : un client est déjà là.").arg(adresse.toString()));
     };
     Hote->quandFaute = [this](const QHostAddress& adresse, Reseau::TRaison raison) {
         if (raison == Reseau::TRaison::Aucune)
-            LigneServeur(QStringLiteral("%1 ne s'est pas présenté à temps : connexion fermée.")
-                             .arg(adresse.toString()));
-        else
             LigneServeur(
-                QStringLiteral("%1 refusé : %2").arg(adresse.toString(), Reseau::Texte(raison)));
+                tr("%1 ne s'est pas présenté à temps : connexion fermée.").arg(adresse.toString()));
+        else
+            LigneServeur(tr("%1 refusé : %2").arg(adresse.toString(), Reseau::Texte(raison)));
         EtatBoutons();
     };
     Hote->quandAbandon = [this] {
-        LigneServeur(QStringLiteral("Le client a retiré sa demande."));
+        LigneServeur(tr("Le client a retiré sa demande."));
         EtatBoutons();
     };
 }
@@ -228,12 +227,11 @@ void TReseauWindow::hideEvent(QHideEvent* e) {
 void TReseauWindow::FormShow() {
     LB_SEtat->clear();
     LB_CEtat->clear();
-    LB_SEtat->addItem(QStringLiteral("En attente de connexion..."));
+    LB_SEtat->addItem(tr("En attente de connexion..."));
     qInfo().noquote()
         << QStringLiteral("Réseau (serveur) : En attente de connexion... (port %1)").arg(Port);
     EtatEcoute();
-    if (Hote->EnAttente())
-        LigneServeur(QStringLiteral("Demande de connexion de %1").arg(ESAdresse->text()));
+    if (Hote->EnAttente()) LigneServeur(tr("Demande de connexion de %1").arg(ESAdresse->text()));
     EtatBoutons();
 }
 
@@ -292,7 +290,7 @@ void TReseauWindow::EtatEcoute() {
     // A guest that greeted and waits for an answer is told that it will have none.
     if (Hote->EnAttente()) {
         Hote->Rejette();
-        LigneServeur(QStringLiteral("Client rejeté."));
+        LigneServeur(tr("Client rejeté."));
     }
     Hote->Arrete();
     qInfo().noquote() << QStringLiteral("Réseau (serveur) : plus d'écoute.");
@@ -330,8 +328,8 @@ bool TReseauWindow::LitAdresse(const QString& texte, quint16 defaut, QString& ho
 void TReseauWindow::Ecoute(quint16 port) {
     if (Hote->EcouteEnCours() && (port == 0 || Hote->Port() == port)) return;
     if (!Hote->Ecoute(port)) {
-        LigneServeur(QStringLiteral("Le port %1 n'est pas libre : ce programme ne peut pas être "
-                                    "serveur.")
+        LigneServeur(tr("Le port %1 n'est pas libre : ce programme ne peut pas être "
+                        "serveur.")
                          .arg(port));
         return;
     }
@@ -393,15 +391,14 @@ void TReseauWindow::SuitSession(Reseau::TSession* session, bool client) {
     };
     session->quandConnectee = [this, moi, ligne] {
         if (!moi) return;
-        ligne(QStringLiteral("Connecté : en attente de la réponse du serveur..."));
+        ligne(tr("Connecté : en attente de la réponse du serveur..."));
         EtatBoutons();
     };
     session->quandAcceptee = [this, moi, session, ligne, client] {
         if (!moi) return;
         if (client)
-            ligne(Reprise == session
-                      ? QStringLiteral("Connexion acceptée : la partie reprend.")
-                      : QStringLiteral("Connexion acceptée : OK lance le jeu réseau."));
+            ligne(Reprise == session ? tr("Connexion acceptée : la partie reprend.")
+                                     : tr("Connexion acceptée : OK lance le jeu réseau."));
         EtatBoutons();
     };
     session->quandFaute = [ligne, lache](const QString& texte) {
@@ -439,7 +436,7 @@ void TReseauWindow::BAccepterClick() {
     Session.reset();
     Session = std::make_unique<Reseau::TSession>(Codes::CouleurRouge);
     SuitSession(Session.get(), false);
-    LigneServeur(QStringLiteral("Client accepté : OK lance le jeu réseau."));
+    LigneServeur(tr("Client accepté : OK lance le jeu réseau."));
     Session->Branche(socket, salut);
     EtatBoutons();
 }
@@ -447,7 +444,7 @@ void TReseauWindow::BAccepterClick() {
 void TReseauWindow::BRejeterClick() {
     if (!Hote->EnAttente()) return;
     Hote->Rejette();
-    LigneServeur(QStringLiteral("Client rejeté."));
+    LigneServeur(tr("Client rejeté."));
     EtatBoutons();
 }
 
@@ -455,8 +452,8 @@ void TReseauWindow::BConnecterClick() {
     QString hote;
     quint16 port = 0;
     if (!LitAdresse(ECAdresse->text(), Port, hote, port) || port == 0) {
-        LigneClient(QStringLiteral("Adresse incorrecte : un nom ou une adresse, suivi si besoin "
-                                   "de « :port »."));
+        LigneClient(tr("Adresse incorrecte : un nom ou une adresse, suivi si besoin "
+                       "de « :port »."));
         return;
     }
     Reseau::TSession* session = SessionReprise(Codes::CouleurBleue);
@@ -469,7 +466,7 @@ void TReseauWindow::BConnecterClick() {
     }
     SuitSession(session, true);
     session->FixeNote(NoteAdresse(hote, port));
-    LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
+    LigneClient(tr("Connexion à %1 (port %2)...").arg(hote).arg(port));
     session->Connecte(hote, port);
     EtatBoutons();
 }
@@ -486,7 +483,7 @@ void TReseauWindow::BDeconnecterClick() {
         if (session == Reprise) Reprise = nullptr;
         session->Ferme();
     }
-    LigneClient(QStringLiteral("Déconnecté."));
+    LigneClient(tr("Déconnecté."));
     EtatBoutons();
 }
 
@@ -528,8 +525,8 @@ void TReseauWindow::RepriseClient(Reseau::TSession* session) {
     quint16 port = 0;
     if (!session || !LitAdresse(QString::fromUtf8(session->Note()), Port, hote, port) ||
         port == 0) {
-        LigneClient(QStringLiteral("L'adresse du serveur n'a pas été gardée : « Connecter » la "
-                                   "demande."));
+        LigneClient(tr("L'adresse du serveur n'a pas été gardée : « Connecter » la "
+                       "demande."));
         return;
     }
     ECAdresse->setText(hote.contains(QLatin1Char(':'))
@@ -538,7 +535,7 @@ void TReseauWindow::RepriseClient(Reseau::TSession* session) {
     PageControl1->setCurrentIndex(1);
     Reprise = session;
     SuitSession(session, true);
-    LigneClient(QStringLiteral("Connexion à %1 (port %2)...").arg(hote).arg(port));
+    LigneClient(tr("Connexion à %1 (port %2)...").arg(hote).arg(port));
     session->Connecte(hote, port);
     EtatBoutons();
 }

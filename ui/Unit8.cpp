@@ -4,6 +4,7 @@
 #include "PoliceUnique.h"
 #include "game/Images.h"
 #include "platform/Image.h"
+#include "platform/Traduction.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,23 +22,22 @@ TScore ScoreDeLaPartie(const TCompteurs& compteurs, int couleurVainqueur) {
 }
 
 TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Partie terminée"));
+    setWindowTitle(tr("Partie terminée"));
     // Modal for the game window only, so that the statistics window stays usable.
     setWindowModality(Qt::WindowModal);
     setFixedSize(482, 305);
-    EtiquetteCentree(this, QStringLiteral("La partie est terminée - Le vainqueur est"), 0, 8, 481,
-                     13);
+    EtiquetteCentree(this, tr("La partie est terminée - Le vainqueur est"), 0, 8, 481, 13);
     QFrame* p3 = Panneau(this, 148, 32, 185, 89);
     PVainqueur = ImagePiece(p3, 72, 8);
-    LVainqueur = EtiquetteCentree(p3, QStringLiteral("VAINQUEUR"), 8, 64, 169, 17);
+    LVainqueur = EtiquetteCentree(p3, tr("VAINQUEUR"), 8, 64, 169, 17);
     Ligne(this, 8, 136, 465, 9);
     QFrame* p1 = Panneau(this, 8, 160, 185, 89);
     PanneauDrapeau = p1;
     PDrapeau = ImagePiece(p1, 72, 16);
-    LDrapeau = EtiquetteCentree(p1, QStringLiteral("DRAPEAU"), 8, 64, 169, 17);
+    LDrapeau = EtiquetteCentree(p1, tr("DRAPEAU"), 8, 64, 169, 17);
     // On one line in the gap between the two panels, level with their middle; the window's
     // one text size lets it fit there (PoliceUnique).
-    auto* capture = EtiquetteCentree(this, QStringLiteral("A été capturé par"), 193, 196, 95, 17);
+    auto* capture = EtiquetteCentree(this, tr("A été capturé par"), 193, 196, 95, 17);
     LCapture = capture;
     QFrame* p2 = Panneau(this, 288, 160, 185, 89);
     PanneauUnite = p2;
@@ -45,17 +45,15 @@ TVainqueurWindow::TVainqueurWindow(QWidget* parent) : QDialog(parent) {
     LBlocage->setWordWrap(true);
     LBlocage->hide();
     PUnite = ImagePiece(p2, 72, 16);
-    LUnite = EtiquetteCentree(p2, QStringLiteral("UNITE"), 8, 64, 169, 17);
-    BStat = BoutonImage(this, QStringLiteral("Statistiques de la partie"), "bouton_stats", 8, 264,
-                        151, 33, QStringLiteral("Affiche les statistiques de la partie"));
+    LUnite = EtiquetteCentree(p2, tr("UNITE"), 8, 64, 169, 17);
+    BStat = BoutonImage(this, tr("Statistiques de la partie"), "bouton_stats", 8, 264, 151, 33,
+                        tr("Affiche les statistiques de la partie"));
     BStat->setIconSize(QSize(12, 12));
     // This button carries its hint but does not show it.
-    BScores =
-        BoutonImage(this, QStringLiteral("Meilleurs scores"), "bouton_scores", 165, 264, 151, 33);
-    BScores->setProperty("indice",
-                         QStringLiteral("Rajouter son nom au tableau des meilleurs scores"));
-    BFermer = BoutonImage(this, QStringLiteral("Fermer"), "bouton_fermer", 322, 264, 151, 33,
-                          QStringLiteral("Ferme cette fenêtre"));
+    BScores = BoutonImage(this, tr("Meilleurs scores"), "bouton_scores", 165, 264, 151, 33);
+    BScores->setProperty("indice", tr("Rajouter son nom au tableau des meilleurs scores"));
+    BFermer = BoutonImage(this, tr("Fermer"), "bouton_fermer", 322, 264, 151, 33,
+                          tr("Ferme cette fenêtre"));
     BFermer->setDefault(true);
     BFermer->setFocus();
     connect(BStat, &QPushButton::clicked, this, &TVainqueurWindow::BStatClick);
@@ -73,11 +71,10 @@ void TVainqueurWindow::AfficheBlocage(int couleurVainqueur) {
     MontreCapture(false);
     CouleurVainqueur = couleurVainqueur;
     const bool rouge = couleurVainqueur == Codes::CouleurRouge;
-    LVainqueur->setText(rouge ? QStringLiteral("Joueur rouge") : QStringLiteral("Joueur bleu"));
+    LVainqueur->setText(rouge ? tr("Joueur rouge") : tr("Joueur bleu"));
     PVainqueur->ChargeImage(Codes::Image(rouge ? Codes::FaceRouge : Codes::FaceBleue));
-    LBlocage->setText(rouge
-                          ? QStringLiteral("Le joueur bleu ne peut plus déplacer aucune pièce.")
-                          : QStringLiteral("Le joueur rouge ne peut plus déplacer aucune pièce."));
+    LBlocage->setText(rouge ? tr("Le joueur bleu ne peut plus déplacer aucune pièce.")
+                            : tr("Le joueur rouge ne peut plus déplacer aucune pièce."));
     PoliceUnique::Ajuste(this);
 }
 
@@ -93,17 +90,17 @@ QString TVainqueurWindow::LitTexteFin() const {
 
 void TVainqueurWindow::AfficheVainqueur(int unite, int drapeau) {
     MontreCapture(true);
-    LUnite->setText(QString::fromStdString(Codes::Nom(unite)));
+    LUnite->setText(Traduction::Nom(unite));
     PUnite->ChargeImage(Codes::Image(unite));
-    LDrapeau->setText(QString::fromStdString(Codes::Nom(drapeau)));
+    LDrapeau->setText(Traduction::Nom(drapeau));
     PDrapeau->ChargeImage(Codes::Image(drapeau));
     if (drapeau == 12) {
         CouleurVainqueur = Codes::CouleurBleue;
-        LVainqueur->setText(QStringLiteral("Joueur bleu"));
+        LVainqueur->setText(tr("Joueur bleu"));
         PVainqueur->ChargeImage(Codes::Image(Codes::FaceBleue));
     } else if (drapeau == 25) {
         CouleurVainqueur = Codes::CouleurRouge;
-        LVainqueur->setText(QStringLiteral("Joueur rouge"));
+        LVainqueur->setText(tr("Joueur rouge"));
         PVainqueur->ChargeImage(Codes::Image(Codes::FaceRouge));
     }
     PoliceUnique::Ajuste(this);

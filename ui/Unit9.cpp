@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,8 +28,10 @@ QString CheminScores() {
 // action such as "d'ouvrir" and what follows the name such as " en écriture".
 void ErreurFichier(const QString& action, const QString& chemin, const QString& suite,
                    const QString& raison) {
-    Dialogues::Erreur(QStringLiteral("Impossible %1 le fichier des meilleurs scores « %2 »%3 : %4.")
-                          .arg(action, QDir::toNativeSeparators(chemin), suite, raison));
+    Dialogues::Erreur(
+        QCoreApplication::translate("THighscoresWindow",
+                                    "Impossible %1 le fichier des meilleurs scores « %2 »%3 : %4.")
+            .arg(action, QDir::toNativeSeparators(chemin), suite, raison));
 }
 
 // A row keeps its score, so that it sorts by the numbers' values rather than their texts.
@@ -52,14 +55,13 @@ public:
 } // namespace
 
 THighscoresWindow::THighscoresWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Meilleurs scores"));
+    setWindowTitle(tr("Meilleurs scores"));
     setFixedSize(394, 378);
 
     ListView1 = new QTreeWidget(this);
     ListView1->setGeometry(8, 8, 377, 265);
     ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels(
-        {QStringLiteral("Nom"), QStringLiteral("Déplacements"), QStringLiteral("Captures")});
+    ListView1->setHeaderLabels({tr("Nom"), tr("Déplacements"), QStringLiteral("Captures")});
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,20 +83,20 @@ THighscoresWindow::THighscoresWindow(QWidget* parent) : QDialog(parent) {
     connect(ListView1, &QTreeWidget::itemEntered, this,
             [this](QTreeWidgetItem* ligne) { ListView1->setCurrentItem(ligne); });
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Entrez votre nom "), this);
+    GroupBox1 = new QGroupBox(tr(" Entrez votre nom "), this);
     GroupBox1->setGeometry(8, 284, 377, 45);
     ENom = new QLineEdit(QStringLiteral("TarvolenMan"), GroupBox1);
     ENom->setGeometry(16, 16, 345, 21);
     ENom->setMaxLength(Scores::LongueurNomMax);
     ENom->setEnabled(false);
 
-    BAjouter = BoutonImage(this, QStringLiteral("Ajouter"), QStringLiteral("bouton_valider"), 8,
-                           336, 121, 33, QStringLiteral("Ajoute le nom entré dans la liste"));
+    BAjouter = BoutonImage(this, tr("Ajouter"), QStringLiteral("bouton_valider"), 8, 336, 121, 33,
+                           tr("Ajoute le nom entré dans la liste"));
     BAjouter->setEnabled(false);
-    BDelete = BoutonImage(this, QStringLiteral("Effacer"), QStringLiteral("bouton_effacer"), 136,
-                          336, 121, 33, QStringLiteral("Efface la liste des meilleurs scores"));
-    BFermer = BoutonImage(this, QStringLiteral("Fermer"), QStringLiteral("bouton_fermer"), 264, 336,
-                          121, 33, QStringLiteral("Ferme cette fenêtre"));
+    BDelete = BoutonImage(this, tr("Effacer"), QStringLiteral("bouton_effacer"), 136, 336, 121, 33,
+                          tr("Efface la liste des meilleurs scores"));
+    BFermer = BoutonImage(this, tr("Fermer"), QStringLiteral("bouton_fermer"), 264, 336, 121, 33,
+                          tr("Ferme cette fenêtre"));
     BFermer->setDefault(true);
     BFermer->setFocus();
     connect(BAjouter, &QPushButton::clicked, this, &THighscoresWindow::BAjouterClick);
@@ -123,12 +125,11 @@ void THighscoresWindow::LitFichier() {
         if (Enregistrement::EcritFichier(chemin, QByteArrayView(), &raison)) break;
         [[fallthrough]];
     case Enregistrement::TLecture::Illisible:
-        ErreurFichier(QStringLiteral("d'ouvrir"), chemin, QStringLiteral(" ou de le créer"),
-                      raison);
+        ErreurFichier(tr("d'ouvrir"), chemin, tr(" ou de le créer"), raison);
         return;
     case Enregistrement::TLecture::TropGrand:
-        Dialogues::Erreur(QStringLiteral("Le fichier des meilleurs scores « %1 » est trop grand "
-                                         "pour en être un : il n'est pas lu.")
+        Dialogues::Erreur(tr("Le fichier des meilleurs scores « %1 » est trop grand "
+                             "pour en être un : il n'est pas lu.")
                               .arg(QDir::toNativeSeparators(chemin)));
         return;
     }
@@ -141,10 +142,10 @@ void THighscoresWindow::LitFichier() {
     if (table.resteIgnore && !resteSignale) {
         // Said once: the next score added leaves the damaged end out of the file.
         resteSignale = true;
-        Dialogues::Message(QStringLiteral("La fin du fichier des meilleurs scores « %1 » est "
-                                          "abîmée : elle est ignorée.")
+        Dialogues::Message(tr("La fin du fichier des meilleurs scores « %1 » est "
+                              "abîmée : elle est ignorée.")
                                .arg(QDir::toNativeSeparators(chemin)),
-                           QStringLiteral("Message"), Dialogues::TIcone::Avertissement);
+                           tr("Message"), Dialogues::TIcone::Avertissement);
     }
 }
 
@@ -169,14 +170,14 @@ void THighscoresWindow::BAjouterClick() {
     const Enregistrement::TLecture lecture =
         Enregistrement::LitFichier(chemin, Scores::TailleFichierMax, disque, &raison);
     if (lecture == Enregistrement::TLecture::TropGrand)
-        raison = QStringLiteral("il est trop grand pour en être un");
+        raison = tr("il est trop grand pour en être un");
     Scores::TTable table = Scores::Lit(disque);
     table.records += Scores::Record(score);
     if ((lecture != Enregistrement::TLecture::Lu && lecture != Enregistrement::TLecture::Absent) ||
         !Enregistrement::EcritFichier(chemin, Scores::VersDisque(table), &raison)) {
         // The score is not on disk: the name and "Ajouter" stay ready for another try once
         // the cause is gone (room made on the disk, the right to write given back).
-        ErreurFichier(QStringLiteral("d'ouvrir"), chemin, QStringLiteral(" en écriture"), raison);
+        ErreurFichier(tr("d'ouvrir"), chemin, tr(" en écriture"), raison);
         return;
     }
     ScoreEnAttente = false;
@@ -189,15 +190,15 @@ void THighscoresWindow::BAjouterClick() {
 
 void THighscoresWindow::BDeleteClick() {
     if (!Dialogues::Question(
-            QStringLiteral("Ceci effacera le tableau de scores ainsi que le fichier dans lequel "
-                           "ils sont mémorisés.\nÊtes-vous sûr ?"),
-            QStringLiteral("Effacer les scores")))
+            tr("Ceci effacera le tableau de scores ainsi que le fichier dans lequel "
+               "ils sont mémorisés.\nÊtes-vous sûr ?"),
+            tr("Effacer les scores")))
         return;
     // The table file itself is emptied (it stays, empty).
     const QString chemin = CheminScores();
     QString raison;
     if (!Enregistrement::EcritFichier(chemin, QByteArrayView(), &raison)) {
-        ErreurFichier(QStringLiteral("d'effacer"), chemin, QString(), raison);
+        ErreurFichier(tr("d'effacer"), chemin, QString(), raison);
         return;
     }
     LitFichier();

@@ -11,6 +11,9 @@ set(KT_RES_FICHIERS
   pion_vide.bmp pion_rouge.bmp pion_bleu.bmp
   change_rouge.bmp change_bleu.bmp
   splashscreen.bmp aboutlogo.bmp
+  # The pictures with words, in English: the program reads them from res/en/ in English.
+  en/change_rouge.bmp en/change_bleu.bmp en/splashscreen.bmp en/aboutlogo.bmp
+  en/pion_rouge_espion.bmp en/pion_bleu_espion.bmp en/pion_rouge_espion.cur en/pion_bleu_espion.cur
   pion_rouge.cur pion_bleu.cur)
 foreach(couleur rouge bleu)
   foreach(kind 1 2 3 4 5 6 7 8 9 espion bombe drapeau)

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
@@ -147,6 +148,8 @@ void Ecrivain::echec(const QString& message) {
 
 void Ecrivain::ecrireOctets(const QDir& dossier, const QString& nom, const QByteArray& octets) {
     const QString chemin = dossier.filePath(nom);
+    // A picture of one language goes in a folder of its own (res/en/).
+    if (nom.contains(QLatin1Char('/'))) dossier.mkpath(QFileInfo(chemin).path());
     if (octets.isEmpty()) {
         echec(QStringLiteral("rien à écrire pour %1").arg(chemin));
         return;

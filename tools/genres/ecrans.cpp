@@ -136,7 +136,12 @@ void aLEchelle(QPainter& p, int e) {
     if (e != 1) p.scale(e, e);
 }
 
-QImage ecranChangement(Camp camp, int e) {
+// The pictures with words are drawn twice: in French, and in English for res/en/.
+QString enLangue(bool anglais, const char* francais, const char* english) {
+    return QString::fromUtf8(anglais ? english : francais);
+}
+
+QImage ecranChangement(Camp camp, int e, bool en) {
     const Teinte t = teinte(camp);
     QImage image = imageEchelle(436, 435, e);
     QPainter p(&image);
@@ -154,8 +159,8 @@ QImage ecranChangement(Camp camp, int e) {
     p.drawEllipse(QPointF(218, 112), 95, 95);
     jetonOmbre(p, QPointF(218, 110), 128, 0, camp, Genre::Cache);
 
-    const QString nom =
-        camp == Camp::Rouge ? QStringLiteral("Joueur rouge") : QStringLiteral("Joueur bleu");
+    const QString nom = camp == Camp::Rouge ? enLangue(en, "Joueur rouge", "Red player")
+                                            : enLangue(en, "Joueur bleu", "Blue player");
     texteOmbre(p, QRectF(20, 190, 396, 60), nom, police(44), Qt::white, 3);
     filet(p, 258, 70, 366);
 
@@ -167,16 +172,19 @@ QImage ecranChangement(Camp camp, int e) {
     p.setPen(QPen(kOr, 1.6));
     p.setBrush(gb);
     p.drawRoundedRect(bouton, 14, 14);
-    texteOmbre(p, bouton.adjusted(0, 6, 0, -36), QStringLiteral("Cliquez ici pour commencer"),
-               police(20), Qt::white, 1.5);
-    texteOmbre(p, bouton.adjusted(0, 34, 0, -8), QStringLiteral("votre tour"), police(20),
+    texteOmbre(p, bouton.adjusted(0, 6, 0, -36),
+               enLangue(en, "Cliquez ici pour commencer", "Click here to start"), police(20),
                Qt::white, 1.5);
+    texteOmbre(p, bouton.adjusted(0, 34, 0, -8), enLangue(en, "votre tour", "your turn"),
+               police(20), Qt::white, 1.5);
 
-    const QString autre =
-        camp == Camp::Rouge ? QStringLiteral("Joueur bleu") : QStringLiteral("Joueur rouge");
-    texteOmbre(p, QRectF(24, 362, 388, 22), autre + QStringLiteral(" : détournez le regard,"),
+    const QString autre = camp == Camp::Rouge ? enLangue(en, "Joueur bleu", "Blue player")
+                                              : enLangue(en, "Joueur rouge", "Red player");
+    texteOmbre(p, QRectF(24, 362, 388, 22),
+               autre + enLangue(en, " : détournez le regard,", ": look away,"),
                police(14, false, true), QColor(255, 255, 255, 215), 1);
-    texteOmbre(p, QRectF(24, 382, 388, 22), QStringLiteral("ce tour ne vous regarde pas !"),
+    texteOmbre(p, QRectF(24, 382, 388, 22),
+               enLangue(en, "ce tour ne vous regarde pas !", "this turn is not yours to see!"),
                police(14, false, true), QColor(255, 255, 255, 215), 1);
     return image;
 }
@@ -239,7 +247,7 @@ void plateauPerspective(QPainter& p, const QPolygonF& trapeze, int e) {
     p.restore();
 }
 
-QImage ecranAccueil(int e) {
+QImage ecranAccueil(int e, bool en) {
     QImage image = imageEchelle(571, 535, e);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -260,12 +268,14 @@ QImage ecranAccueil(int e) {
 
     titreOr(p, kTitre, police(66), QPointF(285.5, 80));
     filet(p, 134, 110, 461);
-    texteOmbre(p, QRectF(0, 472, 571, 40), QStringLiteral("Jeu de stratégie pour deux joueurs"),
-               police(23, false), QColor(0xEE, 0xE4, 0xCC), 2);
+    texteOmbre(
+        p, QRectF(0, 472, 571, 40),
+        enLangue(en, "Jeu de stratégie pour deux joueurs", "A strategy game for two players"),
+        police(23, false), QColor(0xEE, 0xE4, 0xCC), 2);
     return image;
 }
 
-QImage logoAPropos(int e) {
+QImage logoAPropos(int e, bool en) {
     QImage image = imageEchelle(265, 248, e);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -279,22 +289,29 @@ QImage logoAPropos(int e) {
     jetonOmbre(p, QPointF(106, 96), 92, -8, Camp::Rouge, Genre::Drapeau);
     titreOr(p, kTitre, police(34), QPointF(132.5, 182));
     filet(p, 208, 40, 225);
-    texteOmbre(p, QRectF(0, 214, 265, 24), QStringLiteral("Jeu de stratégie"), police(13, false),
-               QColor(0xD8, 0xCC, 0xB0), 1);
+    texteOmbre(p, QRectF(0, 214, 265, 24), enLangue(en, "Jeu de stratégie", "Strategy game"),
+               police(13, false), QColor(0xD8, 0xCC, 0xB0), 1);
     return image;
 }
 
 } // namespace
 
 void genererEcrans(Ecrivain& sortie) {
-    for (int e : {1, kDouble}) {
-        sortie.bmp(nomEchelle(QStringLiteral("change_rouge.bmp"), e),
-                   ecranChangement(Camp::Rouge, e));
-        sortie.bmp(nomEchelle(QStringLiteral("change_bleu.bmp"), e),
-                   ecranChangement(Camp::Bleu, e));
-        sortie.bmp(nomEchelle(QStringLiteral("splashscreen.bmp"), e), ecranAccueil(e));
-        sortie.bmp(nomEchelle(QStringLiteral("aboutlogo.bmp"), e), logoAPropos(e));
+    for (bool en : {false, true}) {
+        fixeAnglais(en);
+        const QString dossier = en ? QStringLiteral("en/") : QString();
+        for (int e : {1, kDouble}) {
+            sortie.bmp(dossier + nomEchelle(QStringLiteral("change_rouge.bmp"), e),
+                       ecranChangement(Camp::Rouge, e, en));
+            sortie.bmp(dossier + nomEchelle(QStringLiteral("change_bleu.bmp"), e),
+                       ecranChangement(Camp::Bleu, e, en));
+            sortie.bmp(dossier + nomEchelle(QStringLiteral("splashscreen.bmp"), e),
+                       ecranAccueil(e, en));
+            sortie.bmp(dossier + nomEchelle(QStringLiteral("aboutlogo.bmp"), e),
+                       logoAPropos(e, en));
+        }
     }
+    fixeAnglais(false);
 }
 
 } // namespace kt

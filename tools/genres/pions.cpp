@@ -248,8 +248,10 @@ void masque(QPainter& p, QPointF c) {
     p.drawEllipse(c + QPointF(6.6, 0.3), 1.1, 1.1);
 }
 
+bool anglais = false;
+
 void espion(QPainter& p, const Teinte& t) {
-    peindreTexte(p, QStringLiteral("E"), 21, QPointF(21.5, 14), t);
+    peindreTexte(p, anglais ? QStringLiteral("S") : QStringLiteral("E"), 21, QPointF(21.5, 14), t);
     masque(p, QPointF(21.5, 30));
 }
 
@@ -358,6 +360,10 @@ void blason(QPainter& p, const Teinte& t) {
 
 } // namespace
 
+void fixeAnglais(bool oui) {
+    anglais = oui;
+}
+
 QString suffixe(Genre genre) {
     switch (genre) {
     case Genre::Espion:
@@ -453,6 +459,12 @@ void genererPions(Ecrivain& sortie) {
         ecrirePion(sortie, base, camp, Genre::Cache);
         for (Genre genre : kGenresVisibles) ecrirePion(sortie, base + suffixe(genre), camp, genre);
     }
+    // The spy carries a letter: the English twin says "S".
+    fixeAnglais(true);
+    for (Camp camp : {Camp::Rouge, Camp::Bleu})
+        ecrirePion(sortie, QStringLiteral("en/pion_") + nomCamp(camp) + suffixe(Genre::Espion),
+                   camp, Genre::Espion);
+    fixeAnglais(false);
 }
 
 } // namespace kt

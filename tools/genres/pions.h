@@ -43,6 +43,9 @@ QPainterPath formePion();
 
 // Paints a piece, antialiased, scaled from its 43 × 43 frame into `cible`.
 void peindrePion(QPainter& p, const QRectF& cible, Camp camp, Genre genre);
+// The spy's letter: "E" (Espion) for the French pictures, "S" (Spy) for the English ones
+// (res/en/). French until told otherwise.
+void fixeAnglais(bool anglais);
 
 // The 43 × 43 board picture (key colour outside the token); echelle 2 draws it
 // at 86 × 86 for high-density screens.
