@@ -83,17 +83,17 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hidden-rank strategy game for two players on one screen")
 # The long description; cpack puts the summary above it and indents each line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Kel Tarvolen is a strategy board game in French for two players who share one
-computer, one screen and one mouse, or for one player against the computer.
-Each side sets its forty pieces of twelve kinds on its own rows of a ten by
-ten board cut by two lakes, then moves one piece per turn; a piece that
-attacks an enemy piece reveals both ranks and the weaker one leaves the
-board. Taking the enemy flag wins the game.
+"Kel Tarvolen is a strategy board game in French and English for two
+players who share one computer, one screen and one mouse, or for one player
+against the computer. Each side sets its forty pieces of twelve kinds on its
+own rows of a ten by ten board cut by two lakes, then moves one piece per
+turn; a piece that attacks an enemy piece reveals both ranks and the weaker
+one leaves the board. Taking the enemy flag wins the game.
 
 Between two turns a hand-over screen hides the board, which turns round so
 that each player sees only their own ranks. The game records every move for a
 replay, saves games, keeps a table of high scores and has its full help in
-French.")
+both languages.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
