@@ -29,6 +29,35 @@ attend() {
   done
 }
 
+# demarre_xvfb GEOMETRY: starts Xvfb with a screen of GEOMETRY (WxHxD) on a display of its
+# own and exports DISPLAY; its process is pid_xvfb. Tests run side by side and each starts and
+# stops its servers: with Xvfb's own choice (-displayfd, the lowest free number) a new server
+# could take the number of one still closing, and the game then met the closing one and could
+# not connect. A number drawn at random among thousands is not reused so soon; one taken
+# already makes that Xvfb stop, and another is drawn.
+demarre_xvfb() {
+  local essai n fin
+  for essai in $(seq 20); do
+    n=$((1000 + RANDOM % 30000))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -nolisten tcp -screen 0 "$1" > /dev/null 2>&1 &
+    pid_xvfb=$!
+    fin=$((SECONDS + 60))
+    while kill -0 "$pid_xvfb" 2>/dev/null; do
+      if DISPLAY=":$n" xdpyinfo > /dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      [ "$SECONDS" -lt "$fin" ] || break
+      sleep 0.1
+    done
+    kill "$pid_xvfb" 2>/dev/null || true
+    wait "$pid_xvfb" 2>/dev/null || true
+  done
+  echo "Xvfb ne démarre pas" >&2
+  return 1
+}
+
 # visibles: the ids of the game's windows on screen, one a line (the main window, its dialogs,
 # an open menu, the window Qt carries a drag's picture in).
 visibles() {
@@ -61,11 +90,7 @@ lance() {
   ln -s "$construction/hlp" "$dossier/hlp"
   local ini="${2:-$'[Interface]\nShowLogo=0\nConfirmExit=0\n[Jeu]\nReplayStyle=0'}"
   printf '%s\n' "${ini//@DOSSIER@/$dossier}" | sed 's/$/\r/' > "$dossier/kel_tarvolen.ini"
-  # Xvfb picks a free display and writes its number once it accepts connections.
-  Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 > "$dossier/affichage" 2>/dev/null &
-  pid_xvfb=$!
-  attend test -s "$dossier/affichage" || { echo "Xvfb ne démarre pas" >&2; return 1; }
-  export DISPLAY=":$(head -1 "$dossier/affichage")"
+  demarre_xvfb 1024x768x24 || return 1
   QT_QPA_PLATFORM=xcb "$dossier/kel_tarvolen" > "$dossier/jeu.log" 2>&1 &
   pid_jeu=$!
   fenetre=""

@@ -4,10 +4,7 @@
 
 # ecran_large: an Xvfb screen wide enough for both windows side by side, for this shell.
 ecran_large() {
-  Xvfb -displayfd 1 -nolisten tcp -screen 0 1400x800x24 > "$racine/affichage" 2>/dev/null &
-  pid_xvfb=$!
-  attend test -s "$racine/affichage" || echec "Xvfb ne démarre pas"
-  export DISPLAY=":$(head -1 "$racine/affichage")"
+  demarre_xvfb 1400x800x24 || echec "Xvfb ne démarre pas"
 }
 
 # copie NAME X [LINE...]: a copy of the program (from `construction`) in a folder and a home

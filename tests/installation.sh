@@ -8,6 +8,11 @@
 # game against the computer, whose placement widens the window.
 # Usage: installation.sh BUILD_DIR
 set -euo pipefail
+# The Xvfb starter of the real-mouse tests (this script's own functions of the same names,
+# defined below, replace those it brings); the game's language stays the machine's here.
+langue_avant="${LC_ALL-}"
+source "$(dirname "$0")/../scripts/xvfb_commun.sh"
+if [ -n "$langue_avant" ]; then export LC_ALL="$langue_avant"; else unset LC_ALL; fi
 construction="$(cd "$1" && pwd)"
 temp="$(mktemp -d)"
 pid_jeu=""
@@ -78,11 +83,7 @@ done
 
 command -v Xvfb > /dev/null && command -v xdotool > /dev/null || { echo "sans Xvfb : démarrage non vérifié"; exit 0; }
 
-Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 > "$temp/affichage" 2>/dev/null &
-pid_xvfb=$!
-for _ in $(seq 100); do [ -s "$temp/affichage" ] && break; sleep 0.1; done
-[ -s "$temp/affichage" ] || echec "Xvfb ne démarre pas"
-export DISPLAY=":$(head -1 "$temp/affichage")"
+demarre_xvfb 1280x1024x24 || echec "Xvfb ne démarre pas"
 export HOME="$temp/maison" XDG_DATA_HOME="$temp/maison/donnees"
 mkdir -p "$HOME"
 unset QT_SCALE_FACTOR

@@ -7,6 +7,11 @@
 # machine.
 # Usage: paquet_installe.sh PACKAGE.deb
 set -euo pipefail
+# The Xvfb starter of the real-mouse tests (this script's own functions of the same names,
+# defined below, replace those it brings); the game's language stays the machine's here.
+langue_avant="${LC_ALL-}"
+source "$(dirname "$0")/../scripts/xvfb_commun.sh"
+if [ -n "$langue_avant" ]; then export LC_ALL="$langue_avant"; else unset LC_ALL; fi
 paquet="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 id=org.keltarvolen.KelTarvolen
 temp="$(mktemp -d)"
@@ -38,11 +43,7 @@ appstreamcli get "$id" | grep -x 'Name: Kel Tarvolen' > /dev/null || echec "abse
 commande="$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop" | sed -n 1p | tr -d '"')"
 [ -x "$commande" ] || echec "le lanceur nomme « $commande »"
 
-Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 > "$temp/affichage" 2>/dev/null &
-pid_xvfb=$!
-for _ in $(seq 100); do [ -s "$temp/affichage" ] && break; sleep 0.1; done
-[ -s "$temp/affichage" ] || echec "Xvfb ne démarre pas"
-export DISPLAY=":$(head -1 "$temp/affichage")"
+demarre_xvfb 1280x1024x24 || echec "Xvfb ne démarre pas"
 export HOME="$temp/maison"
 unset XDG_DATA_HOME XDG_CONFIG_HOME QT_SCALE_FACTOR
 mkdir -p "$HOME"

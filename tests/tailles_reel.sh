@@ -48,10 +48,7 @@ essaie() {
   ln -s "$construction/hlp" "$dossier/hlp"
   printf '[Interface]\r\nShowLogo=0\r\nConfirmExit=0\r\nEchelle=%s\r\n[Jeu]\r\nReplayStyle=0\r\n' \
     "$2" > "$dossier/kel_tarvolen.ini"
-  Xvfb -displayfd 1 -nolisten tcp -screen 0 "${1}x24" > "$dossier/affichage" 2>/dev/null &
-  pid_xvfb=$!
-  attend test -s "$dossier/affichage" || echec "Xvfb ne démarre pas"
-  export DISPLAY=":$(head -1 "$dossier/affichage")"
+  demarre_xvfb "${1}x24" || echec "Xvfb ne démarre pas"
   (cd "$dossier" && QT_QPA_PLATFORM=xcb exec ./kel_tarvolen > "$dossier/jeu.log" 2>&1) &
   pid_jeu=$!
   fenetre=""
