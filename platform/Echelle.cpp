@@ -8,12 +8,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Echelle {
 
@@ -68,56 +64,18 @@ int Retenue(int voulue, QSize fenetre, QSize cadre, QSize disponible) {
 TSonde SondeEcran(int argc, char** argv) {
     return [argc, argv]() -> std::optional<TEcran> {
         if (QCoreApplication::instance()) return std::nullopt;
-        // The look runs in a child process: a second application object in the same process,
-        // made right after the first one went, was seen to find no display on a loaded
-        // machine one start in ten, and Qt then ends the program. Nothing of Qt exists yet
-        // here, so the child starts clean; it writes four numbers to a pipe and leaves.
-        int tube[2];
-        if (pipe(tube) != 0) return std::nullopt;
-        const pid_t enfant = fork();
-        if (enfant < 0) {
-            close(tube[0]);
-            close(tube[1]);
-            return std::nullopt;
-        }
-        if (enfant == 0) {
-            close(tube[0]);
-            int mesures[4] = {0, 0, 0, 0};
-            {
-                // Qt takes its own options out of the list it is given.
-                std::vector<char*> copie(argv, argv + argc);
-                copie.push_back(nullptr);
-                int n = argc;
-                QApplication sonde(n, copie.data());
-                if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-                    QMenuBar barre;
-                    barre.addMenu(QStringLiteral("&Jeu"));
-                    mesures[0] = LargeurClientMax;
-                    mesures[1] = HauteurClientMax + barre.sizeHint().height();
-                    mesures[2] = ecran->availableGeometry().width();
-                    mesures[3] = ecran->availableGeometry().height();
-                }
-            }
-            const bool ecrit = write(tube[1], mesures, sizeof mesures) == sizeof mesures;
-            _exit(ecrit ? 0 : 1);
-        }
-        close(tube[1]);
-        int mesures[4] = {0, 0, 0, 0};
-        std::size_t lus = 0;
-        while (lus < sizeof mesures) {
-            const ssize_t n =
-                read(tube[0], reinterpret_cast<char*>(mesures) + lus, sizeof mesures - lus);
-            if (n > 0)
-                lus += static_cast<std::size_t>(n);
-            else if (n == 0 || errno != EINTR)
-                break;
-        }
-        close(tube[0]);
-        int statut = 0;
-        while (waitpid(enfant, &statut, 0) < 0 && errno == EINTR) {
-        }
-        if (lus != sizeof mesures || mesures[0] <= 0) return std::nullopt;
-        return TEcran{QSize(mesures[0], mesures[1]), QSize(mesures[2], mesures[3])};
+        // Qt takes its own options out of the list it is given: the real application
+        // gets the whole list again.
+        std::vector<char*> copie(argv, argv + argc);
+        copie.push_back(nullptr);
+        int n = argc;
+        QApplication sonde(n, copie.data());
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        if (!ecran) return std::nullopt;
+        QMenuBar barre;
+        barre.addMenu(QStringLiteral("&Jeu"));
+        return TEcran{QSize(LargeurClientMax, HauteurClientMax + barre.sizeHint().height()),
+                      ecran->availableGeometry().size()};
     };
 }
 

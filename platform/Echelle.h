@@ -51,8 +51,7 @@ struct TEcran {
 };
 using TSonde = std::function<std::optional<TEcran>()>;
 // The real look: a short-lived application object on the primary screen (the one the main
-// window opens on), with the program's own arguments, so the same display and platform, in a
-// child process of its own.
+// window opens on), with the program's own arguments, so the same display and platform.
 TSonde SondeEcran(int argc, char** argv);
 
 // Before the application object exists: reads the scale from the settings file at chemin,

@@ -30,17 +30,20 @@ attend() {
 }
 
 # demarre_xvfb GEOMETRY: starts Xvfb with a screen of GEOMETRY (WxHxD) on a display of its
-# own and exports DISPLAY; its process is pid_xvfb. Tests run side by side and each starts and
-# stops its servers: with Xvfb's own choice (-displayfd, the lowest free number) a new server
-# could take the number of one still closing, and the game then met the closing one and could
-# not connect. A number drawn at random among thousands is not reused so soon; one taken
-# already makes that Xvfb stop, and another is drawn.
+# own and exports DISPLAY once it answers; its process is pid_xvfb. An X server resets itself
+# when its last client leaves, and a client that comes during the reset is refused: a game
+# that looks at the screen before it starts (a short connection, then the real one), or one
+# started right after a check of the display, was refused that way on a loaded machine, and
+# Qt ends a program it cannot connect. A desktop always has other clients; here -noreset
+# stands for them. The display is drawn at random among thousands rather than taken as the
+# lowest free one, so that tests side by side do not take turns on the same numbers; one
+# taken already makes that Xvfb stop, and another is drawn.
 demarre_xvfb() {
   local essai n fin
   for essai in $(seq 20); do
     n=$((1000 + RANDOM % 30000))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 "$1" > /dev/null 2>&1 &
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 "$1" > /dev/null 2>&1 &
     pid_xvfb=$!
     fin=$((SECONDS + 60))
     while kill -0 "$pid_xvfb" 2>/dev/null; do
