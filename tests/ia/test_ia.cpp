@@ -635,12 +635,15 @@ public:
 // How red's computer fares against a player who waits, from `depart`: the move of its first
 // attack and the move where it opened a bomb with a miner or took the flag (−1 for none
 // within `coups` moves); with `cellules` (each column * 10 + row), only a bomb or flag on one
-// of those cells counts.
+// of those cells counts. Red knows the ranks of the blue pieces on the cells of `connues`
+// (shown by earlier fights).
 std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& reglages,
                             const TJoueur& attente, std::uint64_t graine, int coups,
-                            const std::vector<int>& cellules = {}) {
+                            const std::vector<int>& cellules = {},
+                            const std::vector<int>& connues = {}) {
     TPosition p = depart;
     TVue rouge = TVue::Initiale(p, CouleurRouge);
+    for (int k : connues) rouge.Revele(k / 10, k % 10, p.Case(k / 10, k % 10));
     TVue bleu = TVue::Initiale(p, CouleurBleue);
     const TOrdinateur ordinateur(reglages);
     int premiereAttaque = -1, ouverture = -1;
@@ -835,6 +838,55 @@ TEST(Ordinateur, PlaysForTheEnemysLastMovablePieceWhenTheFlagIsOutOfReach) {
                 if (c.blocageSeulement) {
                     EXPECT_TRUE(fin.blocage);
                 }
+            }
+}
+
+// A miner finds its way to a walled flag: blue's wall at (3,0), (5,0) and (4,1) around its
+// flag, blue never attacks and a known blue colonel, which nothing of red's beats, stands
+// still in front of the wall or beside the way; red's miners start behind a wall of red's
+// own bombs, or behind red's own pieces. Within a bounded number of moves a miner opens the
+// wall or red takes the flag: the miners go round the guard and what stands in their way.
+TEST(Ordinateur, AMinerFindsItsWayPastAKnownGuardAndItsOwnPieces) {
+    struct TPiece {
+        int colonne, ligne, code;
+    };
+    struct TCas {
+        const char* nom;
+        TPiece garde;               // the known blue colonel
+        std::vector<TPiece> rouges; // red's pieces besides its flag in its corner
+    };
+    const TCas cas[] = {
+        {"colonel before the wall, miner at the front",
+         {4, 3, Colonel + DecalageBleu},
+         {{4, 6, Demineur}, {1, 6, Capitaine}, {8, 8, Sergent}}},
+        {"colonel beside the way, miner behind its own bombs",
+         {8, 3, Colonel + DecalageBleu},
+         {{8, 8, Demineur}, {8, 7, Bombe}, {9, 7, Bombe}, {9, 8, Bombe}, {1, 6, Capitaine}}},
+        {"colonel before the wall, miner behind its own pieces",
+         {4, 3, Colonel + DecalageBleu},
+         {{4, 8, Demineur}, {4, 7, Capitaine}, {3, 8, Lieutenant}, {5, 8, Sergent}}},
+    };
+    const TJoueurNavette navette;
+    for (const TCas& c : cas)
+        for (int niveau : {nvMoyen, nvDifficile})
+            for (std::uint64_t graine = 0; graine < 2; ++graine) {
+                SCOPED_TRACE(std::string(c.nom) + ", level " + std::to_string(niveau) + ", seed " +
+                             std::to_string(graine));
+                TPosition depart = TPosition::Nouvelle();
+                MureDrapeauBleu(depart);
+                depart.FixeCase(9, 0, Sergent + DecalageBleu);
+                depart.FixeCase(c.garde.colonne, c.garde.ligne, c.garde.code);
+                depart.FixeCase(0, 9, Drapeau);
+                depart.FixeCase(1, 9, Bombe);
+                depart.FixeCase(0, 8, Bombe);
+                for (const TPiece& r : c.rouges) depart.FixeCase(r.colonne, r.ligne, r.code);
+                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+                depart.Joueur = JoueurRouge;
+                const int ouverture = Progres(depart, SansHorloge(niveau), navette, graine, 300,
+                                              {3 * 10 + 0, 5 * 10 + 0, 4 * 10 + 1, 4 * 10 + 0},
+                                              {c.garde.colonne * 10 + c.garde.ligne})
+                                          .second;
+                EXPECT_GE(ouverture, 0) << "wall opened or flag taken";
             }
 }
 
