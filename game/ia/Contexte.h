@@ -49,7 +49,8 @@ struct TContexte {
     // each one fewer brings the other win (a side with no move loses) closer.
     bool chasse = false;
     bool prolonge = false;
-    int parade = 0; // see TReglagesOrdinateur::parade
+    int parade = 0;               // see TReglagesOrdinateur::parade
+    bool demineursEnnemis = true; // the enemy still has a miner: our bombs are no wall to it
     bool vigilance = false;
     // Steps from each cell to the enemy's flag around the lakes: [0] also around the enemy
     // bombs we know of, [1] through them (for miners).
@@ -70,6 +71,7 @@ struct TContexte {
     long noeuds = 0;
     long limiteNoeuds = 0;
     const std::atomic<bool>* arret = nullptr;
+    const THorloges* horloges = nullptr; // the clocks the limits below are read on
     bool abandon = false;
     bool horsDelai = false;                             // the hard time limit was reached
     std::optional<std::chrono::nanoseconds> limiteDure; // in TempsCalcul()
@@ -79,9 +81,8 @@ struct TContexte {
         if (abandon) return true;
         if ((noeuds & 1023) == 0) {
             if (arret && arret->load(std::memory_order_relaxed)) abandon = true;
-            if (limiteDure && TempsCalcul() > *limiteDure) abandon = horsDelai = true;
-            if (limiteDureMur && std::chrono::steady_clock::now() > *limiteDureMur)
-                abandon = horsDelai = true;
+            if (limiteDure && horloges->calcul() > *limiteDure) abandon = horsDelai = true;
+            if (limiteDureMur && horloges->mur() > *limiteDureMur) abandon = horsDelai = true;
         }
         return abandon;
     }

@@ -23,6 +23,7 @@ constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
 // most of all).
 constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
 constexpr int PorteeAttirance = 20;
+constexpr int AttiranceChasse = 4;
 
 // A side with few pieces left that can move is close to losing by having no move: each one
 // it loses then costs more than its rank.
@@ -84,11 +85,13 @@ void FixeValeurs(const TVue& vue, TContexte& x) {
         const int demineurs =
             Codes::NbParType[Codes::Demineur] - vue.Pris(couleur)[Codes::Demineur];
         x.valeur[couleur][Codes::Demineur] = Demineur[std::clamp(demineurs, 0, 5)];
+        if (couleur == x.lui) x.demineursEnnemis = demineurs > 0;
     }
 }
 
 void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool parBombes,
-             std::array<std::int8_t, NbCasesPlateau>& d) {
+             std::array<std::int8_t, NbCasesPlateau>& d,
+             const std::bitset<NbCasesPlateau>* evitees) {
     d.fill(99);
     int file[NbCasesPlateau];
     int debut = 0, fin = 0;
@@ -107,8 +110,12 @@ void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool par
             if (!DansPlateau(c, l)) continue;
             const int v = Indice(c, l);
             if (d[v] != 99) continue;
+            if (evitees && (*evitees)[v]) continue;
             const int code = p.Case(c, l);
             if (code == Codes::Lac) continue;
+            // Our own bombs and flag never step aside.
+            if (Codes::EstPiece(code) && Codes::Couleur(code) != lui && Codes::EstImmobile(code))
+                continue;
             if (!parBombes && Codes::Couleur(code) == lui && Codes::Type(code) == Codes::Bombe)
                 continue;
             d[v] = std::int8_t(d[k] + 1);
@@ -178,10 +185,13 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
                 if (type >= Codes::Colonel && type <= Codes::Sergent && x.drapeauPropre >= 0)
                     garde = std::min(garde, Distance(k, x.drapeauPropre));
                 if (cache) score += Cache[type];
-                if (x.attire && Attirance[type])
-                    score +=
-                        Attirance[type] *
-                        std::max(0, PorteeAttirance - int(x.chemin[type == Codes::Demineur][k]));
+                // A hunt draws every piece but the miners and the spy alike.
+                const int attirance = x.chasse && type != Codes::Demineur && type != Codes::Espion
+                                          ? std::max(AttiranceChasse, Attirance[type])
+                                          : Attirance[type];
+                if (x.attire && attirance)
+                    score += attirance * std::max(0, PorteeAttirance -
+                                                         int(x.chemin[type == Codes::Demineur][k]));
             } else {
                 score -= x.valeur[x.lui][type];
                 if (cache) score -= Cache[type] / 2;
@@ -195,8 +205,9 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
     score += Rarete(mobiles[x.moi]) - Rarete(mobiles[x.lui]);
     // Hunting: each enemy piece that can still move is one more to take before it has none.
     if (x.chasse) score -= 40 * mobiles[x.lui];
-    // One of our pieces that beats a miner kept near our flag, to meet the one that comes.
-    score += Garde * (8 - std::clamp(garde, 2, 8)) / 6;
+    // One of our pieces that beats a miner kept near our flag, to meet the one that comes
+    // (while the enemy has one: a hunt then draws the last pieces away from home).
+    if (x.demineursEnnemis) score += Garde * (8 - std::clamp(garde, 2, 8)) / 6;
     for (int i = 0; i < nbMenaces; ++i) score -= CoutMenace(n, trait, menaces[i], x);
     if (!prise) return score;
     const int gain = MeilleureCapture(n, trait, x) * 3 / 4;

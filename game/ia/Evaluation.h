@@ -23,11 +23,12 @@ constexpr int VictoireDevinee = 600;
 // is worth much while the enemy's marshal lives.
 void FixeValeurs(const TVue& vue, TContexte& x);
 
-// Steps from every board cell to the nearest of `buts`, around the lakes and, unless
-// `parBombes`, around the bombs of the enemy that we know of; 99 for a cell that cannot reach
-// any.
+// Steps from every board cell to the nearest of `buts`, around the lakes, our own bombs and
+// flag, the cells of `evitees` and, unless `parBombes`, the bombs of the enemy that we know
+// of; 99 for a cell that cannot reach any.
 void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool parBombes,
-             std::array<std::int8_t, Grille::NbCasesPlateau>& d);
+             std::array<std::int8_t, Grille::NbCasesPlateau>& d,
+             const std::bitset<Grille::NbCasesPlateau>* evitees = nullptr);
 
 // What an attack by `a` on `v` gains its side, both kinds known (`menace`: what taking `v`
 // also lifts).

@@ -79,16 +79,115 @@ TNoeud Base(const TVue& vue, bool vueAdverse, TContexte& x) {
 struct TElan {
     double elan = 0;
     int demineurs = 0;
+    // Our pieces that stand on the next step of one of our miners' way: they make way.
+    std::bitset<NbCasesPlateau> passage;
 };
+
+constexpr int dc[4] = {0, 0, -1, 1};
+constexpr int dl[4] = {-1, 1, 0, 0};
 
 // A long stretch with the same goal changes the plan: the next likeliest flag, in turn.
 constexpr int Patience = 160;
+// After this many moves without progress, an enemy with half as many pieces that can move
+// as ours is hunted down even while our miners still have a flag to open.
+constexpr int CalmeChasse = 40;
+// A cell beside an enemy piece known to beat a miner counts that many steps more on a
+// miner's way: the miner goes round it, or waits where it is safe.
+constexpr int DetourGarde = 6;
+
+// The miners' way to the goal keeps off the cells beside an enemy piece known to beat a
+// miner, where one is struck at once: those cells cost DetourGarde steps more.
+void EviteGardes(const TVue& vue, TContexte& x) {
+    std::bitset<NbCasesPlateau> gardees;
+    const int demineur = Codes::Demineur + (x.moi == Codes::CouleurBleue ? Codes::DecalageBleu : 0);
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (!vue.EstEnnemie(c, l) || !vue.Connu(c, l).revele) continue;
+            const int code = vue.Case(c, l);
+            if (Codes::EstImmobile(code) || Regles::ResoudCombat(code, demineur) != Combat::Gagne)
+                continue;
+            for (int d = 0; d < 4; ++d)
+                if (DansPlateau(c + dc[d], l + dl[d]))
+                    gardees[std::size_t(Indice(c + dc[d], l + dl[d]))] = true;
+        }
+    gardees[std::size_t(x.drapeauEnnemi)] = false;
+    if (gardees.none()) return;
+    std::array<std::int8_t, NbCasesPlateau> sur{};
+    Chemins(vue.Position(), x.lui, {x.drapeauEnnemi}, true, sur, &gardees);
+    for (std::size_t k = 0; k < NbCasesPlateau; ++k)
+        if (sur[k] < 99)
+            x.chemin[1][k] = sur[k];
+        else if (x.chemin[1][k] < 99)
+            x.chemin[1][k] = std::int8_t(std::min(98, x.chemin[1][k] + DetourGarde));
+}
+
+// Our pieces (miners aside) that stand on the next step of one of our miners' way.
+std::bitset<NbCasesPlateau> Passages(const TVue& vue, const TContexte& x) {
+    std::bitset<NbCasesPlateau> passage;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (!vue.EstPropre(c, l) || Codes::Type(vue.Case(c, l)) != Codes::Demineur) continue;
+            const int ici = x.chemin[1][Indice(c, l)];
+            int suivant = ici;
+            for (int d = 0; d < 4; ++d)
+                if (DansPlateau(c + dc[d], l + dl[d]))
+                    suivant = std::min(suivant, int(x.chemin[1][Indice(c + dc[d], l + dl[d])]));
+            if (suivant >= ici) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int cc = c + dc[d], ll = l + dl[d];
+                if (!DansPlateau(cc, ll) || x.chemin[1][Indice(cc, ll)] != suivant) continue;
+                const int code = vue.Case(cc, ll);
+                if (vue.EstPropre(cc, ll) && !Codes::EstImmobile(code) &&
+                    Codes::Type(code) != Codes::Demineur)
+                    passage[std::size_t(Indice(cc, ll))] = true;
+            }
+        }
+    return passage;
+}
+
+// The enemy pieces to hunt: those known to move and, when some of the pieces that can move
+// never did (the enemy's count is known: all it has left but its bombs and flag), the still
+// pieces that stand alone, with no still piece beside them (no wall): the likeliest of those.
+// Sets `peu` when the enemy has at most half as many pieces that can move as we have.
+std::vector<int> Proies(const TVue& vue, const TContexte& x, bool& peu) {
+    std::vector<int> proies;
+    int pieces = 0, nous = 0;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            nous += vue.EstPropre(c, l) && !Codes::EstImmobile(vue.Case(c, l));
+            if (!vue.EstEnnemie(c, l)) continue;
+            ++pieces;
+            const TConnu& k = vue.Connu(c, l);
+            if (k.bouge || (k.revele && !Codes::EstImmobile(k.code)))
+                proies.push_back(Indice(c, l));
+        }
+    const auto& pris = vue.Pris(x.lui);
+    const int mobiles = pieces - (Codes::NbParType[Codes::Bombe] - pris[Codes::Bombe]) -
+                        (Codes::NbParType[Codes::Drapeau] - pris[Codes::Drapeau]);
+    peu = 2 * mobiles <= nous;
+    if (mobiles <= int(proies.size())) return proies;
+    auto immobile = [&](int c, int l) {
+        const TConnu& k = vue.Connu(c, l);
+        return vue.EstEnnemie(c, l) && !k.bouge && (!k.revele || Codes::EstImmobile(k.code));
+    };
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (!immobile(c, l) || vue.Connu(c, l).revele) continue;
+            bool seule = true;
+            for (int d = 0; d < 4 && seule; ++d)
+                seule = !DansPlateau(c + dc[d], l + dl[d]) || !immobile(c + dc[d], l + dl[d]);
+            if (seule) proies.push_back(Indice(c, l));
+        }
+    return proies;
+}
 
 // The goal on the enemy's side and the paths to it. When the game has gone nowhere for a
 // while (no fight, no ground taken), the side takes the initiative the more keenly the longer
-// the stretch; after a long stretch it aims at the next likeliest flag; with no miner left,
-// unless the flag can be reached around the bombs and the game still moves on, it plays for
-// the other win and goes after the enemy's movable pieces.
+// the stretch; after a long stretch it aims at the next likeliest flag. It plays for the
+// other win and goes after the enemy's movable pieces with no miner left (unless the flag
+// can be reached around the bombs and the game still moves on), or when the enemy has half
+// as many pieces that can move as we have and the game has gone nowhere for a while: its
+// miners then still make for the flag.
 TElan Buts(const TVue& vue, const TReglagesOrdinateur& reglages, int drapeauConnu,
            const TTirage& tirage, const TNoeud& base, TContexte& x) {
     TElan r;
@@ -108,25 +207,28 @@ TElan Buts(const TVue& vue, const TReglagesOrdinateur& reglages, int drapeauConn
         x.attire = true;
         for (int miner = 0; miner < 2; ++miner)
             Chemins(base.p, x.lui, {x.drapeauEnnemi}, miner == 1, x.chemin[miner]);
+        if (reglages.initiative > 0) {
+            EviteGardes(vue, x);
+            if (r.demineurs > 0) r.passage = Passages(vue, x);
+        }
     }
-    if (reglages.initiative <= 0 || r.demineurs > 0 || x.drapeauSur) return r;
+    if (reglages.initiative <= 0 || x.drapeauSur) return r;
     bool accessible = false;
-    std::vector<int> mobilesEnnemis;
     for (int c = 0; c < NbColonnesPlateau; ++c)
-        for (int l = 0; l < NbLignes; ++l) {
+        for (int l = 0; l < NbLignes; ++l)
             if (x.attire && vue.EstPropre(c, l) && !Codes::EstImmobile(vue.Case(c, l)) &&
                 x.chemin[0][Indice(c, l)] < 99)
                 accessible = true;
-            if (!vue.EstEnnemie(c, l)) continue;
-            const TConnu& k = vue.Connu(c, l);
-            if (k.bouge || (k.revele && !Codes::EstImmobile(k.code)))
-                mobilesEnnemis.push_back(Indice(c, l));
-        }
-    if ((!accessible || calme >= Patience) && !mobilesEnnemis.empty()) {
+    bool peu = false;
+    const std::vector<int> proies = Proies(vue, x, peu);
+    peu = peu && calme >= CalmeChasse;
+    if (r.demineurs > 0 && !peu) return r;
+    if ((peu || !accessible || calme >= Patience) && !proies.empty()) {
         x.chasse = true;
         x.attire = true;
-        for (int miner = 0; miner < 2; ++miner)
-            Chemins(base.p, x.lui, mobilesEnnemis, false, x.chemin[miner]);
+        // Miners keep their way to the flag while they last.
+        for (int miner = 0; miner < (r.demineurs > 0 ? 1 : 2); ++miner)
+            Chemins(base.p, x.lui, proies, false, x.chemin[miner]);
     }
     return r;
 }
@@ -140,7 +242,12 @@ double Initiative(const TVue& vue, const TCoup& m, const TContexte& x, const TEl
     const int a = Codes::Type(vue.Case(m.colonneDepart, m.ligneDepart));
     if (vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee)) {
         const TConnu& cible = vue.Connu(m.colonneArrivee, m.ligneArrivee);
-        if (cible.revele) return 0;
+        // Two known equal pieces: the exchange thins the guards and the game moves on.
+        if (cible.revele)
+            return Regles::ResoudCombat(vue.Case(m.colonneDepart, m.ligneDepart), cible.code) ==
+                           Combat::Egalite
+                       ? e.elan * 20
+                       : 0;
         if (a == Codes::Eclaireur) return e.elan * 50;
         if (a == Codes::Sergent) return e.elan * 35;
         if (a == Codes::Lieutenant) return e.elan * 15;
@@ -148,6 +255,8 @@ double Initiative(const TVue& vue, const TCoup& m, const TContexte& x, const TEl
         return 0;
     }
     if (!x.attire) return 0;
+    // A piece that stands in a miner's way steps aside.
+    if (e.passage[std::size_t(Indice(m.colonneDepart, m.ligneDepart))]) return e.elan * 10;
     static constexpr int Pas[13] = {0, 1, 1, 2, 2, 3, 3, 4, 10, 3, 1, 0, 0};
     const auto& chemin = x.chemin[a == Codes::Demineur];
     const int depart = chemin[Indice(m.colonneDepart, m.ligneDepart)];
@@ -244,8 +353,8 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
 std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t graine,
                                           const std::atomic<bool>* arret,
                                           TBilanDecision* bilan) const {
-    const auto debut = TempsCalcul();
-    const auto debutMur = std::chrono::steady_clock::now();
+    const auto debut = horloges_.calcul();
+    const auto debutMur = horloges_.mur();
     if (vueEntiere.Trait() != vueEntiere.Couleur() || vueEntiere.Fini()) return std::nullopt;
     const std::vector<TCoup> coups = Candidats(vueEntiere);
     if (coups.empty()) return std::nullopt;
@@ -260,6 +369,7 @@ std::optional<TCoup> TOrdinateur::Choisit(const TVue& vueEntiere, std::uint64_t 
     TAlea alea(graine);
     const TVue vue = Souvenir(vueEntiere, reglages_.oubli, alea);
     TContexte x = Contexte(vue, reglages_, arret);
+    x.horloges = &horloges_;
     TNoeud base = Base(vue, reglages_.vueAdverse, x);
     int drapeauConnu = -1;
     TTirage tirage(vue, base, drapeauConnu);

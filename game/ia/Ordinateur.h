@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,6 +42,16 @@ constexpr int NbNiveaux = 3;
 // on the wall as well: a decision stops on the earlier of the two, so that on a busy machine
 // a second's limit still roughly holds for the person who waits.
 std::chrono::nanoseconds TempsCalcul();
+
+// The two clocks a decision reads: the processor time of its thread and the time on the wall.
+// The real ones unless told otherwise; a test gives its own, so that it can show which one
+// stopped a search without depending on how busy the machine is.
+struct THorloges {
+    std::function<std::chrono::nanoseconds()> calcul = TempsCalcul;
+    std::function<std::chrono::steady_clock::time_point()> mur = [] {
+        return std::chrono::steady_clock::now();
+    };
+};
 
 struct TReglagesOrdinateur {
     int echantillons = 16;    // positions drawn per decision
@@ -69,9 +80,11 @@ struct TReglagesOrdinateur {
     // because the drawn position lets it win that fight.
     bool vueAdverse = false;
     // How keenly it takes the initiative when the game goes nowhere (no fight, no ground
-    // taken for a while): probes with cheap pieces, miners sent towards the likeliest flag,
-    // other pieces brought forward; 0 never. After a long stretch it changes its goal, and
-    // with no miner left to open a wall it hunts the enemy's movable pieces instead.
+    // taken for a while): probes with cheap pieces, exchanges of known equal pieces, miners
+    // sent towards the likeliest flag round the guards they know of, other pieces brought
+    // forward or out of a miner's way; 0 never. After a long stretch it changes its goal, and
+    // with no miner left to open a wall, or facing half as many pieces that can move as it
+    // has, it hunts the enemy's movable pieces (the other win).
     double initiative = 1.0;
     // Its marshal and general leave the pieces that never moved (bombs among them) to others:
     // striking one costs them the better part of their worth in its reckoning.
@@ -98,7 +111,8 @@ struct TBilanDecision {
 
 class TOrdinateur {
 public:
-    explicit TOrdinateur(const TReglagesOrdinateur& reglages = {}) : reglages_(reglages) {}
+    explicit TOrdinateur(const TReglagesOrdinateur& reglages = {}, THorloges horloges = {})
+        : reglages_(reglages), horloges_(std::move(horloges)) {}
 
     // The move of the view's side for a seed. Nothing when it is not that side's turn, when
     // the game is over or the side has no legal move, or when *arret became true during the
@@ -113,4 +127,5 @@ public:
 
 private:
     TReglagesOrdinateur reglages_;
+    THorloges horloges_;
 };

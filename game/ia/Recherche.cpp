@@ -142,8 +142,9 @@ std::optional<int> Echantillonne(const TTirage& tirage, const TNoeud& base,
                                  TContexte& x, std::vector<long>& sommes) {
     // The time the decision has taken: the longer of processor and wall-clock time.
     auto ecoule = [&] {
-        return std::max(TempsCalcul() - debut, std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                   std::chrono::steady_clock::now() - debutMur));
+        return std::max(
+            x.horloges->calcul() - debut,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(x.horloges->mur() - debutMur));
     };
     int nbEchantillons = 0;
     for (int e = 0; e < reglages.echantillons; ++e) {

@@ -1,6 +1,7 @@
 // The computer opponent without a screen: its set-up, its engine and arena games (its fair
 // view is the core's: tests/core/test_vue.cpp). No Qt here.
 
+#include "core/Arbitre.h"
 #include "core/Vue.h"
 #include "game/ia/Alea.h"
 #include "game/ia/Ordinateur.h"
@@ -11,9 +12,12 @@
 #include "tools/arene/Prudent.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -307,6 +311,45 @@ TEST(Ordinateur, EachLevelChoosesALegalMoveAndTheDefaultIsMoyen) {
     }
 }
 
+// The hard level's time limits count processor time and time on the wall, and the earlier to
+// run out stops the search: a clock that jumps a second at each reading stops it after its
+// first drawn position (the soft limit, or the hard one that drops the next), whichever of
+// the two it is; with both clocks standing still, it draws all its positions.
+TEST(Ordinateur, HardLevelStopsOnTheEarlierOfItsProcessorAndWallClocks) {
+    using namespace std::chrono;
+    struct TCas {
+        const char* nom;
+        bool calculSaute, murSaute;
+        int minimum, maximum; // drawn positions counted
+    };
+    const int tous = TReglagesOrdinateur::DuNiveau(nvDifficile).echantillons;
+    const TCas cas[] = {{"no clock moves", false, false, tous, tous},
+                        {"the wall clock runs, the processor's stands", false, true, 1, 2},
+                        {"the processor clock runs, the wall's stands", true, false, 1, 2},
+                        {"both run", true, true, 1, 2}};
+    const TDeuxParties d = DeuxParties(21, 51);
+    ASSERT_EQ(d.bleu1.Trait(), CouleurBleue);
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Each reading of a running clock is a second later than the one before.
+        auto lectures = std::make_shared<std::array<int, 2>>();
+        THorloges horloges;
+        horloges.calcul = [=] {
+            return nanoseconds(seconds(c.calculSaute ? (*lectures)[0]++ : 0));
+        };
+        horloges.mur = [=] {
+            return steady_clock::time_point(seconds(c.murSaute ? (*lectures)[1]++ : 0));
+        };
+        const TOrdinateur difficile(TReglagesOrdinateur::DuNiveau(nvDifficile), horloges);
+        TBilanDecision bilan;
+        const auto m = difficile.Choisit(d.bleu1, 5, nullptr, &bilan);
+        ASSERT_TRUE(m);
+        EXPECT_TRUE(EstLegal(d.reelle1, CouleurBleue, *m));
+        EXPECT_GE(bilan.echantillons, c.minimum);
+        EXPECT_LE(bilan.echantillons, c.maximum);
+    }
+}
+
 // Blue's flag on its back row at column 4, walled by bombs on three sides.
 void MureDrapeauBleu(TPosition& p) {
     p.FixeCase(4, 0, DrapeauBleu);
@@ -592,12 +635,15 @@ public:
 // How red's computer fares against a player who waits, from `depart`: the move of its first
 // attack and the move where it opened a bomb with a miner or took the flag (−1 for none
 // within `coups` moves); with `cellules` (each column * 10 + row), only a bomb or flag on one
-// of those cells counts.
+// of those cells counts. Red knows the ranks of the blue pieces on the cells of `connues`
+// (shown by earlier fights).
 std::pair<int, int> Progres(const TPosition& depart, const TReglagesOrdinateur& reglages,
                             const TJoueur& attente, std::uint64_t graine, int coups,
-                            const std::vector<int>& cellules = {}) {
+                            const std::vector<int>& cellules = {},
+                            const std::vector<int>& connues = {}) {
     TPosition p = depart;
     TVue rouge = TVue::Initiale(p, CouleurRouge);
+    for (int k : connues) rouge.Revele(k / 10, k % 10, p.Case(k / 10, k % 10));
     TVue bleu = TVue::Initiale(p, CouleurBleue);
     const TOrdinateur ordinateur(reglages);
     int premiereAttaque = -1, ouverture = -1;
@@ -699,6 +745,148 @@ TEST(Ordinateur, OpensAWalledFlagWhenBombsAwayFromItLookLikeAWallToo) {
                     Progres(depart, SansHorloge(niveau), *attente, graine, 400, mur).second;
                 EXPECT_GE(ouverture, 0) << "wall opened or flag taken, " << attente->Nom()
                                         << ", level " << niveau << ", seed " << graine;
+            }
+}
+
+// How a game from `depart` between red's computer and `attente` (blue) ends: the winner
+// (CouleurAucune when nobody won within `coupsMax` moves of both sides), whether the loser
+// was left with no move, and the moves played.
+struct TIssuePartie {
+    int vainqueur = CouleurAucune;
+    bool blocage = false;
+    int coups = 0;
+};
+TIssuePartie JusquAuBout(const TPosition& depart, const TReglagesOrdinateur& reglages,
+                         const TJoueur& attente, std::uint64_t graine, int coupsMax) {
+    TArbitre arbitre(depart);
+    TVue vues[3] = {TVue(CouleurRouge), arbitre.VueDepart(CouleurRouge),
+                    arbitre.VueDepart(CouleurBleue)};
+    const TOrdinateur rouge(reglages);
+    TAlea alea(graine);
+    TIssuePartie fin;
+    while (arbitre.Fin() == TFinPartie::EnCours && fin.coups < coupsMax) {
+        const int trait = arbitre.Trait();
+        const auto m = trait == CouleurRouge ? rouge.Choisit(vues[trait], alea.Suivant())
+                                             : attente.Choisit(vues[trait], alea.Suivant());
+        if (!m || arbitre.Verifie(trait, *m) != Verif::Permis) {
+            ADD_FAILURE() << "no legal move, colour " << trait << ", move " << fin.coups;
+            break;
+        }
+        const TReponseArbitre reponse = arbitre.Joue(trait, *m);
+        for (int couleur : {CouleurRouge, CouleurBleue})
+            EXPECT_TRUE(vues[couleur].Applique(reponse.evenement));
+        ++fin.coups;
+    }
+    fin.vainqueur = arbitre.Vainqueur();
+    fin.blocage = arbitre.Fin() == TFinPartie::Blocage;
+    return fin;
+}
+
+// Blue walls its flag with bombs on its back row and never attacks. Red has no miner left: it
+// can only win by leaving blue no piece that can move, and all of blue's pieces but one may
+// never move (they hide among the bombs). Or red has miners, and before the wall stands a
+// blue colonel that nothing of red's beats. Red does not shuffle until the move limit: it
+// goes after blue's pieces that can move and wins within a bounded number of moves, by
+// blockage when it has no miner.
+TEST(Ordinateur, PlaysForTheEnemysLastMovablePieceWhenTheFlagIsOutOfReach) {
+    struct TPiece {
+        int colonne, ligne, code;
+    };
+    struct TCas {
+        const char* nom;
+        std::vector<TPiece> rouges, bleues;
+        bool blocageSeulement; // red has no way to the flag: it can only win by blockage
+    };
+    const TCas cas[] = {
+        {"no miner left",
+         {{2, 6, Colonel}, {5, 7, Commandant}, {7, 6, Capitaine}, {8, 8, Sergent}},
+         {{1, 2, Capitaine + DecalageBleu},
+          {7, 1, Lieutenant + DecalageBleu},
+          {8, 3, Sergent + DecalageBleu},
+          {0, 0, Eclaireur + DecalageBleu}},
+         true},
+        {"miners that no piece of red can escort",
+         {{2, 6, Commandant}, {5, 7, Demineur}, {6, 8, Demineur}, {7, 6, Capitaine}},
+         {{4, 2, Colonel + DecalageBleu},
+          {8, 1, Lieutenant + DecalageBleu},
+          {0, 2, Sergent + DecalageBleu}},
+         false},
+    };
+    const TJoueurNavette navette;
+    const TJoueurPassif passif;
+    for (const TCas& c : cas)
+        for (const TJoueur* attente :
+             {static_cast<const TJoueur*>(&navette), static_cast<const TJoueur*>(&passif)})
+            for (const auto& [niveau, graine] :
+                 {std::pair{nvMoyen, 0}, std::pair{nvMoyen, 1}, std::pair{nvDifficile, 2}}) {
+                SCOPED_TRACE(std::string(c.nom) + ", " + attente->Nom() + ", level " +
+                             std::to_string(niveau) + ", seed " + std::to_string(graine));
+                TPosition depart = TPosition::Nouvelle();
+                MureDrapeauBleu(depart);
+                depart.FixeCase(6, 0, Bombe + DecalageBleu);
+                depart.FixeCase(9, 0, Bombe + DecalageBleu);
+                for (const TPiece& b : c.bleues) depart.FixeCase(b.colonne, b.ligne, b.code);
+                depart.FixeCase(0, 9, Drapeau);
+                depart.FixeCase(1, 9, Bombe);
+                depart.FixeCase(0, 8, Bombe);
+                for (const TPiece& r : c.rouges) depart.FixeCase(r.colonne, r.ligne, r.code);
+                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+                depart.Joueur = JoueurRouge;
+                const TIssuePartie fin =
+                    JusquAuBout(depart, SansHorloge(niveau), *attente, graine, 1200);
+                EXPECT_EQ(fin.vainqueur, CouleurRouge) << "after " << fin.coups << " moves";
+                if (c.blocageSeulement) {
+                    EXPECT_TRUE(fin.blocage);
+                }
+            }
+}
+
+// A miner finds its way to a walled flag: blue's wall at (3,0), (5,0) and (4,1) around its
+// flag, blue never attacks and a known blue colonel, which nothing of red's beats, stands
+// still in front of the wall or beside the way; red's miners start behind a wall of red's
+// own bombs, or behind red's own pieces. Within a bounded number of moves a miner opens the
+// wall or red takes the flag: the miners go round the guard and what stands in their way.
+TEST(Ordinateur, AMinerFindsItsWayPastAKnownGuardAndItsOwnPieces) {
+    struct TPiece {
+        int colonne, ligne, code;
+    };
+    struct TCas {
+        const char* nom;
+        TPiece garde;               // the known blue colonel
+        std::vector<TPiece> rouges; // red's pieces besides its flag in its corner
+    };
+    const TCas cas[] = {
+        {"colonel before the wall, miner at the front",
+         {4, 3, Colonel + DecalageBleu},
+         {{4, 6, Demineur}, {1, 6, Capitaine}, {8, 8, Sergent}}},
+        {"colonel beside the way, miner behind its own bombs",
+         {8, 3, Colonel + DecalageBleu},
+         {{8, 8, Demineur}, {8, 7, Bombe}, {9, 7, Bombe}, {9, 8, Bombe}, {1, 6, Capitaine}}},
+        {"colonel before the wall, miner behind its own pieces",
+         {4, 3, Colonel + DecalageBleu},
+         {{4, 8, Demineur}, {4, 7, Capitaine}, {3, 8, Lieutenant}, {5, 8, Sergent}}},
+    };
+    const TJoueurNavette navette;
+    for (const TCas& c : cas)
+        for (int niveau : {nvMoyen, nvDifficile})
+            for (std::uint64_t graine = 0; graine < 2; ++graine) {
+                SCOPED_TRACE(std::string(c.nom) + ", level " + std::to_string(niveau) + ", seed " +
+                             std::to_string(graine));
+                TPosition depart = TPosition::Nouvelle();
+                MureDrapeauBleu(depart);
+                depart.FixeCase(9, 0, Sergent + DecalageBleu);
+                depart.FixeCase(c.garde.colonne, c.garde.ligne, c.garde.code);
+                depart.FixeCase(0, 9, Drapeau);
+                depart.FixeCase(1, 9, Bombe);
+                depart.FixeCase(0, 8, Bombe);
+                for (const TPiece& r : c.rouges) depart.FixeCase(r.colonne, r.ligne, r.code);
+                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+                depart.Joueur = JoueurRouge;
+                const int ouverture = Progres(depart, SansHorloge(niveau), navette, graine, 300,
+                                              {3 * 10 + 0, 5 * 10 + 0, 4 * 10 + 1, 4 * 10 + 0},
+                                              {c.garde.colonne * 10 + c.garde.ligne})
+                                          .second;
+                EXPECT_GE(ouverture, 0) << "wall opened or flag taken";
             }
 }
 
