@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Reglages.h"
 #include "platform/Application.h"
 #include "platform/Echelle.h"

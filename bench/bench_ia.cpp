@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's decision time on generated positions, on one core: positions reached by
 // playing a seeded game between the computer and the uniform player for a drawn number of
 // moves, then one decision timed there. Prints the distribution of the decision times and

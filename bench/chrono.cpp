@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took to map a top-level window of the given title,
 // then, a moment later, ends it and reports its peak memory: the maximum resident set size
 // that the kernel counts for it (the figure /usr/bin/time -v prints).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark, on demand (not part of the tests): under Xvfb, the time from starting the
 # game (no splash screen) to its main window mapped, and its peak memory, side by side with a
 # bare Qt program that has the same widgets as the game's first window (bench/temoin.cpp), in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the game's files: the automatic replay of a 1,000-move history at ReplaySpeed 0
 // with the board drawn, a step back and a jump across it, and saving and loading a game. Run on
 // demand: bash bench/fichiers.sh

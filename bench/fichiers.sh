@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed of the replay and of saved games: builds the benchmark in Release and prints its
 # figures. The window is drawn off screen unless QT_QPA_PLATFORM says otherwise.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's network window against strangers, on this computer's loopback: its memory
 // before and after a connection that greeted and then sends 1 GiB without being accepted
 // (and one that sends 1 GiB without greeting), and the processor time of each refused

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The host's network window against strangers on the loopback: builds the benchmark in
 # Release and prints its memory before and after 1 GiB sent by a connection not accepted,
 # and the processor time of each refused connection (first and tenth thousand). An argument

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play through a message server (nats-server) started here on the loopback, under load:
 // 1. a move's round trip (from the moment one side sends its move to the moment the other
 //    side's answer, chosen at once by the uniform player, is played here) through one server,

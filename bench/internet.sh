@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Play through a message server on the loopback: builds the benchmark in Release and prints a
 # move's round trip through one server and through TCP, games per second with many sides
 # connected at once (and the server's memory and processor time), and a cluster of three

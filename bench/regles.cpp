@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the rules on a full 40-against-40 position: move checks per second over every
 // piece and every target cell, and the generation of all legal moves of the side to move.
 // Run on demand: bash bench/regles.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed of the rules: builds the benchmark in Release and prints its figures.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"

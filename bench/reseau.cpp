@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game between two computers on this computer's loopback: the round trip of a move (from
 // the moment one side sends its move to the moment the other side's answer is played here,
 // the answer chosen at once by the uniform player), median and 99th centile; then whole

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game between two computers on the loopback: builds the benchmark in Release and prints
 # a move's round trip (median, 99th centile) and arena games per second with and without
 # the network. An argument sets the number of games (40 by default).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt program with the widgets of the game's main window as it first shows, as a
 // yardstick for its start-up: the same fixed size and 8-point font, the four menus with the
 // game's items (pictures, shortcuts, the two submenus), a tool bar of 15 buttons with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The referee of one game: it alone holds the real position (in red's view, red's rows 6..9

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The piece codes and their names: plain C++ with no Qt, shared by the rules, the referee,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What one side knows of a game: the fair view a player (the computer, or a simple arena

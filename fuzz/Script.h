@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The bytes of a fuzz input read as a script, one byte at a time; past its end, zeros.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history reader on any bytes, as the replay uses it: the header and the position block,
 // then every record applied to the board, each line built. Nothing may index outside the
 // board or the name table, whatever the records say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader on any bytes: reading never fails, writing back the values read
 // gives a file that reads back the same values, and the settings (the computer's level with
 // them) come out in range and survive being saved and read again.

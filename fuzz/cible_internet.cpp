@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What play through a message server reads from it. The first byte chooses:
 // - the messages of the lobby, of a game's creator and of a guest's box, on any bytes: a
 //   message that reads is written back and reads the same, and a name it carries is clean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network reader, a side's game kept on disk, and one side of a game between two
 // computers driven deep into play. The first byte chooses:
 // - the reader, on any bytes cut in two: whole messages only, each written back the same;

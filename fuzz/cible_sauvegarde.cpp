@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader on any bytes: a record it accepts holds only codes the game can
 // show, and writing it back gives a record that reads the same.
 #include "files/Enregistrement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table reader on any bytes: whole records only, the line-end translation
 // undone and redone without loss, every name short enough to be written back unchanged,
 // and a name order that is a true order.

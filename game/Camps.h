@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sides of a game in the window, behind one interface. The game (TPartie) knows nothing

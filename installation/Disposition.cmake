@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installation puts things, under its prefix: Debian's layout for games. The program
 # finds its pictures and help pages from its own folder through the relative path between
 # the two, so that an installed tree works under any prefix (/usr, /usr/local, ~/.local).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in Debian's layout for games, under the prefix P of `cmake --install` (or /usr
 # in the Debian package that cpack makes):
 #   P/games/kel_tarvolen                              the program

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compresses a file the way Debian wants its manual pages and changelogs: best compression,
 # no name and no date inside, so that the same text gives the same bytes.
 # Usage: cmake -DENTREE=file -DSORTIE=file.gz -P gzip.cmake

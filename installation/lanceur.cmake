@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` (and so by cpack), once the prefix is known: the desktop launcher,
 # which names the program by its installed path (the prefix's games/ folder need not be on
 # the PATH). KT_MODELE_LANCEUR is the launcher's template, KT_IDENTIFIANT its desktop id and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What carries one side's bytes to the other side and back: a TCP socket (TLiaison), or a

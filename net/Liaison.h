@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The socket of one side of a game between two computers. Bytes that arrive are handed on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One side of a game between two computers. It holds its own set-up and nothing of the

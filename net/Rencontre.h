@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Meeting and playing through a message server (TNats). The creator of a game offers it

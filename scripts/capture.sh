@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshot: plays the first moves of a game with the real mouse under
 # Xvfb and saves the window as docs/capture.png. Needs: xvfb xdotool imagemagick.
 set -euo pipefail

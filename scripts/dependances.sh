@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game needs to build, run, test and package (Debian 12).
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev

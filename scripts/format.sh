@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out every C++ file with clang-format; with --verifier, only checks and fails on the
 # first file that differs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of fuzz/ with clang's libFuzzer and runs each one for DUREE
 # seconds (20 by default; DUREE=600 scripts/fuzz.sh for a longer run). A target may be named
 # to run only that one: scripts/fuzz.sh ini.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Size of the three central classes at one or more revisions: lines of their header and
 # source, and how many functions their public sections declare (constructors, destructors
 # and operators left out). "WT" names the working tree.

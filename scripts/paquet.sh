@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a build folder (by default build-tests/, which the test
 # command has just built) and checks it: its name and version, the paths it holds, its
 # computed dependencies, the launcher (desktop-file-validate), the AppStream entry

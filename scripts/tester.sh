@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test twice: in a Release build, whose
 # Debian package is then made and checked, and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings being errors in both; then a short run of every fuzz

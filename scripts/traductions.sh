@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings traductions/kel_tarvolen_en.ts up to the sources: new marked texts come in to be
 # translated ("unfinished"), texts the code no longer has go. Then translate the new ones
 # (Qt Linguist, or by hand in the file) and build: lrelease compiles it into the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the screenshot script and the real-mouse test: runs the built game under Xvfb in
 # a folder of its own and drives it with xdotool. Source it, then call these functions.
 # Needs: xvfb xdotool imagemagick.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The arena's games through loopback TCP, and through a message server of this script's own
 # on the loopback, print the same results as in one process: every game's line and the totals
 # (decision times aside, which are measured, not played).

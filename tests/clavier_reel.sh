@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A composed game under Xvfb played by the keyboard only: "Composer" from the menu by its
 # keys; the arrows bring the board's frame onto a piece of the reserve, Entrée takes it, the
 # arrows bring it to its cell, Espace sets it down; Maj+Tab reaches "Valider" and Espace

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A composed game under Xvfb played by mouse clicks only, never a drag: "Composer" from the
 # tool bar, each side's pieces taken from the reserve by a click and set down by a click on
 # their cell, then red's Maréchal clicked and sent, click by click, through blue's sergent to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A composed game under Xvfb, placed and played with the real mouse: each side drags a few
 # pieces from its reserve onto the board, then red's Maréchal fights its way to blue's flag;
 # the combat window and the winner window are closed with the mouse, the statistics opened

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that play one game between two copies of the program on one display
 # share (sourced after souris_commun.sh): `racine` holds a folder per copy (a, b), each with
 # its log jeu.log; pid_NAME, fenetre_NAME and menu_NAME are set when a copy starts.

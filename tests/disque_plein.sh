@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's three whole-file writes on a real full file system: a tmpfs of a few pages,
 # mounted in a private mount namespace (as an unprivileged user through a user namespace, or
 # as root directly), filled to the brim by the test itself. Where neither can be had, the

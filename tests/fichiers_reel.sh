@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real game under Xvfb, driven by a real mouse and keyboard through xdotool, across the
 # game's files: saved through Qt's own file dialog, its history closed by a new game, the
 # saved game opened again, the history replayed to its end, then back one move, to the start

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of a two-person game under Xvfb, with the real mouse and keyboard: a saved game near
 # its end opened through the file dialog, a move on each side with the hand-over screens
 # lifted and the other side's last move framed, red's Maréchal taking blue's flag, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real game under Xvfb, driven by a real mouse through xdotool: Qt's own drag and drop
 # under the X11 platform, which the in-process tests cannot reach. Checks what the screen
 # shows at each step by the colour of the board's middle.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix P and checks Debian's layout for games: the
 # program in P/games, its pictures and help pages in P/share/games/kel-tarvolen, the launcher,
 # the icons, the AppStream entry, the manual pages and the documents; then, when Xvfb and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Play through the Internet under Xvfb, with the real mouse: a message server of the
 # script's own on the loopback (nats-server), and two copies of the program on one display,
 # each in a folder and a home of its own. Each opens "Jeu ▸ Jouer par Internet ..." and

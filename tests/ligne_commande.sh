@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line on a terminal without any display: a refused option prints its
 # name and the usage on the error output and ends with status 2; --help and --version answer
 # on the standard output with status 0. Qt is forced onto X11 with no X server: had the

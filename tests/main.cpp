@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Traduction.h"
 #include "ui/ModuleReseau.h"
 #include "ui/Unit1.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core stays free of Qt: no file under core/ includes a Qt header, the core library
 # names no Qt library among what it links, its object code calls no Qt symbol, and the core's
 # test program loads no Qt library.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game against the computer under Xvfb, with the real mouse: red placed automatically, then
 # red's moves dragged one by one, each answered by the computer, until both sides have moved
 # several times and a fight has been fought. The history file the game writes tells when a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on the machine itself, as a user would have it: installed with apt-get,
 # listed by AppStream, started under Xvfb from its launcher's command line with a fresh home
 # folder (its settings, changed through the "Affichage ▸ Taille" menu, are written there and

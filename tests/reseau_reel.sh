@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game between two computers under Xvfb, with the real mouse: two copies of the program on
 # one display, each in a folder and a home of its own. The first hosts through its network
 # window, the second joins through its own ("Client" page, address, "Connecter"); the host

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by the real-mouse scripts that play a composed game without dragging
 # (tests/clic_reel.sh, tests/clavier_reel.sh): what the screen shows of a cell, and when a move

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The file checks that root would pass whatever the program does, since root reads and writes
 # through any rights: a file its user may not write, a game folder its user may not write, a
 # settings file its user may not read. Run by root (continuous integration), the test program

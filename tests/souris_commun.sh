@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Helpers for the real-mouse tests that go through the game's own windows: message boxes,
 # Qt's file dialogs, files written on disk. Builds on the Xvfb helpers; source it, then call

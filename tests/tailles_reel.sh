@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Display sizes on real screens under Xvfb: with 200 % stored, on a 1920 × 1080 screen the
 # game shows at 200 % and none of its windows leaves the screen, the main window in placement
 # (its largest) included; on a 1280 × 1024 screen it shows at 150 %, the largest that fits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kind of side the game has never seen sits down through the same interface as the others:
 // the game's turn cycle hands it the turn, its moves take the one road in, and the board shows
 // them as the person at the screen knows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves without dragging: a piece clicked then its cell, or the keyboard's frame, Entrée and
 // Échap. Each ends on the road a drop takes, so each case is played three ways and must give
 // the same game.

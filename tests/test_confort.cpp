@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play comfort: the last move's cells marked, the whole board revealed at the end.
 
 #include "Outils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game against the computer, through the main window: set-up, answers, fairness of what
 // is shown, saving, the end of a side that can no longer move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writes that lose nothing on a full disk, odd files (pipes, devices, folders)
 // that never freeze the game, and our own temporary files left by a crash.
 #include "Outils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display scale: read from the settings file and bounded, applied before the application
 // starts, chosen in "Affichage ▸ Taille" and written back.
 #include "Outils.h"

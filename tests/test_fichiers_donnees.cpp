@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its settings and its high scores: beside itself when it may write
 // there (a copy built or unpacked in the user's folder), in the user's data folder otherwise
 // (a system-wide install).

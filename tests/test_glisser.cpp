@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Outils.h"
 #include "files/Historique.h"
 #include "game/Partie.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures at 100 % and 200 %: the generator's pictures at their own size stay exactly as they
 // were, each has a twin at twice the size, and on a screen at 200 % the picture controls, the
 // icons and the cursors show the twins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history log: its lines, its file byte for byte, its write errors and the question.
 
 #include "Outils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's listening socket against hostile peers. Each peer is a bare QTcpSocket that
 // writes bytes built here by hand from the wire format (a 32-bit little-endian length, then
 // the body, whose first byte is the kind), never through the program's own writer.

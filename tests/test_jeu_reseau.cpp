@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game between two computers through the windows: the host's and the guest's main windows
 // and network windows live in this one test program and talk over the loopback interface.
 // Everything is driven through the windows' own buttons and the game's one road for a move.

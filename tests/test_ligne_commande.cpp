@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line (--version, --help, --contre-ordinateur) and the one version that the
 // program, its about box and its information page show.
 #include "Outils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real modal windows, one opened from another: the last one opened takes the input.
 
 #include "Outils.h"

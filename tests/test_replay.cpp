@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on the referee: a fight's window opens without holding the move up, and the
 // replay of a game (a history file or the game just played) goes forward, back and to any
 // move, always showing the same board and line for the same move.

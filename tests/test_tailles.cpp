@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every size on the screen it is shown on, and one text size per window: the display scales
 // a screen takes, the fall back at start, the main window kept on screen as it grows, and
 // the options and winner windows in one text size at which all their texts fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board in play draws one side's view and nothing more: its pieces hold the codes the
 // view holds (own ranks, the enemy's hidden faces, the ranks fights showed), turned as the
 // side sees the board, and its controls are reused from view to view.

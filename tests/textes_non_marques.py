@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the program's string literals that hold a French letter and reach no translation.
 
 A literal counts as marked when the string it belongs to (adjacent literals are one string) is

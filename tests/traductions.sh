@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every text of the interface is marked for translation and has its English.
 # - Qt's lupdate reads the sources again into a copy of traductions/kel_tarvolen_en.ts: a
 #   marked text that the file lacks comes in "unfinished", a text the sources no longer hold

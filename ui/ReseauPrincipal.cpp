@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network play of the main window, in the network module: the network window, network
 // games kept on disk and taken up again, a network game started from a connection. The
 // program reaches it through TReseauPrincipal (ModuleReseau.h) and the entry point below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 #include "ModuleReseau.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the engine scores a position, from our side: material, ranks kept hidden, the safety of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What hidden pieces can be: for every enemy piece whose rank is unknown, the kinds it can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The computer opponent. It decides from a TVue only, so it cannot read an enemy code that

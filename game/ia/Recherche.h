@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The search: complete positions drawn one after another, and on each an alpha-beta search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The referee of a game, with no Qt: it checks, plays, counts and records the moves, tells
 // each side what it may know and ends the game; arena games played on it are the games the
 // rules alone give.

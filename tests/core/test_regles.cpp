@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on plain positions: no window, no Qt.
 
 #include "core/Regles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fair view of one side, with no Qt: what it shows at the start, what each public event
 // adds, the events it refuses, the shuttles it counts and the ranks it forgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer opponent without a screen: its set-up, its engine and arena games (its fair
 // view is the core's: tests/core/test_vue.cpp). No Qt here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A message server of the tests' own: `nats-server` on the loopback, on a free port, with

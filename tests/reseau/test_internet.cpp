@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play through a message server: the seal and the code, the messages and their reader, and
 // whole games through a real server of the test's own on the loopback (nats-server): the
 // list of open games, wrong and taken codes, a server that is down or restarts mid-game,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One side of a game between two computers facing a guest that speaks the wire format by
 // itself: every frame the guest sends is built here from bytes (lengths, kinds, SHA-256
 // commitments, the proof of a return), never through the game's own classes, so its lies

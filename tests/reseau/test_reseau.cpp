@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game between two computers: the messages and their reader, the commitments, the
 // end-of-game check, and one side's copy of the game facing an honest side, a lying one and
 // a hostile one; whole games over a real loopback connection, equal to the arena's games

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driver of the real-mouse tests: reads the history file a running game writes, rebuilds the
 // position in red's view (as the replay does) and prints one line:
 //

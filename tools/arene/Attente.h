@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Players that do not come forward: yardsticks for the computer's play against a waiting

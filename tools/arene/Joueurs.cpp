@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Joueurs.h"
 
 #include "tools/arene/Attente.h"

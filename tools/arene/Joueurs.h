@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The players of the arena (TJoueur, game/ia/Joueur.h). Each decides from its own fair view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One whole arena game with no window: both sides set up, then moves until a flag is taken,

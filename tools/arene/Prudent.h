@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The careful player: a yardstick for the computer, played as a good beginner plays. It keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One arena game through a real TCP connection on this computer's loopback (or through a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kt_arene: whole games with no window between two players, from seeds, sides alternated.
 //   kt_arene --parties 400 --graine 1 ordinateur uniforme
 // The first player plays red in the even games and blue in the odd ones. The last line

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Files written by kt_genres. The list is fixed: the program reads these names.
 # KT_RES_FICHIERS go to <build>/res (read at run time beside the program),
 # KT_EMB_FICHIERS go to <build>/embarque (compiled into the program as Qt resources),

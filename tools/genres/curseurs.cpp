@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kel Tarvolen — picture generator: the hand cursor shown over a piece that
 // can be picked up. (The piece cursors are written with the pieces.)
 #include "curseurs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kel Tarvolen — picture generator: one entry point per family of pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kel Tarvolen — picture generator: program icon, tool-bar texture,
 // tool-bar and menu icons, button and tab pictures (PNG with alpha).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kel Tarvolen — picture generator: the pieces.
 //
 // Every piece is drawn in a 43 × 43 frame: a bevelled token in the colour of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kel Tarvolen — picture generator: the board and the reserve tray.
 //
 // Board geometry: cell (c, r) covers x 8 + 43c … 8 + 43c + 42 and
