@@ -25,6 +25,10 @@ constexpr int Cache[13] = {0, 60, 40, 25, 15, 8, 5, 3, 6, 2, 30, 10, 0};
 constexpr int Attirance[13] = {0, 1, 1, 2, 2, 3, 3, 3, 6, 2, 0, 0, 0};
 constexpr int PorteeAttirance = 20;
 constexpr int AttiranceChasse = 4;
+constexpr int IssueChasse = 6;
+
+constexpr int dc[4] = {0, 0, -1, 1};
+constexpr int dl[4] = {-1, 1, 0, 0};
 
 // A side with few pieces left that can move is close to losing by having no move: each one
 // it loses then costs more than its rank.
@@ -101,8 +105,6 @@ void Chemins(const TPosition& p, int lui, const std::vector<int>& buts, bool par
         d[but] = 0;
         file[fin++] = but;
     }
-    static constexpr int dc[4] = {0, 0, -1, 1};
-    static constexpr int dl[4] = {-1, 1, 0, 0};
     while (debut < fin) {
         const int k = file[debut++];
         for (int i = 0; i < 4; ++i) {
@@ -136,8 +138,6 @@ int GainCombat(int a, int v, int trait, int menace, const TContexte& x) {
 }
 
 int MeilleureCapture(const TNoeud& n, int trait, const TContexte& x, int exclue) {
-    static constexpr int dc[4] = {0, 0, -1, 1};
-    static constexpr int dl[4] = {-1, 1, 0, 0};
     int meilleur = 0;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
@@ -172,7 +172,13 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
     int nbMenaces = 0;
     int score = 0;
     int mobiles[3] = {0, 0, 0};
+    int issues = 0; // hunting: the empty cells beside the enemy's movable pieces
     int garde = 99;
+    // Our miners' steps to the enemy's flag, and the fewest of our escorts' (see
+    // AvanceDemineur): a miner's pull is counted once every piece is seen.
+    int demineurs[Codes::NbParType[Codes::Demineur]];
+    int nbDemineurs = 0;
+    int escorte = 99;
     for (int c = 0; c < NbColonnesPlateau; ++c)
         for (int l = 0; l < NbLignes; ++l) {
             const int code = n.p.Case(c, l);
@@ -190,12 +196,22 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
                 const int attirance = x.chasse && type != Codes::Demineur && type != Codes::Espion
                                           ? std::max(AttiranceChasse, Attirance[type])
                                           : Attirance[type];
-                if (x.attire && attirance)
+                if (x.attire && type <= Codes::Capitaine)
+                    escorte = std::min(escorte, int(x.chemin[1][k]));
+                if (x.attire && type == Codes::Demineur && !x.chasse &&
+                    nbDemineurs < Codes::NbParType[Codes::Demineur]) {
+                    demineurs[nbDemineurs++] = x.chemin[1][k];
+                } else if (x.attire && attirance) {
                     score += attirance * std::max(0, PorteeAttirance -
                                                          int(x.chemin[type == Codes::Demineur][k]));
+                }
             } else {
                 score -= x.valeur[x.lui][type];
                 if (cache) score -= Cache[type] / 2;
+                if (x.chasse && !Codes::EstImmobile(code))
+                    for (int d = 0; d < 4; ++d)
+                        issues += DansPlateau(c + dc[d], l + dl[d]) &&
+                                  n.p.Case(c + dc[d], l + dl[d]) == Codes::Vide;
                 if (x.drapeauPropre >= 0 && !Codes::EstImmobile(code)) {
                     const int d = Distance(k, x.drapeauPropre);
                     const int menace = Menace(type, d, x);
@@ -203,9 +219,18 @@ int Evalue(const TNoeud& n, int trait, const TContexte& x, bool prise) {
                 }
             }
         }
+    // A side with no piece that can move loses at its turn: our last movable piece is not
+    // risked for anything less than the game.
+    if (mobiles[x.moi] == 0) return -Victoire / 2;
+    // With no escort left on the way, the miners go alone.
+    const int retrait = escorte < 99 ? escorte - AvanceDemineur : 0;
+    for (int i = 0; i < nbDemineurs; ++i)
+        score += Attirance[Codes::Demineur] *
+                 std::max(0, PorteeAttirance - std::max(demineurs[i], retrait));
     score += Rarete(mobiles[x.moi]) - Rarete(mobiles[x.lui]);
     // Hunting: each enemy piece that can still move is one more to take before it has none.
-    if (x.chasse) score -= 40 * mobiles[x.lui];
+    // A piece on the run is cornered: each way out it has left counts too.
+    if (x.chasse) score -= 40 * mobiles[x.lui] + IssueChasse * issues;
     // One of our pieces that beats a miner kept near our flag, to meet the one that comes
     // (while the enemy has one: a hunt then draws the last pieces away from home).
     if (x.demineursEnnemis) score += Garde * (8 - std::clamp(garde, 2, 8)) / 6;

@@ -20,6 +20,10 @@ constexpr int Victoire = 10000;
 // bomb, yet cheap pieces should try.
 constexpr int VictoireDevinee = 600;
 
+// A miner is drawn no further than that many steps ahead of our strongest pieces on the way
+// to the enemy's flag (a captain or better): alone in front, the guards strike it first.
+constexpr int AvanceDemineur = 2;
+
 // Fills TContexte::valeur, the worth of each kind for each side (x.moi and x.lui set): a spy
 // is worth much while the enemy's marshal lives.
 void FixeValeurs(const TVue& vue, TContexte& x);

@@ -8,6 +8,7 @@
 #include "Recherche.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct TElan {
     int demineurs = 0;
     // Our pieces that stand on the next step of one of our miners' way: they make way.
     std::bitset<NbCasesPlateau> passage;
+    // A miner is pushed no nearer to the flag than this many steps: a little ahead of our
+    // nearest captain or better, which go first (0 when none is on the way).
+    int retrait = 0;
 };
 
 constexpr int dc[4] = {0, 0, -1, 1};
@@ -212,6 +216,12 @@ TElan Buts(const TVue& vue, const TReglagesOrdinateur& reglages, int drapeauConn
             EviteGardes(vue, x);
             if (r.demineurs > 0) r.passage = Passages(vue, x);
         }
+        int escorte = 99;
+        for (int c = 0; c < NbColonnesPlateau; ++c)
+            for (int l = 0; l < NbLignes; ++l)
+                if (vue.EstPropre(c, l) && Codes::Type(vue.Case(c, l)) <= Codes::Capitaine)
+                    escorte = std::min(escorte, int(x.chemin[1][Indice(c, l)]));
+        r.retrait = escorte < 99 ? escorte - AvanceDemineur : 0;
     }
     if (reglages.initiative <= 0 || x.drapeauSur) return r;
     bool accessible = false;
@@ -263,6 +273,9 @@ double Initiative(const TVue& vue, const TCoup& m, const TContexte& x, const TEl
     const int depart = chemin[Indice(m.colonneDepart, m.ligneDepart)];
     const int avance = depart - chemin[Indice(m.colonneArrivee, m.ligneArrivee)];
     if (depart >= 99 || avance <= 0) return 0;
+    if (a == Codes::Demineur && !x.chasse &&
+        chemin[Indice(m.colonneArrivee, m.ligneArrivee)] < e.retrait)
+        return 0;
     return e.elan * Pas[a] * std::min(avance, 3);
 }
 
@@ -280,6 +293,55 @@ TElan Prepare(const TVue& vue, std::uint64_t graine, const TReglagesOrdinateur& 
     return elan;
 }
 
+// The enemy pieces whose rank we know that can move, each with the steps to it from every
+// cell and the fewest from one of our pieces that beats it: the quarry of TReglagesOrdinateur::
+// traque.
+struct TGibier {
+    int code;
+    int indice;
+    int chasseur = 99;
+    std::array<std::int8_t, NbCasesPlateau> pas{};
+};
+
+// How far a quarry is hunted.
+constexpr int PorteeTraque = 8;
+
+std::vector<TGibier> Gibiers(const TVue& vue, const TContexte& x) {
+    std::vector<TGibier> gibiers;
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l) {
+            if (!vue.EstEnnemie(c, l) || !vue.Connu(c, l).revele) continue;
+            const int code = vue.Case(c, l);
+            if (Codes::EstImmobile(code)) continue;
+            TGibier g{code, Indice(c, l)};
+            Chemins(vue.Position(), x.lui, {g.indice}, false, g.pas);
+            for (int cc = 0; cc < NbColonnesPlateau; ++cc)
+                for (int ll = 0; ll < NbLignes; ++ll)
+                    if (vue.EstPropre(cc, ll) && !Codes::EstImmobile(vue.Case(cc, ll)) &&
+                        Regles::ResoudCombat(vue.Case(cc, ll), code) == Combat::Gagne)
+                        g.chasseur = std::min(g.chasseur, int(g.pas[Indice(cc, ll)]));
+            if (g.chasseur <= PorteeTraque) gibiers.push_back(g);
+        }
+    return gibiers;
+}
+
+// What a quiet move adds by bringing the nearest of our pieces that beat a known enemy piece
+// closer to it.
+double Traque(const TVue& vue, const TCoup& m, const std::vector<TGibier>& gibiers,
+              const TContexte& x, int parPas) {
+    const int a = vue.Case(m.colonneDepart, m.ligneDepart);
+    const int depart = Indice(m.colonneDepart, m.ligneDepart);
+    const int arrivee = Indice(m.colonneArrivee, m.ligneArrivee);
+    double bonus = 0;
+    for (const TGibier& g : gibiers) {
+        if (g.pas[depart] != g.chasseur || g.pas[arrivee] >= g.pas[depart]) continue;
+        if (Regles::ResoudCombat(a, g.code) != Combat::Gagne) continue;
+        bonus = std::max(bonus, double(x.valeur[x.lui][Codes::Type(g.code)]) * parPas / 100 *
+                                    std::min(3, g.pas[depart] - g.pas[arrivee]));
+    }
+    return bonus;
+}
+
 // The move to play: the best average, a shuttle discouraged before it is forbidden, ties
 // broken by the seed. Each move's final score goes to `bilan` when it asks for them.
 std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
@@ -288,6 +350,12 @@ std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
                      TAlea& alea, TBilanDecision* bilan) {
     std::size_t choix = 0;
     double meilleur = -1e18;
+    const std::vector<TGibier> gibiers =
+        reglages.traque > 0 ? Gibiers(vue, x) : std::vector<TGibier>{};
+    int moinsCher = 1 << 20; // the worth of our cheapest piece that can move
+    for (const TCoup& m : coups)
+        moinsCher = std::min(
+            moinsCher, x.valeur[x.moi][Codes::Type(vue.Case(m.colonneDepart, m.ligneDepart))]);
     for (std::size_t i = 0; i < coups.size(); ++i) {
         double s = double(sommes[i]) / nbEchantillons;
         const TCoup& m = coups[i];
@@ -298,9 +366,20 @@ std::size_t Meilleur(const TVue& vue, const std::vector<TCoup>& coups,
         const bool inconnue = vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee) && !cible.revele;
         // A beginner likes to strike an unknown piece with a strong one.
         if (reglages.audace && inconnue && Codes::Type(a) <= 4) s += reglages.audace;
-        // A piece that never moved may be a bomb: a strong piece leaves it to a cheap one.
-        if (reglages.retenue && inconnue && !cible.bouge && Codes::Type(a) <= Codes::General)
-            s -= x.valeur[x.moi][Codes::Type(a)] * 2 / 3;
+        // A piece that never moved may be a bomb: the strong pieces leave it to cheap ones,
+        // the strongest most of all.
+        // With no miner left, or while hunting the enemy's last movable pieces, each of ours
+        // is one hunter fewer: only the cheapest strike still pieces.
+        static constexpr int Retenue[6] = {0, 67, 67, 50, 33, 25}; // hundredths of the worth
+        if (reglages.retenue && inconnue && !cible.bouge) {
+            const int t = Codes::Type(a);
+            if ((x.chasse || elan.demineurs == 0) && x.valeur[x.moi][t] > moinsCher)
+                s -= x.valeur[x.moi][t];
+            else if (t <= Codes::Capitaine)
+                s -= x.valeur[x.moi][t] * Retenue[t] / 100;
+        }
+        if (!gibiers.empty() && !vue.EstEnnemie(m.colonneArrivee, m.ligneArrivee))
+            s += Traque(vue, m, gibiers, x, reglages.traque);
         if (elan.elan > 0) s += Initiative(vue, m, x, elan);
         s += alea.Reel() * 2.0;
         if (bilan && bilan->detaille) bilan->moyennes.emplace_back(m, s);
@@ -332,6 +411,7 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         r.audace = 45;
         r.initiative = 0.5;
         r.retenue = false;
+        r.traque = 0;
         r.parade = 0;
     } else if (niveau == nvDifficile) {
         // One ply deeper and many more drawn positions: a fifth of a second, and up to a

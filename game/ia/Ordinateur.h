@@ -90,6 +90,10 @@ struct TReglagesOrdinateur {
     // Its marshal and general leave the pieces that never moved (bombs among them) to others:
     // striking one costs them the better part of their worth in its reckoning.
     bool retenue = true;
+    // An enemy piece whose rank it knows is hunted down: the nearest of its pieces that
+    // beat it, within a few steps, is drawn towards it by that share (in hundredths) of its
+    // worth for each step.
+    int traque = 10;
     // Where the search stops with its own side to move, the enemy's best capture is still
     // there: it can be parried by one move only, and not at all when the piece is caught or
     // two are attacked. That share (in hundredths) of it is counted against the position.

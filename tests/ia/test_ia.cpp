@@ -891,6 +891,100 @@ TEST(Ordinateur, AMinerFindsItsWayPastAKnownGuardAndItsOwnPieces) {
             }
 }
 
+// Blue's flag is walled at (4,0) and its only other piece stands far from red's. Red's miner
+// waits where it is while red's strongest piece on the way is far behind it (that piece goes
+// first: a miner alone in front is what a waiting guard strikes), and walks on when red has
+// no such piece at all.
+TEST(Ordinateur, AMinerDoesNotWalkAheadOfItsEscort) {
+    struct TCas {
+        const char* nom;
+        int escorte;  // the code of red's other piece, at (9,9)
+        bool devance; // the miner walks towards the flag
+    };
+    const TCas cas[] = {
+        {"captain far behind", Capitaine, false},
+        {"marshal far behind", Marechal, false},
+        {"only a sergeant", Sergent, true},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TPosition p = TPosition::Nouvelle();
+        MureDrapeauBleu(p);
+        p.FixeCase(9, 2, Sergent + DecalageBleu);
+        p.FixeCase(0, 9, Drapeau);
+        p.FixeCase(4, 6, Demineur);
+        p.FixeCase(9, 9, c.escorte);
+        for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
+        p.Joueur = JoueurRouge;
+        const TVue vue = TVue::Initiale(p, CouleurRouge);
+        for (int niveau : {nvMoyen, nvDifficile}) {
+            SCOPED_TRACE("level " + std::to_string(niveau));
+            const TOrdinateur ordinateur(SansHorloge(niveau));
+            ChaqueGraine(
+                4, [&](std::uint64_t s) { return ordinateur.Choisit(vue, s); },
+                [&](const TCoup& m) {
+                    const bool mineur = m.colonneDepart == 4 && m.ligneDepart == 6;
+                    if (c.devance)
+                        EXPECT_TRUE(mineur && m.ligneArrivee == 5) << "the miner walks on";
+                    else
+                        EXPECT_FALSE(mineur) << "the miner waits";
+                });
+        }
+    }
+}
+
+// A blue piece whose rank red knows stands away from red's way to the flag; blue shuffles
+// another piece at its back. Red's nearest piece that beats it goes after it and takes it
+// within a few moves.
+TEST(Ordinateur, HuntsDownAKnownPieceItBeats) {
+    struct TCas {
+        const char* nom;
+        int chasseur, gibier; // red's hunter at (4,7); blue's known piece at (9,6)
+    };
+    const TCas cas[] = {
+        {"general after a colonel", General, Colonel},
+        {"colonel after a captain", Colonel, Capitaine},
+    };
+    const TJoueurNavette navette;
+    for (const TCas& c : cas)
+        for (int niveau : {nvMoyen, nvDifficile})
+            for (std::uint64_t graine = 0; graine < 2; ++graine) {
+                SCOPED_TRACE(std::string(c.nom) + ", level " + std::to_string(niveau) + ", seed " +
+                             std::to_string(graine));
+                TPosition p = TPosition::Nouvelle();
+                MureDrapeauBleu(p);
+                p.FixeCase(9, 0, Sergent + DecalageBleu);
+                p.FixeCase(9, 6, c.gibier + DecalageBleu);
+                p.FixeCase(0, 9, Drapeau);
+                p.FixeCase(1, 8, Sergent);
+                p.FixeCase(4, 7, c.chasseur);
+                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
+                p.Joueur = JoueurRouge;
+                TVue rouge = TVue::Initiale(p, CouleurRouge);
+                rouge.Revele(9, 6, c.gibier + DecalageBleu);
+                TVue bleu = TVue::Initiale(p, CouleurBleue);
+                const TOrdinateur ordinateur(SansHorloge(niveau));
+                TAlea alea(graine);
+                int prise = -1;
+                for (int coup = 0; coup < 12 && prise < 0; ++coup) {
+                    const auto m = ordinateur.Choisit(rouge, alea.Suivant());
+                    ASSERT_TRUE(m);
+                    if (m->colonneArrivee == 9 && m->ligneArrivee == 6 &&
+                        p.Case(m->colonneDepart, m->ligneDepart) == c.chasseur)
+                        prise = coup;
+                    const TEvenement e = Joue(p, *m);
+                    ASSERT_TRUE(rouge.Applique(e));
+                    ASSERT_TRUE(bleu.Applique(e));
+                    const auto r = navette.Choisit(bleu, alea.Suivant());
+                    ASSERT_TRUE(r);
+                    const TEvenement eb = Joue(p, *r);
+                    ASSERT_TRUE(rouge.Applique(eb));
+                    ASSERT_TRUE(bleu.Applique(eb));
+                }
+                EXPECT_GE(prise, 0) << "the hunter took the known piece";
+            }
+}
+
 // The computer goes and takes the flag of a player who never attacks, from either side.
 TEST(Ordinateur, TakesTheFlagOfAPlayerWhoNeverAttacks) {
     const TJoueurOrdinateur ordinateur(nvMoyen);
