@@ -87,8 +87,10 @@ struct TReglagesOrdinateur {
     // with no miner left to open a wall, or facing half as many pieces that can move as it
     // has, it hunts the enemy's movable pieces (the other win).
     double initiative = 1.0;
-    // Its marshal and general leave the pieces that never moved (bombs among them) to others:
-    // striking one costs them the better part of their worth in its reckoning.
+    // Its strong pieces leave the pieces that never moved (bombs among them) to cheaper ones:
+    // striking one costs the marshal and the general two thirds of their worth in its
+    // reckoning, down to a quarter for a captain; with no miner left, or while it hunts the
+    // enemy's last movable pieces, every piece but its cheapest pays its whole worth.
     bool retenue = true;
     // An enemy piece whose rank it knows is hunted down: the nearest of its pieces that
     // beat it, within a few steps, is drawn towards it by that share (in hundredths) of its
