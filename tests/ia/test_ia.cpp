@@ -842,6 +842,27 @@ TEST(Ordinateur, PlaysForTheEnemysLastMovablePieceWhenTheFlagIsOutOfReach) {
             }
 }
 
+// Each of the levels Moyen and Difficile with the seeds 0 .. graines − 1, named in the
+// messages after `nom`.
+template <typename F> void ChaqueNiveauEtGraine(const std::string& nom, int graines, const F& f) {
+    for (int niveau : {nvMoyen, nvDifficile})
+        for (std::uint64_t graine = 0; graine < std::uint64_t(graines); ++graine) {
+            SCOPED_TRACE(nom + ", level " + std::to_string(niveau) + ", seed " +
+                         std::to_string(graine));
+            f(niveau, graine);
+        }
+}
+
+// Blue's flag walled at (4,0) and a blue sergeant still in its corner at (9,0); red's flag in
+// its own corner at (0,9).
+TPosition DrapeauMureEtSergent() {
+    TPosition p = TPosition::Nouvelle();
+    MureDrapeauBleu(p);
+    p.FixeCase(9, 0, Sergent + DecalageBleu);
+    p.FixeCase(0, 9, Drapeau);
+    return p;
+}
+
 // A miner finds its way to a walled flag: blue's wall at (3,0), (5,0) and (4,1) around its
 // flag, blue never attacks and a known blue colonel, which nothing of red's beats, stands
 // still in front of the wall or beside the way; red's miners start behind a wall of red's
@@ -869,26 +890,20 @@ TEST(Ordinateur, AMinerFindsItsWayPastAKnownGuardAndItsOwnPieces) {
     };
     const TJoueurNavette navette;
     for (const TCas& c : cas)
-        for (int niveau : {nvMoyen, nvDifficile})
-            for (std::uint64_t graine = 0; graine < 2; ++graine) {
-                SCOPED_TRACE(std::string(c.nom) + ", level " + std::to_string(niveau) + ", seed " +
-                             std::to_string(graine));
-                TPosition depart = TPosition::Nouvelle();
-                MureDrapeauBleu(depart);
-                depart.FixeCase(9, 0, Sergent + DecalageBleu);
-                depart.FixeCase(c.garde.colonne, c.garde.ligne, c.garde.code);
-                depart.FixeCase(0, 9, Drapeau);
-                depart.FixeCase(1, 9, Bombe);
-                depart.FixeCase(0, 8, Bombe);
-                for (const TPiece& r : c.rouges) depart.FixeCase(r.colonne, r.ligne, r.code);
-                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
-                depart.Joueur = JoueurRouge;
-                const int ouverture = Progres(depart, SansHorloge(niveau), navette, graine, 300,
-                                              {3 * 10 + 0, 5 * 10 + 0, 4 * 10 + 1, 4 * 10 + 0},
-                                              {c.garde.colonne * 10 + c.garde.ligne})
-                                          .second;
-                EXPECT_GE(ouverture, 0) << "wall opened or flag taken";
-            }
+        ChaqueNiveauEtGraine(c.nom, 2, [&](int niveau, std::uint64_t graine) {
+            TPosition depart = DrapeauMureEtSergent();
+            depart.FixeCase(c.garde.colonne, c.garde.ligne, c.garde.code);
+            depart.FixeCase(1, 9, Bombe);
+            depart.FixeCase(0, 8, Bombe);
+            for (const TPiece& r : c.rouges) depart.FixeCase(r.colonne, r.ligne, r.code);
+            for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(depart, couleur);
+            depart.Joueur = JoueurRouge;
+            const int ouverture = Progres(depart, SansHorloge(niveau), navette, graine, 300,
+                                          {3 * 10 + 0, 5 * 10 + 0, 4 * 10 + 1, 4 * 10 + 0},
+                                          {c.garde.colonne * 10 + c.garde.ligne})
+                                      .second;
+            EXPECT_GE(ouverture, 0) << "wall opened or flag taken";
+        });
 }
 
 // Blue's flag is walled at (4,0) and its only other piece stands far from red's. Red's miner
@@ -947,42 +962,36 @@ TEST(Ordinateur, HuntsDownAKnownPieceItBeats) {
     };
     const TJoueurNavette navette;
     for (const TCas& c : cas)
-        for (int niveau : {nvMoyen, nvDifficile})
-            for (std::uint64_t graine = 0; graine < 2; ++graine) {
-                SCOPED_TRACE(std::string(c.nom) + ", level " + std::to_string(niveau) + ", seed " +
-                             std::to_string(graine));
-                TPosition p = TPosition::Nouvelle();
-                MureDrapeauBleu(p);
-                p.FixeCase(9, 0, Sergent + DecalageBleu);
-                p.FixeCase(9, 6, c.gibier + DecalageBleu);
-                p.FixeCase(0, 9, Drapeau);
-                p.FixeCase(1, 8, Sergent);
-                p.FixeCase(4, 7, c.chasseur);
-                for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
-                p.Joueur = JoueurRouge;
-                TVue rouge = TVue::Initiale(p, CouleurRouge);
-                rouge.Revele(9, 6, c.gibier + DecalageBleu);
-                TVue bleu = TVue::Initiale(p, CouleurBleue);
-                const TOrdinateur ordinateur(SansHorloge(niveau));
-                TAlea alea(graine);
-                int prise = -1;
-                for (int coup = 0; coup < 12 && prise < 0; ++coup) {
-                    const auto m = ordinateur.Choisit(rouge, alea.Suivant());
-                    ASSERT_TRUE(m);
-                    if (m->colonneArrivee == 9 && m->ligneArrivee == 6 &&
-                        p.Case(m->colonneDepart, m->ligneDepart) == c.chasseur)
-                        prise = coup;
-                    const TEvenement e = Joue(p, *m);
-                    ASSERT_TRUE(rouge.Applique(e));
-                    ASSERT_TRUE(bleu.Applique(e));
-                    const auto r = navette.Choisit(bleu, alea.Suivant());
-                    ASSERT_TRUE(r);
-                    const TEvenement eb = Joue(p, *r);
-                    ASSERT_TRUE(rouge.Applique(eb));
-                    ASSERT_TRUE(bleu.Applique(eb));
-                }
-                EXPECT_GE(prise, 0) << "the hunter took the known piece";
+        ChaqueNiveauEtGraine(c.nom, 2, [&](int niveau, std::uint64_t graine) {
+            TPosition p = DrapeauMureEtSergent();
+            p.FixeCase(9, 6, c.gibier + DecalageBleu);
+            p.FixeCase(1, 8, Sergent);
+            p.FixeCase(4, 7, c.chasseur);
+            for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
+            p.Joueur = JoueurRouge;
+            TVue rouge = TVue::Initiale(p, CouleurRouge);
+            rouge.Revele(9, 6, c.gibier + DecalageBleu);
+            TVue bleu = TVue::Initiale(p, CouleurBleue);
+            const TOrdinateur ordinateur(SansHorloge(niveau));
+            TAlea alea(graine);
+            int prise = -1;
+            for (int coup = 0; coup < 12 && prise < 0; ++coup) {
+                const auto m = ordinateur.Choisit(rouge, alea.Suivant());
+                ASSERT_TRUE(m);
+                if (m->colonneArrivee == 9 && m->ligneArrivee == 6 &&
+                    p.Case(m->colonneDepart, m->ligneDepart) == c.chasseur)
+                    prise = coup;
+                const TEvenement e = Joue(p, *m);
+                ASSERT_TRUE(rouge.Applique(e));
+                ASSERT_TRUE(bleu.Applique(e));
+                const auto r = navette.Choisit(bleu, alea.Suivant());
+                ASSERT_TRUE(r);
+                const TEvenement eb = Joue(p, *r);
+                ASSERT_TRUE(rouge.Applique(eb));
+                ASSERT_TRUE(bleu.Applique(eb));
             }
+            EXPECT_GE(prise, 0) << "the hunter took the known piece";
+        });
 }
 
 // The computer goes and takes the flag of a player who never attacks, from either side.
