@@ -118,6 +118,18 @@ int TTirage::Tire(TNoeud& n, TAlea& alea) const {
         types[i] = Codes::Bombe;
         --reste[Codes::Bombe];
     }
+    // The spy, when asked, most likely on a piece that moved up to our marshal.
+    if (cibleEspion_ >= 0 && reste[Codes::Espion] > 0) {
+        const int i = Pioche(types, poids, alea, [&](const TInconnue& u) {
+            if (!u.bouge) return 1.0;
+            const int d = Distance(u.indice, cibleEspion_);
+            return d <= 2 ? 17.0 : d == 3 ? 9.0 : 1.0;
+        });
+        if (i >= 0) {
+            types[i] = Codes::Espion;
+            --reste[Codes::Espion];
+        }
+    }
     // The miners first, when asked, most likely on the pieces nearest our flag.
     while (cibleDemineurs_ >= 0 && reste[Codes::Demineur] > 0) {
         const int i = Pioche(types, poids, alea, [&](const TInconnue& u) {

@@ -35,6 +35,9 @@ public:
     // Draws the enemy's miners more often among the unknown pieces near our flag (at `cible`):
     // a piece that comes that close is most likely the one that opens the bombs.
     void DevineDemineurs(int cible) { cibleDemineurs_ = cible; }
+    // Draws the enemy's spy more often among the unknown pieces that moved near our marshal
+    // (at `cible`, −1 for none): the one piece that takes it comes close to strike first.
+    void DevineEspion(int cible) { cibleEspion_ = cible; }
 
     // The cells of the enemy pieces whose kind each draw fills in.
     template <typename F> void PourChaqueInconnue(F&& f) const {
@@ -73,6 +76,7 @@ private:
     std::vector<TInconnue> inconnues_;
     int candidats_ = 0;
     int cibleDemineurs_ = -1;
+    int cibleEspion_ = -1;
     int probable_ = -1;
     double poidsProbable_ = 0;
     std::vector<std::pair<double, int>> classement_; // weight, cell: the likeliest first

@@ -279,12 +279,23 @@ double Initiative(const TVue& vue, const TCoup& m, const TContexte& x, const TEl
     return e.elan * Pas[a] * std::min(avance, 3);
 }
 
+// The cell of our marshal when a fight has shown it to the enemy, −1 otherwise.
+int MarechalMontre(const TVue& vue) {
+    for (int c = 0; c < NbColonnesPlateau; ++c)
+        for (int l = 0; l < NbLignes; ++l)
+            if (vue.EstPropre(c, l) && vue.Connu(c, l).revele &&
+                Codes::Type(vue.Case(c, l)) == Codes::Marechal)
+                return Indice(c, l);
+    return -1;
+}
+
 // What every drawn position shares, once `tirage` knows the unknown enemy pieces: the goal on
 // the enemy's side and the paths to it (Buts), which cells are unknown, what our attacks on
 // them can expect and, with `vueAdverse`, what the enemy can believe of our pieces.
 TElan Prepare(const TVue& vue, std::uint64_t graine, const TReglagesOrdinateur& reglages,
               int drapeauConnu, TTirage& tirage, TNoeud& base, TContexte& x) {
     if (reglages.devineDemineurs) tirage.DevineDemineurs(x.drapeauPropre);
+    if (reglages.devineEspion) tirage.DevineEspion(MarechalMontre(vue));
     const TElan elan = Buts(vue, reglages, drapeauConnu, tirage, base, x);
 
     tirage.PourChaqueInconnue([&](int k) { base.incertains[k] = true; });
@@ -417,13 +428,15 @@ TReglagesOrdinateur TReglagesOrdinateur::DuNiveau(int niveau) {
         // One ply deeper and many more drawn positions: a fifth of a second, and up to a
         // second while the best moves stay close. It watches its flag closely: a piece
         // that comes near it is taken for a miner, and is a threat until a piece of ours
-        // stands beside it.
+        // stands beside it. Once its marshal is known, a piece that comes near it is taken
+        // for the spy.
         r.echantillons = 64;
         r.noeudsMax = 100000000;
         r.millisecondesMax = 200;
         r.millisecondesDur = 950;
         r.profondeur = 3;
         r.devineDemineurs = true;
+        r.devineEspion = true;
         r.vigilance = true;
         r.vueAdverse = true;
         r.parade = 0;

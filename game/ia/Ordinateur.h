@@ -71,6 +71,9 @@ struct TReglagesOrdinateur {
                               // that piece can be, not the kind one drawn position gave it
     // An unknown enemy piece near its flag is more likely a miner.
     bool devineDemineurs = false;
+    // While its marshal is known to the enemy and the enemy's spy is not, an unknown enemy
+    // piece that moved near the marshal is more likely that spy.
+    bool devineEspion = false;
     // An enemy piece near its flag is a threat until one of its pieces that beats it stands
     // beside it with the move, ready to strike (one on its way counts a little); a miner is
     // a threat from one cell further.

@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -991,6 +992,53 @@ TEST(Ordinateur, HuntsDownAKnownPieceItBeats) {
                 ASSERT_TRUE(bleu.Applique(eb));
             }
             EXPECT_GE(prise, 0) << "the hunter took the known piece";
+        });
+}
+
+// A blue lieutenant struck red's marshal and lost: blue knows it now. Blue's sergeant comes
+// down to stand beside it, and the piece red saw come out behind it stands beside the sergeant,
+// a diagonal step from the marshal: blue's spy, the one piece that takes a marshal. Taking the
+// sergeant would put the marshal beside the spy. The hard level takes a piece that came that
+// close to its known marshal for the spy most likely, and keeps its marshal off the cells
+// beside it.
+TEST(Ordinateur, HardLevelKeepsItsKnownMarshalAwayFromAPieceThatCameUpToIt) {
+    TPosition p = TPosition::Nouvelle();
+    p.FixeCase(0, 0, DrapeauBleu);
+    p.FixeCase(1, 0, Bombe + DecalageBleu);
+    p.FixeCase(0, 1, Bombe + DecalageBleu);
+    p.FixeCase(3, 1, General + DecalageBleu);
+    p.FixeCase(7, 1, Capitaine + DecalageBleu);
+    p.FixeCase(8, 0, Lieutenant + DecalageBleu);
+    p.FixeCase(9, 1, Demineur + DecalageBleu);
+    p.FixeCase(6, 1, Eclaireur + DecalageBleu);
+    p.FixeCase(4, 3, Lieutenant + DecalageBleu);
+    p.FixeCase(4, 2, Sergent + DecalageBleu);
+    p.FixeCase(5, 2, Espion + DecalageBleu);
+    p.FixeCase(0, 9, Drapeau);
+    p.FixeCase(1, 9, Bombe);
+    p.FixeCase(0, 8, Bombe);
+    p.FixeCase(4, 6, Marechal);
+    p.FixeCase(9, 8, Sergent);
+    p.FixeCase(8, 8, Lieutenant);
+    for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
+    p.Joueur = JoueurRouge;
+    TVue vue = TVue::Initiale(p, CouleurRouge);
+    ASSERT_NO_FATAL_FAILURE(JoueCoups(
+        p, vue,
+        {Coup(9, 8, 9, 7), Coup(4, 3, 4, 4), Coup(8, 8, 8, 7), Coup(4, 4, 4, 5), Coup(9, 7, 9, 6),
+         Coup(4, 5, 4, 6), Coup(8, 7, 8, 6), Coup(4, 2, 4, 3), Coup(9, 6, 9, 5), Coup(4, 3, 4, 4),
+         Coup(8, 6, 8, 5), Coup(5, 2, 5, 3), Coup(9, 5, 9, 4), Coup(5, 3, 5, 4), Coup(8, 5, 8, 4),
+         Coup(5, 4, 5, 5), Coup(9, 4, 9, 3), Coup(4, 4, 4, 5)}));
+    ASSERT_EQ(p.Case(4, 6), Marechal);
+    ASSERT_EQ(vue.Trait(), CouleurRouge);
+    const TOrdinateur ordinateur(SansHorloge(nvDifficile));
+    ChaqueGraine(
+        6, [&](std::uint64_t s) { return ordinateur.Choisit(vue, s); },
+        [&](const TCoup& m) {
+            const bool marechal = m.colonneDepart == 4 && m.ligneDepart == 6;
+            const int c = marechal ? m.colonneArrivee : 4;
+            const int l = marechal ? m.ligneArrivee : 6;
+            EXPECT_GT(std::abs(c - 5) + std::abs(l - 5), 1) << "the marshal beside the spy";
         });
 }
 
