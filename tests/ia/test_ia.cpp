@@ -1002,24 +1002,18 @@ TEST(Ordinateur, HuntsDownAKnownPieceItBeats) {
 // close to its known marshal for the spy most likely, and keeps its marshal off the cells
 // beside it.
 TEST(Ordinateur, HardLevelKeepsItsKnownMarshalAwayFromAPieceThatCameUpToIt) {
+    struct TPiece {
+        int colonne, ligne, code;
+    };
+    constexpr int b = DecalageBleu;
+    const TPiece pieces[] = {{0, 0, DrapeauBleu},  {1, 0, Bombe + b},     {0, 1, Bombe + b},
+                             {3, 1, General + b},  {7, 1, Capitaine + b}, {8, 0, Lieutenant + b},
+                             {9, 1, Demineur + b}, {6, 1, Eclaireur + b}, {4, 3, Lieutenant + b},
+                             {4, 2, Sergent + b},  {5, 2, Espion + b},    {0, 9, Drapeau},
+                             {1, 9, Bombe},        {0, 8, Bombe},         {4, 6, Marechal},
+                             {9, 8, Sergent},      {8, 8, Lieutenant}};
     TPosition p = TPosition::Nouvelle();
-    p.FixeCase(0, 0, DrapeauBleu);
-    p.FixeCase(1, 0, Bombe + DecalageBleu);
-    p.FixeCase(0, 1, Bombe + DecalageBleu);
-    p.FixeCase(3, 1, General + DecalageBleu);
-    p.FixeCase(7, 1, Capitaine + DecalageBleu);
-    p.FixeCase(8, 0, Lieutenant + DecalageBleu);
-    p.FixeCase(9, 1, Demineur + DecalageBleu);
-    p.FixeCase(6, 1, Eclaireur + DecalageBleu);
-    p.FixeCase(4, 3, Lieutenant + DecalageBleu);
-    p.FixeCase(4, 2, Sergent + DecalageBleu);
-    p.FixeCase(5, 2, Espion + DecalageBleu);
-    p.FixeCase(0, 9, Drapeau);
-    p.FixeCase(1, 9, Bombe);
-    p.FixeCase(0, 8, Bombe);
-    p.FixeCase(4, 6, Marechal);
-    p.FixeCase(9, 8, Sergent);
-    p.FixeCase(8, 8, Lieutenant);
+    for (const TPiece& piece : pieces) p.FixeCase(piece.colonne, piece.ligne, piece.code);
     for (int couleur : {CouleurRouge, CouleurBleue}) RetireLeReste(p, couleur);
     p.Joueur = JoueurRouge;
     TVue vue = TVue::Initiale(p, CouleurRouge);
